@@ -1,0 +1,46 @@
+#include "board/basis_stelling.h"
+
+const char notation_letters[9] = "? NBRQK!";
+const char display_letters[17] = "?^NBRQK!?vnbrqk!";
+const char* const label_words[11] = {"WHITE", "BLACK",   "result", "position", "game",  "illegal",
+                                     "left",  "line",    "lines",  "level",    "length"};
+const char* const result_texts[4] = {"1-0", "0-1", "1/2-1/2", "*"};
+
+const c_begin_stelling begin_stelling;
+
+void c_basis_stelling::clear() {
+    for (auto& p : board) p = empty;
+    moved = empty_bitbord;
+    en_passant = no_square;
+    side = white;
+}
+
+c_begin_stelling::c_begin_stelling() {
+    static constexpr u8 back_rank[8] = {rook, knight, bishop, queen, king, bishop, knight, rook};
+    for (int f = 0; f < 8; ++f) {
+        board[make_square(f, 0)] = make_piece(white, back_rank[f]);
+        board[make_square(f, 1)] = make_piece(white, pawn);
+        board[make_square(f, 6)] = make_piece(black, pawn);
+        board[make_square(f, 7)] = make_piece(black, back_rank[f]);
+    }
+}
+
+Move make_move_word(const c_basis_stelling& position, Square from, Square to) {
+    Move m;
+    m.from = from;
+    m.to = to;
+    u8 mover = type_of(position.board[from]);
+    u8 captured = type_of(position.board[to]);
+    if (captured != empty && position.moved.has(to)) m.flags |= flag_captured_moved;
+    if (mover == pawn) {
+        if (rank_of(to) == 0 || rank_of(to) == 7) {
+            m.kind = static_cast<u8>(3 << 6);
+        } else if (captured == empty && file_of(to) != file_of(from)) {
+            captured = en_passant_marker;
+            m.flags |= flag_captured_moved;
+        }
+    }
+    m.kind |= static_cast<u8>(mover | captured << 3);
+    if (!position.moved.has(from)) m.flags |= flag_first_move;
+    return m;
+}

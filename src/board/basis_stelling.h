@@ -1,0 +1,55 @@
+// The board state shared by every position class, the start position, the
+// letter and word tables, and the construction of a move word.
+#pragma once
+
+#include "board/bitbord.h"
+
+class c_basis_stelling {
+public:
+    Piece board[64];
+    c_bitbord moved;  // the piece on the square has moved (or was set up away from home)
+    Square en_passant;
+    Color side;
+
+    c_basis_stelling() { c_basis_stelling::clear(); }
+    c_basis_stelling(const c_basis_stelling&) = default;
+    c_basis_stelling& operator=(const c_basis_stelling&) = default;
+    virtual ~c_basis_stelling() = default;
+
+    // Empty board, nothing moved, no en-passant square, white to move.
+    virtual void clear();
+
+    // Copies only the four board-state fields, whatever the classes.
+    void copy_board_state(const c_basis_stelling& other) {
+        for (int i = 0; i < 64; ++i) board[i] = other.board[i];
+        moved = other.moved;
+        en_passant = other.en_passant;
+        side = other.side;
+    }
+};
+
+class c_begin_stelling : public c_basis_stelling {
+public:
+    c_begin_stelling();
+};
+
+class c_opzet_stelling : public c_basis_stelling {};
+
+extern const c_begin_stelling begin_stelling;
+
+// Piece letters for moves; index 1, the pawn, is a blank.
+extern const char notation_letters[9];   // "? NBRQK!"
+// Board and listing letters by Piece code.
+extern const char display_letters[17];   // "?^NBRQK!?vnbrqk!"
+
+enum : u8 {
+    word_white = 0, word_black, word_result, word_position, word_game, word_illegal,
+    word_left, word_line, word_lines, word_level, word_length
+};
+extern const char* const label_words[11];
+extern const char* const result_texts[4];
+
+constexpr int result_white_won = 0, result_black_won = 1, result_draw = 2, result_none = 3;
+
+// The move of whatever stands on from to the square to; no legality test.
+Move make_move_word(const c_basis_stelling& position, Square from, Square to);

@@ -1,0 +1,100 @@
+// c_bitbord, a set of squares, and the geometric tables built at start-up.
+#pragma once
+
+#include "board/types.h"
+
+// The two 32-bit halves (word 0 = a1..h4, word 1 = a5..h8) are held in one
+// 64-bit integer with the same bit layout, so that bit scans and counts are
+// single instructions.
+struct c_bitbord {
+    u64 bits = 0;
+
+    constexpr c_bitbord() = default;
+    constexpr explicit c_bitbord(u64 b) : bits(b) {}
+
+    constexpr u32 half(int i) const { return static_cast<u32>(bits >> (32 * (i & 1))); }
+    constexpr bool empty() const { return bits == 0; }
+    constexpr bool any() const { return bits != 0; }
+    constexpr bool has(int sq) const { return (bits >> sq) & 1; }
+    constexpr void insert(int sq) { bits |= u64{1} << sq; }
+    constexpr void remove(int sq) { bits &= ~(u64{1} << sq); }
+    constexpr void toggle(int sq) { bits ^= u64{1} << sq; }
+    constexpr u8 popcount() const { return static_cast<u8>(std::popcount(bits)); }
+
+    // Lowest member into out (255 and false on an empty set).
+    constexpr bool first_square(u8& out) const {
+        if (!bits) { out = no_square; return false; }
+        out = static_cast<u8>(std::countr_zero(bits));
+        return true;
+    }
+    constexpr bool pop_first(u8& out) {
+        if (!first_square(out)) return false;
+        bits &= bits - 1;
+        return true;
+    }
+    // Lowest / highest member of a set known to be non-empty.
+    constexpr Square lowest() const { return static_cast<Square>(std::countr_zero(bits)); }
+    constexpr Square highest() const { return static_cast<Square>(63 - std::countl_zero(bits)); }
+
+    constexpr c_bitbord operator|(c_bitbord o) const { return c_bitbord(bits | o.bits); }
+    constexpr c_bitbord operator&(c_bitbord o) const { return c_bitbord(bits & o.bits); }
+    constexpr c_bitbord operator^(c_bitbord o) const { return c_bitbord(bits ^ o.bits); }
+    constexpr c_bitbord operator~() const { return c_bitbord(~bits); }
+    constexpr c_bitbord without(c_bitbord o) const { return c_bitbord(bits & ~o.bits); }
+    constexpr c_bitbord& operator|=(c_bitbord o) { bits |= o.bits; return *this; }
+    constexpr c_bitbord& operator&=(c_bitbord o) { bits &= o.bits; return *this; }
+    constexpr c_bitbord& operator^=(c_bitbord o) { bits ^= o.bits; return *this; }
+    friend constexpr bool operator==(c_bitbord a, c_bitbord b) { return a.bits == b.bits; }
+};
+
+constexpr c_bitbord square_set(int sq) { return c_bitbord(u64{1} << sq); }
+
+constexpr c_bitbord empty_bitbord{};
+constexpr c_bitbord full_bitbord{~u64{0}};
+
+// Directions: 0 N, 1 E, 2 S, 3 W, 4 NE, 5 SE, 6 SW, 7 NW. Bit 2 marks a diagonal.
+enum : u8 { north = 0, east = 1, south = 2, west = 3, north_east = 4, south_east = 5, south_west = 6, north_west = 7 };
+constexpr u8 no_direction = 255;
+constexpr bool is_diagonal(int d) { return d & 4; }
+// Directions whose steps increase the square index: the nearest square on a ray is its lowest.
+constexpr bool ascending_direction(int d) { return d == north || d == east || d == north_east || d == north_west; }
+
+extern u32 bit_mask[32];
+extern u8 byte_popcount[256];
+extern u8 byte_lowest_bit[256];
+extern u8 next_square[8][64];
+extern u8 opposite_direction[8];
+extern u8 line_direction[64][64];
+extern c_bitbord ray[64][8];
+extern u8 slides_along[8][8];
+extern u8 is_slider[8];
+extern c_bitbord pawn_attacks[2][64];
+extern c_bitbord knight_attacks[64];
+extern c_bitbord king_attacks[64];
+extern c_bitbord between_squares[64][64];  // squares strictly between two squares on a line
+
+constexpr u8 pawn_forward_direction[2] = {north, south};
+constexpr u8 prepromotion_rank[2] = {6, 1};
+
+void build_bit_tables();
+void build_board_tables();
+// Both builders, once; safe to call again.
+void init_tables();
+
+// The first square hit from sq in direction d, or the ray to the edge when nothing blocks.
+inline c_bitbord ray_until_blocked(int sq, int d, c_bitbord occupied) {
+    c_bitbord r = ray[sq][d];
+    c_bitbord blockers = r & occupied;
+    if (blockers.empty()) return r;
+    int b = ascending_direction(d) ? blockers.lowest() : blockers.highest();
+    return r ^ ray[b][d];
+}
+
+inline c_bitbord bishop_targets(int sq, c_bitbord occupied) {
+    return ray_until_blocked(sq, north_east, occupied) | ray_until_blocked(sq, south_east, occupied) |
+           ray_until_blocked(sq, south_west, occupied) | ray_until_blocked(sq, north_west, occupied);
+}
+inline c_bitbord rook_targets(int sq, c_bitbord occupied) {
+    return ray_until_blocked(sq, north, occupied) | ray_until_blocked(sq, east, occupied) |
+           ray_until_blocked(sq, south, occupied) | ray_until_blocked(sq, west, occupied);
+}

@@ -1,0 +1,94 @@
+#include "board/fen.h"
+
+#include <sstream>
+
+namespace {
+
+int piece_type_of_letter(char c) {
+    switch (c | 0x20) {
+        case 'p': return pawn;
+        case 'n': return knight;
+        case 'b': return bishop;
+        case 'r': return rook;
+        case 'q': return queen;
+        case 'k': return king;
+        default: return -1;
+    }
+}
+
+bool read_placement(const std::string& text, c_basis_stelling& out, std::string& error) {
+    int rank = 7, file = 0;
+    for (char c : text) {
+        if (c == '/') {
+            if (file != 8 || rank == 0) { error = "placement: bad rank layout"; return false; }
+            --rank;
+            file = 0;
+        } else if (c >= '1' && c <= '8') {
+            file += c - '0';
+            if (file > 8) { error = "placement: rank longer than 8 squares"; return false; }
+        } else {
+            int type = piece_type_of_letter(c);
+            if (type < 0) { error = std::string("placement: unknown piece letter '") + c + "'"; return false; }
+            if (file >= 8) { error = "placement: rank longer than 8 squares"; return false; }
+            Color color = (c >= 'a') ? black : white;
+            out.board[make_square(file, rank)] = make_piece(color, static_cast<u8>(type));
+            ++file;
+        }
+    }
+    if (rank != 0 || file != 8) { error = "placement: not 8 ranks of 8 squares"; return false; }
+    return true;
+}
+
+// A right that is missing marks the rook (and, without either right, the
+// king) as moved, so castling on that side is never generated.
+void apply_castling_rights(const std::string& rights, c_basis_stelling& out) {
+    auto has = [&](char c) { return rights.find(c) != std::string::npos; };
+    auto mark = [&](int sq) {
+        if (out.board[sq] != empty) out.moved.insert(sq);
+    };
+    if (!has('K')) mark(sq_h1);
+    if (!has('Q')) mark(sq_a1);
+    if (!has('K') && !has('Q')) mark(sq_e1);
+    if (!has('k')) mark(sq_h8);
+    if (!has('q')) mark(sq_a8);
+    if (!has('k') && !has('q')) mark(sq_e8);
+}
+
+}  // namespace
+
+bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error) {
+    std::istringstream in(fen);
+    std::string placement, side, rights = "-", ep = "-";
+    if (!(in >> placement)) { error = "empty FEN"; return false; }
+    if (!(in >> side)) { error = "side to move missing"; return false; }
+    in >> rights >> ep;
+    out.clear();
+    if (!read_placement(placement, out, error)) return false;
+    if (side != "w" && side != "b") { error = "side to move must be w or b"; return false; }
+    out.side = side == "w" ? white : black;
+    if (rights != "-" && rights.find_first_not_of("KQkq") != std::string::npos) {
+        error = "castling rights must be - or letters of KQkq";
+        return false;
+    }
+    apply_castling_rights(rights, out);
+    if (ep != "-") {
+        if (ep.size() != 2 || ep[0] < 'a' || ep[0] > 'h' || (ep[1] != '3' && ep[1] != '6')) {
+            error = "en-passant square must be - or a square on rank 3 or 6";
+            return false;
+        }
+        const int file = ep[0] - 'a';
+        const bool white_to_move = out.side == white;
+        // The square must lie just behind a pawn of the side that moved, with
+        // the pawn's start square empty.
+        const int passed = make_square(file, white_to_move ? 5 : 2);
+        const int pawn_now = make_square(file, white_to_move ? 4 : 3);
+        const int pawn_start = make_square(file, white_to_move ? 6 : 1);
+        if (ep[1] != (white_to_move ? '6' : '3') || out.board[passed] != empty || out.board[pawn_start] != empty ||
+            out.board[pawn_now] != make_piece(out.side ^ 1, pawn)) {
+            error = "en-passant square does not follow a double pawn step";
+            return false;
+        }
+        out.en_passant = static_cast<Square>(passed);
+    }
+    return true;
+}

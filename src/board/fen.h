@@ -1,0 +1,11 @@
+// Positions in Forsyth-Edwards notation, for tools and tests.
+#pragma once
+
+#include <string>
+
+#include "board/basis_stelling.h"
+
+// Reads placement, side to move, castling rights (turned into moved bits on
+// the king and rook home squares) and the en-passant square; move counters
+// may follow and are ignored. On failure error names what is wrong.
+bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error);

@@ -1,0 +1,177 @@
+// c_zn_maker: analyses a position once (checks, pins, discovered checks,
+// attacked squares, checking squares) and hands each own piece's legal
+// targets to emit, which derived makers implement.
+#pragma once
+
+#include "board/attacks.h"
+
+// Pseudo-targets of the piece standing on sq (own pieces not yet removed).
+inline c_bitbord targets_of(const c_stelling& pos, int sq) {
+    Piece p = pos.board[sq];
+    switch (type_of(p)) {
+        case pawn: {
+            c_bitbord t;
+            Color c = color_of(p);
+            int step = c == white ? 8 : -8;
+            int ahead = sq + step;
+            if (pos.board[ahead] == empty) {
+                t.insert(ahead);
+                if (rank_of(sq) == (c == white ? 1 : 6) && pos.board[ahead + step] == empty) t.insert(ahead + step);
+            }
+            return t | (pawn_attacks[c][sq] & pos.by_color[c ^ 1]);
+        }
+        case knight: return knight_attacks[sq];
+        case bishop: return bishop_targets(sq, pos.occupied);
+        case rook: return rook_targets(sq, pos.occupied);
+        case queen: return bishop_targets(sq, pos.occupied) | rook_targets(sq, pos.occupied);
+        case king: return king_attacks[sq];
+        default: return empty_bitbord;
+    }
+}
+
+class c_zn_maker {
+public:
+    c_stelling* position;
+    c_bitbord attacked;
+    c_bitbord pinned;
+    c_bitbord discoverers;
+    c_bitbord check_squares[6];
+    c_bitbord evasion_mask;
+    c_bitbord xray_mask;
+    u8 checker_count = 0;
+    u8 checker_square = no_square;
+
+    explicit c_zn_maker(c_stelling* pos) : position(pos) {}
+    virtual ~c_zn_maker() = default;
+
+    // Hands every own piece's legal targets to emit, a1 first.
+    void generate();
+    void prepare();
+    void find_checks();
+    virtual void compute_attacked();
+    // targets may be consumed; a move to a square of discovery uncovers check.
+    virtual void emit(Square from, c_bitbord targets, c_bitbord discovery) = 0;
+
+protected:
+    // The generation body, for a derived maker that knows its own type.
+    template <class Maker>
+    void generate_with(Maker& maker);
+};
+
+// Squares attacked by colour c, slider rays stopping at any piece.
+inline c_bitbord attacked_by(const c_stelling& pos, Color c) {
+    const auto& pc = pos.by_piece[c];
+    c_bitbord a;
+    if (c == white) {
+        c_bitbord p = pc[pawn];
+        a = c_bitbord(((p.bits & ~0x0101010101010101ULL) << 7) | ((p.bits & ~0x8080808080808080ULL) << 9));
+    } else {
+        c_bitbord p = pc[pawn];
+        a = c_bitbord(((p.bits & ~0x0101010101010101ULL) >> 9) | ((p.bits & ~0x8080808080808080ULL) >> 7));
+    }
+    u8 s;
+    c_bitbord set = pc[knight];
+    while (set.pop_first(s)) a |= knight_attacks[s];
+    set = pc[bishop] | pc[queen];
+    while (set.pop_first(s)) a |= bishop_targets(s, pos.occupied);
+    set = pc[rook] | pc[queen];
+    while (set.pop_first(s)) a |= rook_targets(s, pos.occupied);
+    if (pos.king_square[c] != no_square) a |= king_attacks[pos.king_square[c]];
+    return a;
+}
+
+inline void c_zn_maker::find_checks() {
+    const c_stelling& pos = *position;
+    const Color me = pos.side;
+    const int k = pos.king_square[me];
+    checker_count = 0;
+    checker_square = no_square;
+    evasion_mask = empty_bitbord;
+    xray_mask = empty_bitbord;
+    c_bitbord checkers = attackers(pos, me ^ 1, k);
+    u8 s;
+    while (checkers.pop_first(s)) {
+        if (is_slider[type_of(pos.board[s])]) {
+            int d = line_direction[s][k];
+            evasion_mask = between_squares[s][k];
+            if (next_square[d][k] != no_square) xray_mask.insert(next_square[d][k]);
+            checker_square = s;
+        } else if (checker_count == 0) {
+            checker_square = s;
+        }
+        ++checker_count;
+        evasion_mask.insert(s);
+    }
+}
+
+inline void c_zn_maker::prepare() {
+    find_checks();
+    const c_stelling& pos = *position;
+    const Color me = pos.side, op = me ^ 1;
+    const int e = pos.king_square[op];
+    check_squares[0] = empty_bitbord;
+    check_squares[pawn] = pawn_attacks[op][e];
+    check_squares[knight] = knight_attacks[e];
+    check_squares[bishop] = bishop_targets(e, pos.occupied);
+    check_squares[rook] = rook_targets(e, pos.occupied);
+    check_squares[queen] = check_squares[bishop] | check_squares[rook];
+    discoverers = line_guards(pos, me, me);
+    pinned = line_guards(pos, op, me);
+}
+
+inline void c_zn_maker::compute_attacked() { attacked = attacked_by(*position, position->side ^ 1); }
+
+template <class Maker>
+inline void c_zn_maker::generate_with(Maker& maker) {
+    c_stelling& pos = *position;
+    const Color me = pos.side, op = me ^ 1;
+    const int k = pos.king_square[me], e = pos.king_square[op];
+    prepare();
+    maker.compute_attacked();
+    const c_bitbord own_mask = (~pos.by_color[me]).without(square_set(e));
+    auto discovery_for = [&](int s) {
+        return discoverers.has(s) ? ~ray[e][line_direction[e][s]] : empty_bitbord;
+    };
+
+    if (checker_count >= 2) {
+        c_bitbord t = king_attacks[k].without(attacked).without(xray_mask) & own_mask;
+        maker.emit(static_cast<Square>(k), t, discovery_for(k));
+        return;
+    }
+
+    int ep_pawn = no_square, ep_west = no_square, ep_east = no_square;
+    if (pos.en_passant < 64) {
+        ep_pawn = next_square[pawn_forward_direction[op]][pos.en_passant];
+        ep_west = next_square[west][ep_pawn];
+        ep_east = next_square[east][ep_pawn];
+    }
+
+    c_bitbord own = pos.by_color[me];
+    u8 s;
+    while (own.pop_first(s)) {
+        c_bitbord t = targets_of(pos, s);
+        if (s == k) {
+            t = t.without(attacked);
+            if (checker_count > 0) {
+                t = t.without(xray_mask);
+            } else if ((k == sq_e1 || k == sq_e8) && !pos.moved.has(k)) {
+                const Piece own_rook = make_piece(me, rook);
+                if (pos.board[k + 1] == empty && pos.board[k + 2] == empty && pos.board[k + 3] == own_rook &&
+                    !pos.moved.has(k + 3) && !is_attacked(pos, op, k + 1) && !is_attacked(pos, op, k + 2))
+                    t.insert(k + 2);
+                if (pos.board[k - 1] == empty && pos.board[k - 2] == empty && pos.board[k - 3] == empty &&
+                    pos.board[k - 4] == own_rook && !pos.moved.has(k - 4) && !is_attacked(pos, op, k - 1) &&
+                    !is_attacked(pos, op, k - 2))
+                    t.insert(k - 2);
+            }
+        } else {
+            if (checker_count > 0) t &= evasion_mask;
+            if (pinned.has(s)) t &= ray[k][line_direction[k][s]];
+            if (ep_pawn != no_square && (s == ep_west || s == ep_east) && type_of(pos.board[s]) == pawn)
+                t.insert(pos.en_passant);
+        }
+        maker.emit(s, t & own_mask, discovery_for(s));
+    }
+}
+
+inline void c_zn_maker::generate() { generate_with(*this); }

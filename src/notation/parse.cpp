@@ -1,10 +1,11 @@
 // Placeholder until the parser lands: nothing parses.
 #include "notation/parse.h"
 
-#include <cstring>
 
 void set_parse_text(ParseBuffer& buffer, const char* text) {
-    std::strncpy(buffer.text, text, sizeof buffer.text);
+    size_t n = 0;
+    while (n < sizeof buffer.text && text[n]) { buffer.text[n] = text[n]; ++n; }
+    if (n < sizeof buffer.text) buffer.text[n] = 0;
     buffer.pos = 0;
 }
 int parse_move(ParseBuffer&, ParsedMove&) { return -1; }

@@ -1,0 +1,4 @@
+// Placeholder until the benchmark lands.
+#include "driver/benchmark.h"
+
+void run_benchmark(const char*) {}

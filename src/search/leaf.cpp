@@ -1,0 +1,52 @@
+#include "search/leaf.h"
+
+#include "endgame/endgame.h"
+#include "eval/evaluate.h"
+
+namespace {
+
+constexpr i32 largest_minor = 255;
+
+s_score table_score(i8 v) {
+    if (v <= -64) return {static_cast<i16>(-mate_major), static_cast<i16>(2 * v + 254)};
+    if (v >= 64) return {mate_major, static_cast<i16>(2 * v - 255)};
+    return {0, 0};
+}
+
+// Halves everything beyond one pawn, then clamps to the minor range.
+i16 compress(i32 r) {
+    if (r < -128) r = -((-r) / 2 + 64);
+    if (r > 128) r = r / 2 + 64;
+    if (r < -largest_minor) r = -largest_minor;
+    if (r > largest_minor) r = largest_minor;
+    return static_cast<i16>(r);
+}
+
+}  // namespace
+
+void evaluate_leaf(const c_stelling& position, const s_material& material, i32 lower, i32 upper, s_result& result,
+                   u32& evaluations) {
+    if (material.count[0] + material.count[1] <= 3) {
+        if (insufficient_material(material)) {
+            result.score = {0, 0};
+            result.kind = kind_exact;
+            return;
+        }
+        i8 v = probe_endgame(position);
+        if (v != 0 && v != -128) {
+            result.score = table_score(v);
+            result.kind = kind_exact;
+            return;
+        }
+    }
+    result.score.major = material.balance;
+    const i32 estimate = score_key(result.score);
+    if (estimate + largest_minor < lower || estimate - largest_minor > upper) {
+        result.score.minor = 0;
+        result.kind = kind_estimate;
+        return;
+    }
+    result.score.minor = compress(evaluate(position, material.balance));
+    result.kind = kind_evaluated;
+    ++evaluations;
+}

@@ -1,0 +1,12 @@
+// The one place where the search turns a position into a score.
+#pragma once
+
+#include "board/stelling.h"
+#include "search/score.h"
+
+// Scores the position for its side to move within the window [lower, upper]
+// (score keys, same view). result's minor part on entry is the positional
+// part last stored in that slot and enters the lazy material estimate.
+// evaluations counts the static evaluations made.
+void evaluate_leaf(const c_stelling& position, const s_material& material, i32 lower, i32 upper, s_result& result,
+                   u32& evaluations);

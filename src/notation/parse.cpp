@@ -3,7 +3,7 @@
 
 
 void set_parse_text(ParseBuffer& buffer, const char* text) {
-    size_t n = 0;
+    unsigned n = 0;
     while (n < sizeof buffer.text && text[n]) { buffer.text[n] = text[n]; ++n; }
     if (n < sizeof buffer.text) buffer.text[n] = 0;
     buffer.pos = 0;

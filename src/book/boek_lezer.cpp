@@ -106,23 +106,27 @@ private:
     }
 };
 
-bool read_book_file(std::istream& in, c_boek_lezer& reader) {
+// The number of the first faulty text line, or 0 when every line was read.
+int read_book_file(std::istream& in, c_boek_lezer& reader) {
     char text[max_line_length + 1];
     int length;
-    while (read_text_line(in, text, length)) {
+    for (int line_number = 1; read_text_line(in, text, length); ++line_number) {
         if (length == 0 || text[0] == comment_mark) continue;
-        if (!reader.read_line(text, length)) return false;
+        if (!reader.read_line(text, length)) return line_number;
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
 
-bool load_book(const char* file_name) {
+bool load_book(const char* file_name, int* faulty_line) {
+    if (faulty_line) *faulty_line = 0;
     std::ifstream in(file_name, std::ios::binary);
     if (!in) return false;
     auto reader = std::make_unique<c_boek_lezer>();
-    if (!read_book_file(in, *reader)) return false;
+    const int faulty = read_book_file(in, *reader);
+    if (faulty_line) *faulty_line = faulty;
+    if (faulty != 0 || in.bad()) return false;
     clear_book();
     std::copy_n(reader->lines, reader->count, book_lines);
     book_line_count = reader->count;

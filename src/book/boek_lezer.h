@@ -10,5 +10,7 @@
 
 // Replaces the book by the lines of the named file and returns true; a file
 // that cannot be opened or holds any faulty line leaves the book as it was
-// (empty at start-up) and returns false. Prints nothing.
-bool load_book(const char* file_name);
+// (empty at start-up) and returns false. Prints nothing; the number of the
+// first faulty text line (from 1) goes to faulty_line when asked for, 0 when
+// the file could not be read at all.
+bool load_book(const char* file_name, int* faulty_line = nullptr);

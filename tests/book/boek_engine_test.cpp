@@ -45,14 +45,26 @@ TEST_F(BookPlayerTest, AnEmptyBookAnswersNothingAndPrintsNothing) {
     }
 }
 
-TEST_F(BookPlayerTest, ShowsTheGameThroughTheBookAndTheChoices) {
+// The console shows each move of the game with the range of lines it leaves,
+// then the moves to choose from; the reply is one of those.
+TEST_F(BookPlayerTest, AnswersFromTheLinesThatHoldTheGame) {
+    struct Case {
+        std::initializer_list<const char*> game;
+        const char* console;
+        std::initializer_list<const char*> replies;
+    };
     ASSERT_TRUE(load_book_text("1.e4   e5\n1.d4   d5\n1.e4   c5\n1.f4*  e5\n"));
-    const c_notatie game = game_of({"e4"});
-    const s_answer a = ask(game);
-    EXPECT_EQ(a.console, "\n0  e4  [1, 2]\nc7c5  e7e5  ");
-    ASSERT_EQ(a.status, status_book_move);
-    EXPECT_EQ(a.count, 1);
-    EXPECT_TRUE(a.reply == legal_move(game, "c5") || a.reply == legal_move(game, "e5"));
+    for (const Case& c : {Case{{"e4"}, "\n0  e4  [1, 2]\nc7c5  e7e5  ", {"c5", "e5"}},
+                          Case{{"f4"}, "\n0  f4  [3, 3]\ne7e5  ", {"e5"}}}) {  // followed, never chosen
+        const c_notatie game = game_of(c.game);
+        const s_answer a = ask(game);
+        EXPECT_EQ(a.console, c.console);
+        ASSERT_EQ(a.status, status_book_move);
+        EXPECT_EQ(a.count, 1);
+        std::set<u32> allowed;
+        for (const char* reply : c.replies) allowed.insert(legal_move(game, reply).value());
+        EXPECT_TRUE(allowed.count(a.reply.value())) << c.console;
+    }
 }
 
 TEST_F(BookPlayerTest, OffersEachDistinctMoveOnceAndNeverAnAvoidedOne) {
@@ -67,15 +79,6 @@ TEST_F(BookPlayerTest, OffersEachDistinctMoveOnceAndNeverAnAvoidedOne) {
         chosen.insert(a.reply.value());
     }
     EXPECT_EQ(chosen, (std::set<u32>{legal_move(start, "d4").value(), legal_move(start, "e4").value()}));
-}
-
-TEST_F(BookPlayerTest, FollowsAMoveItWouldNeverChoose) {
-    ASSERT_TRUE(load_book_text("1.e4   e5\n1.d4   d5\n1.f4*  e5\n"));
-    const c_notatie game = game_of({"f4"});
-    const s_answer a = ask(game);
-    EXPECT_EQ(a.console, "\n0  f4  [2, 2]\ne7e5  ");
-    ASSERT_EQ(a.status, status_book_move);
-    EXPECT_EQ(a.reply, legal_move(game, "e5"));
 }
 
 TEST_F(BookPlayerTest, AvoidedMovesAloneGiveNoMove) {

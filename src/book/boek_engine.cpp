@@ -93,7 +93,8 @@ i32 c_boek_engine::choose_move(Move* replies, u8& count) {
     show_choices(choices);
     list.fill();
 
-    const int k = pick_book_index(book_random(), choices.candidate_count);
+    const int j = choices.candidate_count;
+    const int k = j == 1 ? 0 : pick_book_index(book_random(), j);  // a single move costs no draw
     int index;
     if (!match_move(list.moves, list.count, exact_parsed_move(choices.candidates[k]), index))
         return status_no_answer;

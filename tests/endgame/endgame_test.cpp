@@ -1,6 +1,7 @@
 #include "endgame/endgame.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

@@ -16,7 +16,6 @@ public:
     // Until ":x" (or "quit", or the end of input).
     void run();
 
-
 private:
     c_interactie controller;
     c_opzet_stelling setup;  // filled by the position-file reader

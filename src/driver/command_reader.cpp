@@ -136,7 +136,7 @@ struct s_xboard_word {
     const char* word;
     bool prefix;
     e_xboard_action action;
-    const char* line;  // the command the word stands for
+    const char* line;  // the command text the word stands for, when it replaces the line
     char command;
 };
 
@@ -154,8 +154,8 @@ constexpr s_xboard_word xboard_words[] = {
     {"go", false, e_xboard_action::command, "!s", '!'},
     {"?", false, e_xboard_action::ignore, nullptr, 0},
     {"result", true, e_xboard_action::ignore, nullptr, 0},
-    {"undo", false, e_xboard_action::command, "t", 't'},
-    {"remove", false, e_xboard_action::command, "T", 'T'},
+    {"undo", false, e_xboard_action::command, nullptr, 't'},
+    {"remove", false, e_xboard_action::command, nullptr, 'T'},
     {"hard", false, e_xboard_action::ignore, nullptr, 0},
     {"easy", false, e_xboard_action::ignore, nullptr, 0},
     {"post", false, e_xboard_action::post, nullptr, 0},
@@ -172,7 +172,7 @@ const s_xboard_word* find_xboard_word(const char* line) {
 char xboard_command(char (&line)[command_line_size], const s_xboard_word& entry) {
     switch (entry.action) {
         case e_xboard_action::command:
-            set_line(line, entry.line);
+            if (entry.line) set_line(line, entry.line);
             return entry.command;
         case e_xboard_action::level:
             if (!set_time_control(line + std::strlen(entry.word))) report_error("time control invalid", line);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console_capture.h"
+#include "game_helpers.h"
 
 namespace {
 
@@ -141,6 +142,43 @@ TEST_F(CommandReader, LineOfExactlySeventyNineCharactersKeepsTheNextLine) {
     c_console_capture console(first + "\nt\n");
     EXPECT_EQ(read_one(controller, console).line, first);
     EXPECT_EQ(read_one(controller, console).line, "t");
+}
+
+TEST_F(CommandReader, ConsoleTypedMoves) {
+    c_console_capture console("e5\nz\ne4\n");
+    char line[command_line_size];
+    Move typed;
+    EXPECT_EQ(read_command(controller, line, typed), 'z');
+    EXPECT_EQ(typed.from, 12);
+    EXPECT_EQ(typed.to, 28);
+    EXPECT_EQ(console.output(), "\n> ?\n> ?\n> ");
+}
+
+TEST_F(CommandReader, XboardMoves) {
+    controller.load_position(state_from_fen("7k/4P3/8/8/8/8/8/4K3 w - - 0 1"));
+    const struct {
+        const char* text;
+        bool legal;
+        u8 promoted_type;
+    } cases[] = {
+        {"e7e8q", true, queen}, {"e7e8n", true, knight}, {"e7e8", true, queen},
+        {"e7e8b", false, 0},  // a lower-case b is a file, never a bishop
+        {"newx", false, 0},     {"e1e3", false, 0},
+        {"x\xff" "e1d1", false, 0},  // the parser would stop at the byte 255 and read e1d1
+    };
+    for (const auto& c : cases) {
+        c_console_capture console(std::string(c.text) + "\nquit\n", true);
+        char line[command_line_size];
+        Move typed;
+        const char command = read_command(controller, line, typed);
+        EXPECT_EQ(command, c.legal ? 'z' : ':') << c.text;
+        if (c.legal) {
+            EXPECT_EQ(typed.promoted_type(), c.promoted_type) << c.text;
+            EXPECT_EQ(console.output(), "") << c.text;
+        } else {
+            EXPECT_EQ(console.output(), "Error (unknown command): " + std::string(c.text) + "\n");
+        }
+    }
 }
 
 TEST_F(CommandReader, EndOfInputEndsTheProgram) {

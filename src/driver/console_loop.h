@@ -16,6 +16,8 @@ public:
     // Until ":x" (or "quit", or the end of input).
     void run();
 
+    c_interactie& game_controller() { return controller; }
+
 private:
     c_interactie controller;
     c_opzet_stelling setup;  // filled by the position-file reader

@@ -21,6 +21,16 @@ constexpr i32 tenths_per_minute = 600;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr char default_game_file[] = "par";
+constexpr char default_position_file[] = "pos";
+
+// Blanks after the command are skipped and a missing name means the default,
+// for reading as for writing, so that ":W par" and ":L par" name the same file.
+const char* file_name_or_default(const char* typed, const char* default_name) {
+    while (*typed == ' ' || *typed == '\t') ++typed;
+    return *typed ? typed : default_name;
+}
+
 }  // namespace
 
 void c_console_loop::run() {
@@ -135,14 +145,14 @@ void c_console_loop::set_clock_minutes() {
     print_clock(std::cout, static_cast<u32>(clock_remaining)) << std::endl;
 }
 
-// The file name is the rest of the line after the two command characters, as typed.
+// The file name is the rest of the line after the two command characters.
 bool c_console_loop::file_command() {
     const char* name = line + 2;
     switch (line[1]) {
-        case 'L': return read_game(name);
-        case 'W': write_game(name); return false;
-        case 'l': return read_position(name);
-        case 'w': write_position(name); return false;
+        case 'L': return read_game(file_name_or_default(name, default_game_file));
+        case 'W': write_game(file_name_or_default(name, default_game_file)); return false;
+        case 'l': return read_position(file_name_or_default(name, default_position_file));
+        case 'w': write_position(file_name_or_default(name, default_position_file)); return false;
         case 'n': controller.new_game(); return true;
         case 'x': running = false; return false;
         default: unknown_command(":? cmd"); return false;

@@ -15,8 +15,18 @@ void c_basis_stelling::clear() {
     side = white;
 }
 
+namespace {
+constexpr u8 back_rank[8] = {rook, knight, bishop, queen, king, bishop, knight, rook};
+constexpr int home_rank[2] = {0, 7};
+constexpr int pawn_home_rank[2] = {1, 6};
+}  // namespace
+
+bool is_home_square(Color c, u8 type, Square sq) {
+    if (type == pawn) return rank_of(sq) == pawn_home_rank[c & 1];
+    return rank_of(sq) == home_rank[c & 1] && back_rank[file_of(sq)] == type;
+}
+
 c_begin_stelling::c_begin_stelling() {
-    static constexpr u8 back_rank[8] = {rook, knight, bishop, queen, king, bishop, knight, rook};
     for (int f = 0; f < 8; ++f) {
         board[make_square(f, 0)] = make_piece(white, back_rank[f]);
         board[make_square(f, 1)] = make_piece(white, pawn);

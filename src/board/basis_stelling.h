@@ -51,5 +51,10 @@ extern const char* const result_texts[4];
 
 constexpr int result_white_won = 0, result_black_won = 1, result_draw = 2, result_none = 3;
 
+// The square is a start-position square of a piece of this colour and type
+// (any square of its second rank for a pawn). A piece read from a file onto
+// any other square has moved.
+bool is_home_square(Color c, u8 type, Square sq);
+
 // The move of whatever stands on from to the square to; no legality test.
 Move make_move_word(const c_basis_stelling& position, Square from, Square to);

@@ -28,7 +28,7 @@ bool read_placement(const std::string& text, c_basis_stelling& out, std::string&
             if (file > 8) { error = "placement: rank longer than 8 squares"; return false; }
         } else {
             int type = piece_type_of_letter(c);
-            if (type < 0) { error = std::string("placement: unknown piece letter '") + c + "'"; return false; }
+            if (type < 0) { error = std::string("placement: unexpected character '") + c + "'"; return false; }
             if (file >= 8) { error = "placement: rank longer than 8 squares"; return false; }
             Color color = (c >= 'a') ? black : white;
             out.board[make_square(file, rank)] = make_piece(color, static_cast<u8>(type));
@@ -37,6 +37,15 @@ bool read_placement(const std::string& text, c_basis_stelling& out, std::string&
     }
     if (rank != 0 || file != 8) { error = "placement: not 8 ranks of 8 squares"; return false; }
     return true;
+}
+
+// Pieces off their start squares have moved, as in a position file; this
+// keeps every moved bit that unmake_move restores true to the board.
+void mark_pieces_away_from_home(c_basis_stelling& out) {
+    for (int sq = 0; sq < 64; ++sq) {
+        Piece p = out.board[sq];
+        if (p != empty && !is_home_square(color_of(p), type_of(p), static_cast<Square>(sq))) out.moved.insert(sq);
+    }
 }
 
 // A right that is missing marks the rook (and, without either right, the
@@ -70,6 +79,7 @@ bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error)
         error = "castling rights must be - or letters of KQkq";
         return false;
     }
+    mark_pieces_away_from_home(out);
     apply_castling_rights(rights, out);
     if (ep != "-") {
         if (ep.size() != 2 || ep[0] < 'a' || ep[0] > 'h' || (ep[1] != '3' && ep[1] != '6')) {

@@ -140,8 +140,9 @@ inline void c_zn_maker::generate_with(Maker& maker) {
     }
 
     int ep_pawn = no_square, ep_west = no_square, ep_east = no_square;
-    if (pos.en_passant < 64) {
-        ep_pawn = next_square[pawn_forward_direction[op]][pos.en_passant];
+    // A stray en-passant square on the edge rank has no pawn beyond it.
+    if (pos.en_passant < 64) ep_pawn = next_square[pawn_forward_direction[op]][pos.en_passant];
+    if (ep_pawn != no_square) {
         ep_west = next_square[west][ep_pawn];
         ep_east = next_square[east][ep_pawn];
     }

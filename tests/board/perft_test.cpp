@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "board/fen.h"
 #include "board/perft.h"
+#include "board_fixtures.h"
 
 namespace {
 
 struct perft_case {
     std::string fen;
-    std::vector<u64> counts;
+    std::vector<u64> counts;  // by depth from 1
 };
 
 std::vector<perft_case> read_perft_cases() {
@@ -31,18 +31,74 @@ std::vector<perft_case> read_perft_cases() {
     return cases;
 }
 
-c_stelling position_from(const std::string& fen) {
-    c_basis_stelling state;
-    std::string error;
-    EXPECT_TRUE(read_fen(fen, state, error)) << fen << ": " << error;
-    return c_stelling(state);
+// The deepest depth whose tree stays below the node budget.
+int depth_within(const perft_case& c, u64 budget) {
+    int depth = 1;
+    while (depth < static_cast<int>(c.counts.size()) && c.counts[depth] <= budget) ++depth;
+    return depth;
 }
+
+// The same position with the board turned over and the colours swapped.
+c_basis_stelling mirrored(const c_basis_stelling& state) {
+    constexpr int flip_rank = 56, flip_color = 8;
+    c_basis_stelling out;
+    for (int s = 0; s < 64; ++s) {
+        Piece p = state.board[s];
+        out.board[s ^ flip_rank] = p == empty ? empty : static_cast<Piece>(p ^ flip_color);
+        if (state.moved.has(s)) out.moved.insert(s ^ flip_rank);
+    }
+    out.en_passant = state.en_passant == no_square ? no_square : static_cast<Square>(state.en_passant ^ flip_rank);
+    out.side = state.side ^ 1;
+    return out;
+}
+
+// Walks the legal-move tree and at every move checks what make_move and
+// unmake_move promise; stops at the first fault and names the line to it.
+class c_tree_checker {
+public:
+    std::string fault;
+
+    void walk(c_stelling& pos, c_speel_stelling& mailbox, int depth, const std::string& line = "") {
+        c_keuze_lijst list(&pos);
+        list.fill();
+        for (const Move& m : list) {
+            const std::string here = line + " " + coordinate_text(m);
+            const c_stelling before = pos;
+            u8 saved = pos.make_move(m);
+            u8 mailbox_saved = mailbox.make_move(m);
+            check_after_move(pos, mailbox, m, before, saved, here);
+            if (depth > 1 && fault.empty()) walk(pos, mailbox, depth - 1, here);
+            pos.unmake_move(m, saved);
+            mailbox.unmake_move(m, mailbox_saved);
+            note(position_difference(pos, before), here + ": taken back");
+            note(state_difference(mailbox, before), here + ": mailbox taken back");
+            if (!fault.empty()) return;
+        }
+    }
+
+private:
+    void note(const std::string& difference, const std::string& where) {
+        if (fault.empty() && !difference.empty()) fault = where + ": " + difference;
+    }
+
+    void check_after_move(const c_stelling& pos, const c_speel_stelling& mailbox, const Move& m,
+                          const c_stelling& before, u8 saved, const std::string& here) {
+        if (saved != before.en_passant) note("saved en-passant square", here);
+        if (pos.en_passant != en_passant_after(m)) note("en-passant square", here);
+        if (pos.mover_in_check()) note("leaves its own king in check", here);
+        if (m.gives_check() != pos.side_in_check()) note("check flag", here);
+        c_stelling reloaded;
+        reloaded = static_cast<const c_basis_stelling&>(pos);
+        note(derived_difference(pos, reloaded), here + ": incremental against load");
+        note(state_difference(pos, mailbox), here + ": mailbox");
+    }
+};
 
 }  // namespace
 
 TEST(Perft, StandardPositionsMatchPublishedCounts) {
     auto cases = read_perft_cases();
-    ASSERT_EQ(cases.size(), 6u);
+    ASSERT_EQ(cases.size(), 7u);
     for (const auto& c : cases) {
         c_stelling pos = position_from(c.fen);
         for (size_t depth = 1; depth <= c.counts.size(); ++depth)
@@ -50,9 +106,29 @@ TEST(Perft, StandardPositionsMatchPublishedCounts) {
     }
 }
 
-TEST(Perft, ComposedPositionWith218MovesFitsTheList) {
-    c_stelling pos = position_from("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1");
-    c_keuze_lijst list(&pos);
-    list.fill();
-    EXPECT_EQ(list.count, 218);
+TEST(Perft, MirroredPositionsGiveTheSameCounts) {
+    for (const auto& c : read_perft_cases()) {
+        c_stelling pos(mirrored(state_from(c.fen)));
+        int depth = depth_within(c, 500000);
+        EXPECT_EQ(perft(pos, depth), c.counts[depth - 1]) << c.fen << " mirrored, depth " << depth;
+    }
+}
+
+// Every move of the trees: taken back exactly, bitboards and key equal to a
+// fresh load, the mailbox-only position in step, and the check flag true.
+TEST(Perft, EveryMoveOfTheTreesIsPlayedAndTakenBackExactly) {
+    std::vector<std::pair<std::string, int>> trees;
+    for (const auto& c : read_perft_cases()) trees.emplace_back(c.fen, depth_within(c, 100000));
+    // Castlings that give check, promotions that check through the square the
+    // pawn left, en-passant captures that open lines.
+    trees.emplace_back("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", 3);
+    trees.emplace_back("r6r/1P6/8/3k4/8/8/6p1/R3K2R w KQ -", 3);
+    trees.emplace_back("8/8/8/R2pP2k/8/8/1p6/4K3 w - d6", 4);
+    for (const auto& [fen, depth] : trees) {
+        c_stelling pos = position_from(fen);
+        c_speel_stelling mailbox(pos);
+        c_tree_checker checker;
+        checker.walk(pos, mailbox, depth);
+        EXPECT_EQ(checker.fault, "") << fen;
+    }
 }

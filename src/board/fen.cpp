@@ -1,5 +1,6 @@
 #include "board/fen.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -16,11 +17,20 @@ int piece_type_of_letter(char c) {
     }
 }
 
+// A character for a one-line message: quoted when printable, else its code.
+std::string character_text(char c) {
+    if (c > ' ' && c < 0x7F) return std::string("'") + c + "'";
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(c));
+    return code;
+}
+
 bool read_placement(const std::string& text, c_basis_stelling& out, std::string& error) {
     int rank = 7, file = 0;
     for (char c : text) {
         if (c == '/') {
-            if (file != 8 || rank == 0) { error = "placement: bad rank layout"; return false; }
+            if (file != 8) { error = "placement: a rank with fewer than 8 squares"; return false; }
+            if (rank == 0) { error = "placement: more than 8 ranks"; return false; }
             --rank;
             file = 0;
         } else if (c >= '1' && c <= '8') {
@@ -28,14 +38,15 @@ bool read_placement(const std::string& text, c_basis_stelling& out, std::string&
             if (file > 8) { error = "placement: rank longer than 8 squares"; return false; }
         } else {
             int type = piece_type_of_letter(c);
-            if (type < 0) { error = std::string("placement: unexpected character '") + c + "'"; return false; }
+            if (type < 0) { error = "placement: unexpected character " + character_text(c); return false; }
             if (file >= 8) { error = "placement: rank longer than 8 squares"; return false; }
             Color color = (c >= 'a') ? black : white;
             out.board[make_square(file, rank)] = make_piece(color, static_cast<u8>(type));
             ++file;
         }
     }
-    if (rank != 0 || file != 8) { error = "placement: not 8 ranks of 8 squares"; return false; }
+    if (file != 8) { error = "placement: a rank with fewer than 8 squares"; return false; }
+    if (rank != 0) { error = "placement: fewer than 8 ranks"; return false; }
     return true;
 }
 

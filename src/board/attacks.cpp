@@ -10,7 +10,7 @@ c_bitbord line_guards(const c_stelling& pos, Color slider_color, Color blocker_c
     u8 s;
     while (sliders.pop_first(s)) {
         c_bitbord blockers = between_squares[s][k] & pos.occupied;
-        if (blockers.popcount() == 1 && (blockers & pos.by_color[blocker_color]).any()) out |= blockers;
+        if (blockers.single() && (blockers & pos.by_color[blocker_color]).any()) out |= blockers;
     }
     return out;
 }

@@ -34,23 +34,3 @@ c_begin_stelling::c_begin_stelling() {
         board[make_square(f, 7)] = make_piece(black, back_rank[f]);
     }
 }
-
-Move make_move_word(const c_basis_stelling& position, Square from, Square to) {
-    Move m;
-    m.from = from;
-    m.to = to;
-    u8 mover = type_of(position.board[from]);
-    u8 captured = type_of(position.board[to]);
-    if (captured != empty && position.moved.has(to)) m.flags |= flag_captured_moved;
-    if (mover == pawn) {
-        if (rank_of(to) == 0 || rank_of(to) == 7) {
-            m.kind = static_cast<u8>(3 << 6);
-        } else if (captured == empty && file_of(to) != file_of(from)) {
-            captured = en_passant_marker;
-            m.flags |= flag_captured_moved;
-        }
-    }
-    m.kind |= static_cast<u8>(mover | captured << 3);
-    if (!position.moved.has(from)) m.flags |= flag_first_move;
-    return m;
-}

@@ -56,5 +56,35 @@ constexpr int result_white_won = 0, result_black_won = 1, result_draw = 2, resul
 // any other square has moved.
 bool is_home_square(Color c, u8 type, Square sq);
 
+// The parts of a move word that depend on the from square alone: the from
+// square, the moving type and the first-move flag.
+inline Move move_word_from(const c_basis_stelling& position, Square from) {
+    Move m;
+    m.from = from;
+    m.kind = type_of(position.board[from]);
+    if (!position.moved.has(from)) m.flags = flag_first_move;
+    return m;
+}
+
+// Completes a word begun by move_word_from for the square to: the capture,
+// and for a pawn the queen promotion or the en-passant capture.
+inline Move move_word_to(const c_basis_stelling& position, Move m, Square to) {
+    m.to = to;
+    u8 captured = type_of(position.board[to]);
+    if (captured != empty && position.moved.has(to)) m.flags |= flag_captured_moved;
+    if (m.moving_type() == pawn) {
+        if (rank_of(to) == 0 || rank_of(to) == 7) {
+            m.set_promotion_index(queen_promotion_index);
+        } else if (captured == empty && file_of(to) != file_of(m.from)) {
+            captured = en_passant_marker;
+            m.flags |= flag_captured_moved;
+        }
+    }
+    m.set_captured_type(captured);
+    return m;
+}
+
 // The move of whatever stands on from to the square to; no legality test.
-Move make_move_word(const c_basis_stelling& position, Square from, Square to);
+inline Move make_move_word(const c_basis_stelling& position, Square from, Square to) {
+    return move_word_to(position, move_word_from(position, from), to);
+}

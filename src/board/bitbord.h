@@ -6,6 +6,15 @@
 // The two 32-bit halves (word 0 = a1..h4, word 1 = a5..h8) are held in one
 // 64-bit integer with the same bit layout, so that bit scans and counts are
 // single instructions.
+// Set bits of a word, by halving sums: portable builds have no popcount
+// instruction, and the library call costs more than these few steps.
+constexpr u8 count_bits(u64 b) {
+    b = b - ((b >> 1) & 0x5555555555555555ULL);
+    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<u8>((b * 0x0101010101010101ULL) >> 56);
+}
+
 struct c_bitbord {
     u64 bits = 0;
 
@@ -19,7 +28,9 @@ struct c_bitbord {
     constexpr void insert(int sq) { bits |= u64{1} << sq; }
     constexpr void remove(int sq) { bits &= ~(u64{1} << sq); }
     constexpr void toggle(int sq) { bits ^= u64{1} << sq; }
-    constexpr u8 popcount() const { return static_cast<u8>(std::popcount(bits)); }
+    constexpr u8 popcount() const { return count_bits(bits); }
+    // Exactly one member.
+    constexpr bool single() const { return bits != 0 && (bits & (bits - 1)) == 0; }
 
     // Lowest member into out (255 and false on an empty set).
     constexpr bool first_square(u8& out) const {

@@ -40,21 +40,26 @@ public:
 
 inline void c_keuze_lijst::c_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
     const c_stelling& pos = *position;
-    const u8 type = type_of(pos.board[from]);
+    const Move begun = move_word_from(pos, from);
+    const u8 type = begun.moving_type();
     const bool promoting = type == pawn && rank_of(from) == prepromotion_rank[pos.side];
-    const u8 test_type = promoting ? queen : type;
+    // Targets reached with check: an uncovered line, or the piece's own attack
+    // (a promotion is tested as the queen first; a king never checks by itself).
+    const c_bitbord checking = discovery | (type == king ? empty_bitbord : check_squares[promoting ? queen : type]);
+    c_keuze_lijst& out = *list;
+    int n = out.count;  // kept apart from the list so it can live in a register
     u8 to;
     while (targets.pop_first(to)) {
-        const bool disc = discovery.has(to);
-        Move m = make_move_word(pos, from, to);
-        if (disc || (test_type != king && check_squares[test_type].has(to))) m.flags |= flag_check;
-        list->append(m);
+        Move m = move_word_to(pos, begun, to);
+        if (checking.has(to)) m.flags |= flag_check;
+        if (n < capacity) out.moves[n++] = m;
         if (promoting)
-            for (int index = 2; index >= 0; --index) {
+            for (int index = rook_promotion_index; index >= knight_promotion_index; --index) {
                 m.set_promotion_index(static_cast<u8>(index));
-                m.flags = static_cast<u8>((m.flags & ~flag_check) |
-                                          ((disc || check_squares[index + 2].has(to)) ? flag_check : 0));
-                list->append(m);
+                const bool checks = discovery.has(to) || check_squares[index + 2].has(to);
+                m.flags = static_cast<u8>((m.flags & ~flag_check) | (checks ? flag_check : 0));
+                if (n < capacity) out.moves[n++] = m;
             }
     }
+    out.count = static_cast<u8>(n);
 }

@@ -26,6 +26,8 @@ constexpr Color black = 1;
 
 constexpr u8 empty = 0, pawn = 1, knight = 2, bishop = 3, rook = 4, queen = 5, king = 6;
 constexpr u8 en_passant_marker = 7;  // captured type of an en-passant capture
+constexpr u8 queen_promotion_index = 3, rook_promotion_index = 2, bishop_promotion_index = 1,
+             knight_promotion_index = 0;  // promoted type = index + 2
 
 constexpr int file_of(int sq) { return sq & 7; }
 constexpr int rank_of(int sq) { return sq >> 3; }
@@ -61,6 +63,7 @@ struct Move {
     constexpr u8 promotion_index() const { return kind >> 6; }
     constexpr u8 promoted_type() const { return promotion_index() + 2; }
     constexpr void set_promotion_index(u8 index) { kind = static_cast<u8>((kind & 0x3F) | (index << 6)); }
+    constexpr void set_captured_type(u8 type) { kind = static_cast<u8>((kind & 0xC7) | (type & 7) << 3); }
     constexpr bool is_capture() const { return captured_type() != 0; }
     constexpr bool gives_check() const { return flags & flag_check; }
 

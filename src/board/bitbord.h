@@ -59,6 +59,7 @@ struct c_bitbord {
 };
 
 constexpr c_bitbord square_set(int sq) { return c_bitbord(u64{1} << sq); }
+constexpr c_bitbord rank_set(int rank) { return c_bitbord(u64{0xFF} << (8 * rank)); }
 
 constexpr c_bitbord empty_bitbord{};
 constexpr c_bitbord full_bitbord{~u64{0}};
@@ -83,6 +84,8 @@ extern c_bitbord pawn_attacks[2][64];
 extern c_bitbord knight_attacks[64];
 extern c_bitbord king_attacks[64];
 extern c_bitbord between_squares[64][64];  // squares strictly between two squares on a line
+extern c_bitbord diagonal_rays[64];        // the four diagonal rays of a square together
+extern c_bitbord straight_rays[64];        // its rank and file without the square
 
 constexpr u8 pawn_forward_direction[2] = {north, south};
 constexpr u8 prepromotion_rank[2] = {6, 1};

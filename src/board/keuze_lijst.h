@@ -13,6 +13,11 @@ public:
 
     class c_maker final : public c_zn_maker {
     public:
+        // The list needs neither the whole attacked set (it tests the king's
+        // few squares alone) nor a call for a piece without moves.
+        static constexpr bool full_attack_map = false;
+        static constexpr bool emits_empty_targets = false;
+
         c_keuze_lijst* list;
         c_maker(c_stelling* pos, c_keuze_lijst* l) : c_zn_maker(pos), list(l) {}
         void compute_attacked() override { c_zn_maker::compute_attacked(); }
@@ -36,6 +41,9 @@ public:
     }
     const Move* begin() const { return moves; }
     const Move* end() const { return moves + count; }
+
+private:
+    bool may_hold_unsettled_moves() const;
 };
 
 inline void c_keuze_lijst::c_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {

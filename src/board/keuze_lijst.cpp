@@ -5,7 +5,8 @@
 bool c_keuze_lijst::may_hold_unsettled_moves() const {
     const c_stelling& pos = *position;
     const Color me = pos.side;
-    if (pos.en_passant != no_square) return true;
+    if (pos.en_passant < 64 && (pawn_attacks[me ^ 1][pos.en_passant] & pos.by_piece[me][pawn]).any())
+        return true;
     if ((pos.by_piece[me][pawn] & rank_set(prepromotion_rank[me])).any()) return true;
     const int k = pos.king_square[me];
     if ((k != sq_e1 && k != sq_e8) || pos.moved.has(k)) return false;

@@ -66,21 +66,27 @@ inline Move move_word_from(const c_basis_stelling& position, Square from) {
     return m;
 }
 
+// Completes a word begun by move_word_from for the square to when the moving
+// piece is not a pawn: the capture alone.
+inline Move move_word_to_for_piece(const c_basis_stelling& position, Move m, Square to) {
+    m.to = to;
+    const u8 captured = type_of(position.board[to]);
+    if (captured != empty && position.moved.has(to)) m.flags |= flag_captured_moved;
+    m.set_captured_type(captured);
+    return m;
+}
+
 // Completes a word begun by move_word_from for the square to: the capture,
 // and for a pawn the queen promotion or the en-passant capture.
 inline Move move_word_to(const c_basis_stelling& position, Move m, Square to) {
-    m.to = to;
-    u8 captured = type_of(position.board[to]);
-    if (captured != empty && position.moved.has(to)) m.flags |= flag_captured_moved;
-    if (m.moving_type() == pawn) {
-        if (rank_of(to) == 0 || rank_of(to) == 7) {
-            m.set_promotion_index(queen_promotion_index);
-        } else if (captured == empty && file_of(to) != file_of(m.from)) {
-            captured = en_passant_marker;
-            m.flags |= flag_captured_moved;
-        }
+    m = move_word_to_for_piece(position, m, to);
+    if (m.moving_type() != pawn) return m;
+    if (rank_of(to) == 0 || rank_of(to) == 7) {
+        m.set_promotion_index(queen_promotion_index);
+    } else if (!m.is_capture() && file_of(to) != file_of(m.from)) {
+        m.set_captured_type(en_passant_marker);
+        m.flags |= flag_captured_moved;
     }
-    m.set_captured_type(captured);
     return m;
 }
 

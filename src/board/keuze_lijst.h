@@ -2,6 +2,8 @@
 // with an exact check flag.
 #pragma once
 
+#include <type_traits>
+
 #include "board/zn_maker.h"
 
 class c_keuze_lijst {
@@ -22,6 +24,7 @@ public:
         c_maker(c_stelling* pos, c_keuze_lijst* l) : c_zn_maker(pos), list(l) {}
         void compute_attacked() override { c_zn_maker::compute_attacked(); }
         void emit(Square from, c_bitbord targets, c_bitbord discovery) override;
+        void emit_promotions(Move begun, c_bitbord targets, c_bitbord discovery);
         void run() { generate_with(*this); }
     };
 
@@ -46,28 +49,44 @@ private:
     bool may_hold_unsettled_moves() const;
 };
 
-inline void c_keuze_lijst::c_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
+[[gnu::always_inline]] inline void c_keuze_lijst::c_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
     const c_stelling& pos = *position;
     const Move begun = move_word_from(pos, from);
     const u8 type = begun.moving_type();
-    const bool promoting = type == pawn && rank_of(from) == prepromotion_rank[pos.side];
-    // Targets reached with check: an uncovered line, or the piece's own attack
-    // (a promotion is tested as the queen first; a king never checks by itself).
-    const c_bitbord checking = discovery | (type == king ? empty_bitbord : check_squares[promoting ? queen : type]);
+    if (type == pawn && rank_of(from) == prepromotion_rank[pos.side]) {
+        emit_promotions(begun, targets, discovery);
+        return;
+    }
+    // Targets reached with check: an uncovered line, or the piece's own
+    // attack (a king never checks by itself).
+    const c_bitbord checking = discovery | (type == king ? empty_bitbord : check_squares[type]);
     c_keuze_lijst& out = *list;
     int n = out.count;  // kept apart from the list so it can live in a register
+    auto append_all = [&](auto is_pawn) {
+        u8 to;
+        while (targets.pop_first(to)) {
+            Move m = is_pawn ? move_word_to(pos, begun, to) : move_word_to_for_piece(pos, begun, to);
+            if (checking.has(to)) m.flags |= flag_check;
+            if (n < capacity) out.moves[n++] = m;
+        }
+    };
+    if (type == pawn) append_all(std::true_type{});
+    else append_all(std::false_type{});
+    out.count = static_cast<u8>(n);
+}
+
+// Each target as the four promotions, queen first; the check squares of the
+// generator were taken with the pawn still on its square, which fill settles.
+inline void c_keuze_lijst::c_maker::emit_promotions(Move begun, c_bitbord targets, c_bitbord discovery) {
+    const c_stelling& pos = *position;
     u8 to;
     while (targets.pop_first(to)) {
         Move m = move_word_to(pos, begun, to);
-        if (checking.has(to)) m.flags |= flag_check;
-        if (n < capacity) out.moves[n++] = m;
-        if (promoting)
-            for (int index = rook_promotion_index; index >= knight_promotion_index; --index) {
-                m.set_promotion_index(static_cast<u8>(index));
-                const bool checks = discovery.has(to) || check_squares[index + 2].has(to);
-                m.flags = static_cast<u8>((m.flags & ~flag_check) | (checks ? flag_check : 0));
-                if (n < capacity) out.moves[n++] = m;
-            }
+        for (int index = queen_promotion_index; index >= knight_promotion_index; --index) {
+            m.set_promotion_index(static_cast<u8>(index));
+            const bool checks = discovery.has(to) || check_squares[index + 2].has(to);
+            m.flags = static_cast<u8>((m.flags & ~flag_check) | (checks ? flag_check : 0));
+            list->append(m);
+        }
     }
-    out.count = static_cast<u8>(n);
 }

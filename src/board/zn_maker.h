@@ -183,7 +183,7 @@ inline void c_zn_maker::generate_with(Maker& maker) {
     auto discovery_for = [&](int s) {
         return discoverers.has(s) ? ~ray[e][line_direction[e][s]] : empty_bitbord;
     };
-    auto hand_out = [&](int s, c_bitbord t) {
+    auto hand_out = [&](int s, c_bitbord t) __attribute__((always_inline)) {
         if (Maker::emits_empty_targets || t.any()) maker.emit(static_cast<Square>(s), t, discovery_for(s));
     };
 

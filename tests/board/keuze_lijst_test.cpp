@@ -17,6 +17,8 @@ TEST(KeuzeLijst, ListsInGenerationOrderWithCheckFlags) {
          "e1d1 e1f1 e1d2 e1e2 e1f2 a5a1 a5a2 a5a3 a5a4 a5b5 a5c5 a5d5 a5a6 a5a7 a5a8 e5d6+ e5e6"},
         // the castling rook gives check
         {"5k2/8/8/8/8/8/8/4K2R w K -", "e1d1 e1f1 e1g1+ e1d2 e1e2 e1f2 h1f1+ h1g1 h1h2 h1h3 h1h4 h1h5 h1h6 h1h7 h1h8+"},
+        // ... also through the square the king has left; the king uncovers the rook h1 when it leaves the rank
+        {"8/8/8/8/8/8/8/2k1K2R w K -", "e1f1 e1g1+ e1e2+ e1f2+ h1f1 h1g1 h1h2 h1h3 h1h4 h1h5 h1h6 h1h7 h1h8"},
         {"r3k3/8/8/8/8/8/8/3K4 b q -", "a8a1+ a8a2 a8a3 a8a4 a8a5 a8a6 a8a7 a8b8 a8c8 a8d8+ e8d7 e8e7 e8f7 e8c8+ e8d8 e8f8"},
         // the queen and the bishop from a8 see the king through b7, which the pawn has left
         {"r7/1P6/8/3k4/8/8/8/7K w - -", "h1g1 h1g2 h1h2 b7a8q+ b7a8r b7a8b+ b7a8n b7b8q b7b8r b7b8b b7b8n"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +96,39 @@ private:
     }
 };
 
+// A legal position with both kings and up to 22 further men scattered at
+// random (pawns off the edge ranks), random side and castling bits, and now
+// and then an en-passant square where one fits.
+c_basis_stelling random_position(std::mt19937& random) {
+    const char* const men = "PNBRQpnbrq";
+    for (;;) {
+        c_basis_stelling state;
+        std::vector<int> squares(64);
+        for (int s = 0; s < 64; ++s) squares[s] = s;
+        std::shuffle(squares.begin(), squares.end(), random);
+        const int count = 2 + static_cast<int>(random() % 23);
+        for (int i = 0; i < count; ++i) {
+            const int s = squares[i];
+            char letter = i == 0 ? 'K' : i == 1 ? 'k' : men[random() % 10];
+            if ((letter == 'P' || letter == 'p') && (rank_of(s) == 0 || rank_of(s) == 7)) letter = 'N';
+            const Color c = letter >= 'a' ? black : white;
+            const u8 type = static_cast<u8>(std::string(" PNBRQK").find(static_cast<char>(letter & ~0x20)));
+            state.board[s] = make_piece(c, type);
+            if (!is_home_square(c, type, static_cast<Square>(s)) || random() % 3 == 0) state.moved.insert(s);
+        }
+        state.side = static_cast<Color>(random() % 2);
+        // An en-passant square behind a pawn of the side that just moved.
+        const int file = static_cast<int>(random() % 8);
+        const int passed = make_square(file, state.side == white ? 5 : 2);
+        const int pawn_now = make_square(file, state.side == white ? 4 : 3);
+        const int pawn_start = make_square(file, state.side == white ? 6 : 1);
+        if (random() % 2 == 0 && state.board[pawn_now] == make_piece(state.side ^ 1, pawn) &&
+            state.board[passed] == empty && state.board[pawn_start] == empty)
+            state.en_passant = static_cast<Square>(passed);
+        if (c_stelling(state).check_sanity() == 0) return state;
+    }
+}
+
 }  // namespace
 
 TEST(Perft, StandardPositionsMatchPublishedCounts) {
@@ -130,5 +165,18 @@ TEST(Perft, EveryMoveOfTheTreesIsPlayedAndTakenBackExactly) {
         c_tree_checker checker;
         checker.walk(pos, mailbox, depth);
         EXPECT_EQ(checker.fault, "") << fen;
+    }
+}
+
+// The same promises in odd corners: scattered men, many queens, castling bits
+// on pieces that stand elsewhere.
+TEST(Perft, RandomPositionsKeepEveryPromise) {
+    std::mt19937 random(20240607);
+    for (int i = 0; i < 300; ++i) {
+        c_stelling pos(random_position(random));
+        c_speel_stelling mailbox(pos);
+        c_tree_checker checker;
+        checker.walk(pos, mailbox, 2);
+        ASSERT_EQ(checker.fault, "") << "position " << i;
     }
 }

@@ -34,3 +34,17 @@ c_begin_stelling::c_begin_stelling() {
         board[make_square(f, 7)] = make_piece(black, back_rank[f]);
     }
 }
+
+c_basis_stelling mirror_colours(const c_basis_stelling& state) {
+    constexpr int flip_rank = 56;
+    constexpr Piece flip_color = 8;
+    c_basis_stelling out;
+    for (int s = 0; s < 64; ++s) {
+        const Piece p = state.board[s];
+        out.board[s ^ flip_rank] = p == empty ? empty : static_cast<Piece>(p ^ flip_color);
+        if (state.moved.has(s)) out.moved.insert(s ^ flip_rank);
+    }
+    out.en_passant = state.en_passant == no_square ? no_square : static_cast<Square>(state.en_passant ^ flip_rank);
+    out.side = state.side ^ 1;
+    return out;
+}

@@ -51,6 +51,10 @@ extern const char* const result_texts[4];
 
 constexpr int result_white_won = 0, result_black_won = 1, result_draw = 2, result_none = 3;
 
+// The same position with the board turned over (rank 1 to rank 8) and the
+// colours and the side to move swapped; moved bits and en passant follow.
+c_basis_stelling mirror_colours(const c_basis_stelling& state);
+
 // The square is a start-position square of a piece of this colour and type
 // (any square of its second rank for a pawn). A piece read from a file onto
 // any other square has moved.

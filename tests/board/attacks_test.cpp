@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "board_fixtures.h"
@@ -28,11 +27,8 @@ bool walks_to(const c_stelling& pos, int from, int to) {
 
 std::vector<c_stelling> positions_to_probe() {
     std::vector<c_stelling> out;
-    std::ifstream in(TEST_DATA_DIR "/perft.epd");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        c_stelling root = position_from(line.substr(0, line.find(';')));
+    for (const auto& c : read_perft_cases()) {
+        c_stelling root = position_from(c.fen);
         out.push_back(root);
         c_keuze_lijst list(&root);
         list.fill();

@@ -122,3 +122,20 @@ TEST(MoveWord, EnPassantCastlingAndPromotionRules) {
     EXPECT_FALSE((Move{sq("a6"), sq("a7"), pawn, 0}.is_promotion()));
     EXPECT_FALSE((Move{sq("b6"), sq("a8"), knight, 0}.is_promotion()));
 }
+
+TEST(BasisStelling, MirrorColours) {
+    c_basis_stelling mirrored = mirror_colours(begin_stelling);
+    c_basis_stelling expected = begin_stelling;
+    expected.side = black;
+    EXPECT_EQ(state_difference(mirrored, expected), "");
+
+    c_basis_stelling state = state_from("r3k2r/8/8/8/3pP3/8/8/R3K2R b Kq e3");
+    c_basis_stelling once = mirror_colours(state);
+    EXPECT_EQ(once.board[sq("e5")], make_piece(black, pawn));
+    EXPECT_EQ(once.board[sq("d5")], make_piece(white, pawn));
+    EXPECT_EQ(once.en_passant, sq("e6"));
+    EXPECT_EQ(once.side, white);
+    EXPECT_EQ(squares_text(state.moved), "a1 d4 e4 h8");
+    EXPECT_EQ(squares_text(once.moved), "h1 d5 e5 a8");
+    EXPECT_EQ(state_difference(mirror_colours(once), state), "");
+}

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "board/fen.h"
 #include "board/keuze_lijst.h"
@@ -84,4 +87,26 @@ inline std::string state_difference(const c_basis_stelling& a, const c_basis_ste
 inline std::string position_difference(const c_stelling& a, const c_stelling& b) {
     std::string difference = state_difference(a, b);
     return difference.empty() ? derived_difference(a, b) : difference;
+}
+
+// The positions of tests/data/perft.epd with their leaf counts by depth from 1.
+struct perft_case {
+    std::string fen;
+    std::vector<u64> counts;
+};
+
+inline std::vector<perft_case> read_perft_cases() {
+    std::vector<perft_case> cases;
+    std::ifstream in(TEST_DATA_DIR "/perft.epd");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        perft_case c;
+        std::getline(fields, c.fen, ';');
+        std::string count;
+        while (std::getline(fields, count, ';')) c.counts.push_back(std::stoull(count));
+        cases.push_back(c);
+    }
+    return cases;
 }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,46 +10,11 @@
 
 namespace {
 
-struct perft_case {
-    std::string fen;
-    std::vector<u64> counts;  // by depth from 1
-};
-
-std::vector<perft_case> read_perft_cases() {
-    std::vector<perft_case> cases;
-    std::ifstream in(TEST_DATA_DIR "/perft.epd");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        perft_case c;
-        std::getline(fields, c.fen, ';');
-        std::string count;
-        while (std::getline(fields, count, ';')) c.counts.push_back(std::stoull(count));
-        cases.push_back(c);
-    }
-    return cases;
-}
-
 // The deepest depth whose tree stays below the node budget.
 int depth_within(const perft_case& c, u64 budget) {
     int depth = 1;
     while (depth < static_cast<int>(c.counts.size()) && c.counts[depth] <= budget) ++depth;
     return depth;
-}
-
-// The same position with the board turned over and the colours swapped.
-c_basis_stelling mirrored(const c_basis_stelling& state) {
-    constexpr int flip_rank = 56, flip_color = 8;
-    c_basis_stelling out;
-    for (int s = 0; s < 64; ++s) {
-        Piece p = state.board[s];
-        out.board[s ^ flip_rank] = p == empty ? empty : static_cast<Piece>(p ^ flip_color);
-        if (state.moved.has(s)) out.moved.insert(s ^ flip_rank);
-    }
-    out.en_passant = state.en_passant == no_square ? no_square : static_cast<Square>(state.en_passant ^ flip_rank);
-    out.side = state.side ^ 1;
-    return out;
 }
 
 // Walks the legal-move tree and at every move checks what make_move and
@@ -143,7 +106,7 @@ TEST(Perft, StandardPositionsMatchPublishedCounts) {
 
 TEST(Perft, MirroredPositionsGiveTheSameCounts) {
     for (const auto& c : read_perft_cases()) {
-        c_stelling pos(mirrored(state_from(c.fen)));
+        c_stelling pos(mirror_colours(state_from(c.fen)));
         int depth = depth_within(c, 500000);
         EXPECT_EQ(perft(pos, depth), c.counts[depth - 1]) << c.fen << " mirrored, depth " << depth;
     }

@@ -52,7 +52,9 @@ private:
     bool may_hold_en_passant() const;
 };
 
-[[gnu::always_inline]] inline void c_keuze_lijst::c_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
+// Inlined into the generator by force: it runs once per piece at every node.
+[[gnu::always_inline]] inline void c_keuze_lijst::c_maker::emit(Square from, c_bitbord targets,
+                                                                c_bitbord discovery) {
     const c_stelling& pos = *position;
     const Move begun = move_word_from(pos, from);
     const u8 type = begun.moving_type();

@@ -183,6 +183,8 @@ inline void c_zn_maker::generate_with(Maker& maker) {
     auto discovery_for = [&](int s) {
         return discoverers.has(s) ? ~ray[e][line_direction[e][s]] : empty_bitbord;
     };
+    // Forced inline: with the list's emit inside it grows past what the
+    // compiler inlines by itself, and a call per piece costs more than the copy.
     auto hand_out = [&](int s, c_bitbord t) __attribute__((always_inline)) {
         if (Maker::emits_empty_targets || t.any()) maker.emit(static_cast<Square>(s), t, discovery_for(s));
     };

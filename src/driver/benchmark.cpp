@@ -24,17 +24,23 @@ u32 process_milliseconds() {
 }  // namespace
 
 std::ostream& print_benchmark_report(std::ostream& os, const s_game_file_counts& counts, u32 elapsed_ms) {
-    os << std::right;
+    const std::ios::fmtflags saved = os.flags();
+    os.setf(std::ios::right, std::ios::adjustfield);
     os << "game" << std::setw(counter_width) << counts.games << std::endl;
     os << "gen    " << std::setw(counter_width) << counts.moves_generated << std::endl;
     os << "speel  " << std::setw(counter_width) << counts.moves_played << std::endl;
     os << "maxzn  " << std::setw(counter_width) << counts.max_moves << std::endl;
     const u32 seconds = (elapsed_ms + milliseconds_per_second / 2) / milliseconds_per_second;
     os << elapsed_ms << ' ' << clock_rate << ' ' << seconds << " ms";
-    if (seconds == 0) return os << std::flush;  // too short a run for a rate
-    // Generated moves per millisecond are thousands per second, rounded.
-    const u64 rate = (u64{counts.moves_generated} + elapsed_ms / 2) / elapsed_ms;
-    return os << std::setw(counter_width) << rate << " kn/s " << std::endl;
+    if (seconds == 0) {
+        os << std::flush;  // too short a run for a rate: the line stays open
+    } else {
+        // Generated moves per millisecond are thousands per second, rounded.
+        const u64 rate = (u64{counts.moves_generated} + elapsed_ms / 2) / elapsed_ms;
+        os << std::setw(counter_width) << rate << " kn/s " << std::endl;
+    }
+    os.flags(saved);
+    return os;
 }
 
 void run_benchmark(const char* file_name) {

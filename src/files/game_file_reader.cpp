@@ -52,6 +52,7 @@ private:
     void finish_game(int code);
     int play_move_token();
     std::ostream& report_place();
+    std::ostream& echo_padded(std::ostream& os, std::ios::fmtflags alignment, int width);
 
     std::ostream& out;
     const char* name;
@@ -159,7 +160,7 @@ int c_game_file_reader::finish_token() {
         return status_read;
     }
     if (token[0] >= '1' && token[0] <= '9') {
-        if (verbose) out << std::endl << "> " << std::right << std::setw(move_number_width) << token << ". ";
+        if (verbose) echo_padded(std::endl(out) << "> ", std::ios::right, move_number_width) << ". ";
         return status_read;
     }
     return play_move_token();
@@ -177,7 +178,7 @@ void c_game_file_reader::finish_game(int code) {
 }
 
 int c_game_file_reader::play_move_token() {
-    if (verbose) out << std::left << std::setw(move_echo_width) << token;
+    if (verbose) echo_padded(out, std::ios::left, move_echo_width);
     ParseBuffer buffer;
     ParsedMove parsed;
     set_parse_text(buffer, token);
@@ -206,6 +207,15 @@ int c_game_file_reader::play_move_token() {
     working->put_move(working->count, m);
     if (counts) ++counts->moves_played;
     return status_read;
+}
+
+// The token in a field of the given width; the console's own alignment is kept.
+std::ostream& c_game_file_reader::echo_padded(std::ostream& os, std::ios::fmtflags alignment, int width) {
+    const std::ios::fmtflags saved = os.flags();
+    os.setf(alignment, std::ios::adjustfield);
+    os << std::setw(width) << token;
+    os.flags(saved);
+    return os;
 }
 
 // The start of an error line: a line break, then the file name, line and column.

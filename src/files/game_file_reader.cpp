@@ -48,6 +48,9 @@ public:
 private:
     void advance_line_and_column(int c);
     int take_character(int c);
+    void start_section_or_token(int c);
+    void skip_section(int c, bool section_ends, const char* closing);
+    int extend_token(int c);
     int finish_token();
     void finish_game(int code);
     int play_move_token();
@@ -112,34 +115,43 @@ void c_game_file_reader::advance_line_and_column(int c) {
 int c_game_file_reader::take_character(int c) {
     switch (state) {
     case e_reader_state::between_tokens:
-        if (c == '[' || c == '{') {
-            if (verbose) out.put(static_cast<char>(c));
-            state = c == '[' ? e_reader_state::tag_section : e_reader_state::comment;
-        } else if (!is_token_end(c)) {
-            token[0] = static_cast<char>(c);
-            token_length = 1;
-            state = e_reader_state::in_token;
-        }
+        start_section_or_token(c);
         return status_read;
     case e_reader_state::tag_section:
-        if (c == ']' || c == '\n' || c == end_of_file) {
-            if (verbose) out << ']' << std::endl;
-            state = e_reader_state::between_tokens;
-        } else if (verbose) {
-            out.put(static_cast<char>(c));
-        }
+        // A tag section ends at its ']' or, at the latest, at the end of its line.
+        skip_section(c, c == ']' || c == '\n' || c == end_of_file, "]\n");
         return status_read;
     case e_reader_state::comment:
-        if (c == '}' || c == end_of_file) {
-            if (verbose) out << '}';
-            state = e_reader_state::between_tokens;
-        } else if (verbose) {
-            out.put(static_cast<char>(c));
-        }
+        skip_section(c, c == '}' || c == end_of_file, "}");
         return status_read;
     case e_reader_state::in_token:
-        break;
+        return extend_token(c);
     }
+    return status_read;
+}
+
+void c_game_file_reader::start_section_or_token(int c) {
+    if (c == '[' || c == '{') {
+        if (verbose) out.put(static_cast<char>(c));
+        state = c == '[' ? e_reader_state::tag_section : e_reader_state::comment;
+    } else if (!is_token_end(c)) {
+        token[0] = static_cast<char>(c);
+        token_length = 1;
+        state = e_reader_state::in_token;
+    }
+}
+
+// Tag sections and comments are echoed and otherwise ignored.
+void c_game_file_reader::skip_section(int c, bool section_ends, const char* closing) {
+    if (!section_ends) {
+        if (verbose) out.put(static_cast<char>(c));
+        return;
+    }
+    if (verbose) out << closing << std::flush;
+    state = e_reader_state::between_tokens;
+}
+
+int c_game_file_reader::extend_token(int c) {
     if (is_token_end(c)) {
         state = e_reader_state::between_tokens;
         return finish_token();

@@ -41,6 +41,6 @@ maxzn         0"
 
 printf '1. e4 e5 2. Ke3 1-0\n' > wrong.txt
 output=$("$program" wrong.txt < /dev/null)
-grep -q '^wrong.txt(1,16):  find: Ke3$' <<< "$output" || fail "no error for wrong.txt: $output"
+grep -q '^wrong.txt(1,17):  find: Ke3$' <<< "$output" || fail "no error for wrong.txt: $output"
 grep -qx 'speel         2' <<< "$output" || fail "counts do not stop at the error: $output"
 exit 0

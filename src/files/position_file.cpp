@@ -15,25 +15,6 @@ constexpr int status_rejected = 2;
 
 constexpr char side_letters[3] = "wz";
 
-// Home squares by piece type: the rank (white's view) and the files, one bit per file.
-constexpr int home_rank_of_pieces = 0;
-constexpr int home_rank_of_pawns = 1;
-constexpr u8 home_files[7] = {
-    0,           // empty
-    0b11111111,  // pawns: every file
-    0b01000010,  // knights b, g
-    0b00100100,  // bishops c, f
-    0b10000001,  // rooks a, h
-    0b00001000,  // queen d
-    0b00010000,  // king e
-};
-
-bool is_home_square(Color color, u8 type, Square square) {
-    const int white_rank = type == pawn ? home_rank_of_pawns : home_rank_of_pieces;
-    const int rank = color == white ? white_rank : 7 - white_rank;
-    return rank_of(square) == rank && (home_files[type & 7] >> file_of(square) & 1);
-}
-
 bool is_last_rank(Square square) { return rank_of(square) == 0 || rank_of(square) == 7; }
 
 enum class e_token_outcome : u8 { go_on, stop_reading, rejected };

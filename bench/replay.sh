@@ -11,14 +11,11 @@ games=${1:-10000}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$build" -j2 > /dev/null
 
-file=$build/replay_games_$games.txt
+file=$build/games_$games.txt
 [ -f "$file" ] || "$build/tools/make_games" "$games" "$file"
 
-# The chess program runs the benchmark when given a file name; until it is
-# built, the benchmark alone.
-runner=$build/pawnstorm
-[ -x "$runner" ] || runner=$build/tools/replay_games
-output=$("$runner" "$file")
+# Given a file name, the chess program replays it as its benchmark.
+output=$("$build/pawnstorm" "$file" < /dev/null)
 echo "$output"
 rate=$(grep -o '[0-9]* kn/s' <<< "$output" || true)
 echo "rate: ${rate:-none (the run took less than half a second)}"

@@ -2,7 +2,7 @@
 # make_games twice with the same seed gives the same file, another seed another
 # file, and every game of it replays through the benchmark.
 set -u
-make_games=$1 replay=$2
+make_games=$1 program=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -15,7 +15,7 @@ cmp -s a.txt b.txt || fail "the same seed gave different files"
 cmp -s a.txt c.txt && fail "another seed gave the same file"
 [ "$(grep -c '^\[Game ' a.txt)" = 60 ] || fail "not 60 games"
 
-output=$("$replay" a.txt)
+output=$("$program" a.txt < /dev/null)
 echo "$output"
 grep -qx 'game      60' <<< "$output" || fail "not every game replayed"
 grep -q '?' <<< "$output" && fail "the replay reported an error"

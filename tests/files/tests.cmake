@@ -1,12 +1,8 @@
-# The game-file tools: make_games is reproducible and its files replay cleanly.
-add_test(NAME files.make_games_replays
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/make_games_replays.sh
-                 $<TARGET_FILE:make_games> $<TARGET_FILE:replay_games>)
-
-# The benchmark mode, in the benchmark tool and in the chess program itself.
-add_test(NAME files.benchmark_mode_tool
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/benchmark_mode.sh $<TARGET_FILE:replay_games>)
+# Game files made by make_games, and the program's benchmark mode that replays them.
 if(TARGET pawnstorm)
-  add_test(NAME files.benchmark_mode_program
+  add_test(NAME files.make_games_replays
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/make_games_replays.sh
+                   $<TARGET_FILE:make_games> $<TARGET_FILE:pawnstorm>)
+  add_test(NAME files.benchmark_mode
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/benchmark_mode.sh $<TARGET_FILE:pawnstorm>)
 endif()

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
@@ -35,7 +37,8 @@ inline std::string book_line(std::initializer_list<const char*> fields) {
 }
 
 inline std::string write_temp_file(const std::string& name, const std::string& text) {
-    std::string path = testing::TempDir() + name;
+    // Tests run in parallel processes: the process id keeps their files apart.
+    std::string path = testing::TempDir() + name + "_" + std::to_string(::getpid());
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }

@@ -17,6 +17,11 @@ inline c_notatie game_from_fen(const std::string& fen) {
     c_basis_stelling state;
     std::string error;
     EXPECT_TRUE(read_fen(fen, state, error)) << fen << ": " << error;
+    // A pawn away from its first rank has moved, as taking back an en-passant
+    // capture or a promotion assumes.
+    for (int sq = 0; sq < 64; ++sq)
+        if (type_of(state.board[sq]) == pawn && rank_of(sq) != (color_of(state.board[sq]) == white ? 1 : 6))
+            state.moved.insert(sq);
     c_notatie game;
     game.set_start(state);
     return game;

@@ -1,5 +1,5 @@
+#include <cctype>
 #include <map>
-#include <regex>
 #include <vector>
 
 #include "board/keuze_lijst.h"
@@ -23,6 +23,31 @@ bool is_legal(const c_stelling& position, const Move& m) {
     for (const Move& l : legal)
         if (l.from == m.from && l.to == m.to && l.promotion_index() == m.promotion_index()) return true;
     return false;
+}
+
+// A right-aligned whole number filling the field, blanks before it.
+bool is_number_field(const std::string& field) {
+    size_t k = field.find_first_not_of(' ');
+    if (k == std::string::npos) return false;
+    if (field[k] == '-') ++k;
+    if (k == field.size()) return false;
+    for (; k < field.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(field[k]))) return false;
+    return true;
+}
+
+// depth (2), score (6), time (8), moves (10), two blanks, moves in column form.
+bool is_thinking_line(const std::string& line) {
+    return line.size() >= 32 && (line.size() - 28) % 4 == 0 && is_number_field(line.substr(0, 2)) &&
+           is_number_field(line.substr(2, 6)) && is_number_field(line.substr(8, 8)) &&
+           is_number_field(line.substr(16, 10)) && line.substr(26, 2) == "  ";
+}
+
+// H:MM:SS.T
+bool is_clock(const std::string& text) {
+    const std::string digits = "0123456789";
+    return text.size() == 9 && text[1] == ':' && text[4] == ':' && text[7] == '.' &&
+           text.find_first_not_of(digits + ":.") == std::string::npos;
 }
 
 struct s_choice {
@@ -106,9 +131,9 @@ TEST_F(SearchPlayer, MateInOneEndsInTheSecondIteration) {
     const std::vector<std::string> lines = lines_of(choice.output);
     ASSERT_GE(lines.size(), expected.size() + 2);
     for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(lines[k], expected[k]) << k;
-    EXPECT_TRUE(std::regex_match(lines[expected.size()],
-                                 std::regex(R"(\d:\d\d:\d\d\.\d\|H\|vg    0  tr    0  lg    0 \|sf    0  cl    0 .*)")))
-        << lines[expected.size()];
+    const std::string& statistics = lines[expected.size()];
+    EXPECT_TRUE(is_clock(statistics.substr(0, 9))) << statistics;
+    EXPECT_EQ(statistics.substr(9, 47), "|H|vg    0  tr    0  lg    0 |sf    0  cl    0 ");
     EXPECT_EQ(lines[expected.size() + 1].substr(0, 15), "Rd8+ -M+000    ");
     // Three lines of four replies after the mate.
     EXPECT_EQ(lines.size(), expected.size() + 4);
@@ -282,8 +307,7 @@ TEST_F(SearchPlayer, XboardThinkingLinesOnlyWithPost) {
     const s_choice choice = choose(*engine);
     const std::vector<std::string> lines = lines_of(choice.output);
     ASSERT_FALSE(lines.empty());
-    const std::regex thinking_line(R"([ \d]\d[-\d ]{5}\d[ \d]{7}\d[ \d]{9}\d  (.{4})+)");
-    for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, thinking_line)) << line;
+    for (const std::string& line : lines) EXPECT_TRUE(is_thinking_line(line)) << line;
     // Qxf7 mates: the front end sees a large positive score.
     EXPECT_EQ(choice.status, status_mate_found);
     EXPECT_EQ(lines.back().substr(0, 8), " 2 20000");

@@ -5,24 +5,24 @@
 
 namespace {
 
-constexpr i32 largest_minor = 255;
+constexpr i32 largest_minor = 255;  // the largest minor part an evaluation can give
+constexpr i32 one_pawn = 128;
+
+}  // namespace
 
 s_score table_score(i8 v) {
-    if (v <= -64) return {static_cast<i16>(-mate_major), static_cast<i16>(2 * v + 254)};
-    if (v >= 64) return {mate_major, static_cast<i16>(2 * v - 255)};
+    if (v <= -table_decided) return {static_cast<i16>(-mate_major), static_cast<i16>(2 * v + 254)};
+    if (v >= table_decided) return {mate_major, static_cast<i16>(2 * v - 255)};
     return {0, 0};
 }
 
-// Halves everything beyond one pawn, then clamps to the minor range.
-i16 compress(i32 r) {
-    if (r < -128) r = -((-r) / 2 + 64);
-    if (r > 128) r = r / 2 + 64;
+i16 compress_evaluation(i32 r) {
+    if (r < -one_pawn) r = -((-r) / 2 + one_pawn / 2);
+    if (r > one_pawn) r = r / 2 + one_pawn / 2;
     if (r < -largest_minor) r = -largest_minor;
     if (r > largest_minor) r = largest_minor;
     return static_cast<i16>(r);
 }
-
-}  // namespace
 
 void evaluate_leaf(const c_stelling& position, const s_material& material, i32 lower, i32 upper, s_result& result,
                    u32& evaluations) {
@@ -33,7 +33,7 @@ void evaluate_leaf(const c_stelling& position, const s_material& material, i32 l
             return;
         }
         i8 v = probe_endgame(position);
-        if (v != 0 && v != -128) {
+        if (v != 0 && v != table_no_information) {
             result.score = table_score(v);
             result.kind = kind_exact;
             return;
@@ -46,7 +46,7 @@ void evaluate_leaf(const c_stelling& position, const s_material& material, i32 l
         result.kind = kind_estimate;
         return;
     }
-    result.score.minor = compress(evaluate(position, material.balance));
+    result.score.minor = compress_evaluation(evaluate(position, material.balance));
     result.kind = kind_evaluated;
     ++evaluations;
 }

@@ -10,3 +10,8 @@
 // evaluations counts the static evaluations made.
 void evaluate_leaf(const c_stelling& position, const s_material& material, i32 lower, i32 upper, s_result& result,
                    u32& evaluations);
+
+// The score of an endgame-table byte: mate scores for wins and losses, else a draw.
+s_score table_score(i8 v);
+// An evaluation as a minor part: halved beyond one pawn, clamped to -255..255.
+i16 compress_evaluation(i32 r);

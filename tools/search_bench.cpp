@@ -1,5 +1,5 @@
 // search_bench [DEPTH]: searches a fixed set of positions to a fixed depth
-// (default 4) without a clock and prints per position the chosen move, its
+// (default 6) without a clock and prints per position the chosen move, its
 // score and the counters, then the signature (all moves generated) and the
 // speed in generated moves per second.
 #include <cstdio>
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int default_depth = 4;
+constexpr int default_depth = 6;
 
 bool read_depth(const char* text, int& depth) {
     char* end = nullptr;

@@ -24,5 +24,7 @@ struct s_bench_outcome {
     u32 counters[3] = {};  // moves generated, full-width moves, evaluations
 };
 
-// Searches one position to the given depth; prints nothing.
+// Searches one position to the given depth; prints nothing. The endgame
+// tables are left as they are (the tools do not load them), so the figures
+// do not depend on the folder they run in.
 s_bench_outcome bench_search(const std::string& fen, u8 depth);

@@ -390,6 +390,10 @@ TEST_F(ThinkingLines, IterationSummaryBudgetAndReplies) {
     std::ostringstream budget;
     engine->print_budget_line(budget, 30, 100);
     EXPECT_EQ(budget.str(), "\nleft 0:05:00.0 max 0:00:03.0 /100");
+    clock_remaining = -5;
+    std::ostringstream overdrawn;
+    engine->print_budget_line(overdrawn, 0, 100);
+    EXPECT_EQ(overdrawn.str(), "\nleft 0:00:00.0 max 0:00:00.0 /100");
 
     std::ostringstream replies;
     for (int number = 0; number < 6; ++number) engine->print_reply(replies, number, e2e4);

@@ -9,14 +9,14 @@
 
 namespace {
 
+// Step results: go on, or end the iteration with the status of the choice.
 constexpr i32 code_continue = 0;
-constexpr i32 code_mate_found = 7;
-constexpr i32 code_all_exact = 10;
-constexpr i32 code_root_done = 11;
+constexpr i32 code_mate_found = status_mate_found;
+constexpr i32 code_all_exact = status_all_exact;
+constexpr i32 code_root_done = status_limit_reached;
 
 constexpr s_score draw_score{0, 0};
 constexpr s_score mated_score{-mate_major, 0};
-constexpr s_score widest_lower{-149, 0}, widest_upper{149, 0};
 // Width of the window kept behind the best root move: a later move must beat
 // it by this much to be searched again with the window opened.
 constexpr i16 root_margin = 15;
@@ -27,7 +27,7 @@ constexpr int pv_limit = 31;
 
 constexpr i32 key(s_score s) { return score_key(s); }
 constexpr i32 key(const s_result& r) { return score_key(r.score); }
-constexpr bool beyond_rank_8_or_1(Square sq) { return rank_of(sq) == 0 || rank_of(sq) == 7; }
+constexpr bool on_last_rank(Square sq) { return rank_of(sq) == 0 || rank_of(sq) == 7; }
 
 }  // namespace
 
@@ -313,7 +313,7 @@ bool c_zwerk_engine::loses_material(u8 p, u8 i) {
         if (vc >= vm) return false;
         return lowest_attacker_value(position, op, to) + vc < vm;
     }
-    if (e.move.moving_type() == pawn && beyond_rank_8_or_1(to)) return !is_attacked(position, me, to);
+    if (e.move.moving_type() == pawn && on_last_rank(to)) return !is_attacked(position, me, to);
     if (e.move.gives_check()) return !is_attacked(position, me, to) || lowest_attacker_value(position, op, to) < vm;
     return false;
 }

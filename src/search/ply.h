@@ -9,6 +9,9 @@ constexpr int ply_count = 32;
 constexpr u8 root_ply = 1;
 constexpr u8 deepest_ply = 30;
 
+// The widest root window: beyond it lie only mate scores.
+constexpr s_score widest_lower{-149, 0}, widest_upper{149, 0};
+
 // Scores of ply p are seen from the side to move at ply p + 1.
 struct s_ply : s_move_list {
     s_result result;  // the move being tried, or just scored

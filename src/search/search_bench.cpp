@@ -52,7 +52,7 @@ s_bench_outcome bench_search(const std::string& fen, u8 depth) {
     out.valid = true;
     if (count > 0) out.move = reply[0];
     const s_ply& root = engine->plies[root_ply];
-    out.score = root.next_pos > 0 || root.count > 0 ? engine->root_scores[root.order[0]] : s_score{};
+    if (root.count > 0) out.score = engine->root_scores[root.order[0]];
     for (int k = 0; k < 3; ++k) out.counters[k] = engine->counters[k];
     return out;
 }

@@ -8,9 +8,7 @@
 
 namespace {
 
-// The root window of the first iterations, and the half-width of the
-// aspiration window around the last iteration's score later on.
-constexpr s_score widest_lower{-149, 0}, widest_upper{149, 0};
+// Half-width of the aspiration window around the last iteration's score.
 constexpr i16 aspiration_half_width = 30;
 constexpr u8 first_aspiration_depth = 3;
 constexpr int replies_printed = 12;

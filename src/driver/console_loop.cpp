@@ -1,0 +1,244 @@
+#include "driver/console_loop.h"
+
+#include <iostream>
+#include <memory>
+#include <new>
+
+#include "book/boek_engine.h"
+#include "driver/globals.h"
+#include "driver/integer_widths.h"
+#include "endgame/endgame.h"
+#include "files/game_file.h"
+#include "files/position_file.h"
+#include "notation/print.h"
+
+namespace {
+
+constexpr char book_file_name[] = "mini_boek";
+// Escape c resets the terminal; escape [11;1H puts the cursor on row 11, column 1.
+constexpr char redraw_text[] = "\033c\033[11;1H";
+constexpr i32 tenths_per_minute = 600;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr char default_game_file[] = "par";
+constexpr char default_position_file[] = "pos";
+
+// Blanks after the command are skipped and a missing name means the default,
+// for reading as for writing, so that ":W par" and ":L par" name the same file.
+const char* file_name_or_default(const char* typed, const char* default_name) {
+    while (*typed == ' ' || *typed == '\t') ++typed;
+    return *typed ? typed : default_name;
+}
+
+}  // namespace
+
+void c_console_loop::run() {
+    while (running) {
+        if (redisplay) show_and_play();
+        const char command = read_command(controller, line, typed_move);
+        redisplay = carry_out(command);
+    }
+}
+
+// Shows the game and lets the computer move, until it is someone else's turn.
+void c_console_loop::show_and_play() {
+    do {
+        if (!xboard_mode) show_game();
+    } while (let_computer_move());
+    if (!xboard_mode) show_hint();
+}
+
+void c_console_loop::show_game() const {
+    const c_partij& game = controller.game;
+    const Color side = game.position.side;
+    std::cout << std::endl;
+    Move last;
+    if (game.cursor > 0 && game.get_move(game.cursor - 1, last)) {
+        std::cout << "  " << (game.cursor - 1) / 2 + 1 << ". ";
+        if (side == white) std::cout << " ... ";
+        print_long(std::cout, last) << std::endl;
+    } else {
+        std::cout << "  " << label_words[side] << std::endl;
+    }
+    print_board(std::cout, game.position, display_flag);
+    std::cout << "(";
+    if (game.position.en_passant < 64) print_square(std::cout, game.position.en_passant);
+    std::cout << ") " << label_words[side] << std::endl;
+}
+
+// The move "v" would replay, shown before the prompt.
+void c_console_loop::show_hint() const {
+    const c_partij& game = controller.game;
+    Move next;
+    if (game.count == 0 || !game.get_move(game.cursor, next)) return;
+    std::cout << "(";
+    print_short(std::cout, next, notation_letters) << ")" << std::flush;
+}
+
+// Plays the computer's first reply when it plays the side to move and has one.
+bool c_console_loop::let_computer_move() {
+    reply_count = reply_capacity;
+    const i32 status = controller.ask_move(replies, reply_count);
+    if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
+    if (status < status_first_playable || reply_count == 0) return false;
+    if (xboard_mode && !controller.record_full()) {
+        std::cout << "move ";
+        print_coordinate(std::cout, replies[0]) << std::endl;
+    }
+    if (!controller.play_move(replies[0])) return false;
+    if (clock_increment != 0) clock_remaining = bounded_clock(static_cast<long long>(clock_remaining) + clock_increment);
+    return true;
+}
+
+bool c_console_loop::carry_out(char command) {
+    switch (command) {
+        case '!': return player_command();
+        case ':': return file_command();
+        case 't': return controller.take_back();
+        case 'T': return take_back_times(2);
+        case 'b': return take_back_all();
+        case 'v': return controller.step_forward();
+        case 'e': return step_forward_all();
+        case 'i': display_flag = !display_flag; return true;
+        case 'r': return redraw();
+        case 'z': return controller.play_move(typed_move);
+        default: unknown_command("? cmd"); return false;
+    }
+}
+
+bool c_console_loop::player_command() {
+    switch (line[1]) {
+        case '.': controller.stop_computer(); return false;
+        case 'a': return set_players(kind_analyse, kind_analyse);
+        case 'c': return set_players(kind_computer, kind_computer);
+        case 'p': return set_players(kind_human, kind_computer);
+        case 's': return set_players(kind_computer, kind_human);
+        default: break;
+    }
+    if (is_digit(line[1])) {
+        set_clock_minutes();
+    } else {
+        unknown_command("? cmd");
+    }
+    return false;
+}
+
+bool c_console_loop::set_players(i32 to_move, i32 other) {
+    const Color side = controller.side_to_move();
+    controller.player_kind[side] = to_move;
+    controller.player_kind[side ^ 1] = other;
+    controller.renew_search_player();
+    return true;
+}
+
+// "!n": n minutes for the whole game; 0 changes nothing.
+void c_console_loop::set_clock_minutes() {
+    long long minutes = 0;
+    for (const char* digit = line + 1; is_digit(*digit) && minutes < max_clock; ++digit)
+        minutes = minutes * 10 + (*digit - '0');
+    if (minutes == 0) return;
+    clock_base = bounded_clock(minutes * tenths_per_minute);
+    clock_remaining = clock_base;
+    if (xboard_mode) return;
+    std::cout << label_words[word_left] << ' ';
+    print_clock(std::cout, static_cast<u32>(clock_remaining)) << std::endl;
+}
+
+// The file name is the rest of the line after the two command characters.
+bool c_console_loop::file_command() {
+    const char* name = line + 2;
+    switch (line[1]) {
+        case 'L': return read_game(file_name_or_default(name, default_game_file));
+        case 'W': write_game(file_name_or_default(name, default_game_file)); return false;
+        case 'l': return read_position(file_name_or_default(name, default_position_file));
+        case 'w': write_position(file_name_or_default(name, default_position_file)); return false;
+        case 'n': controller.new_game(); return true;
+        case 'x': running = false; return false;
+        default: unknown_command(":? cmd"); return false;
+    }
+}
+
+bool c_console_loop::read_game(const char* name) {
+    std::unique_ptr<c_notatie> record(new (std::nothrow) c_notatie);
+    if (!record) {
+        if (!xboard_mode) std::cout << "!new c_notatie" << std::endl;
+        return false;
+    }
+    int result_code = result_none;
+    if (read_game_file(*record, result_code, name, true, nullptr) != 0) return false;
+    if (!xboard_mode) std::cout << label_words[word_game] << " < " << name << std::endl;
+    controller.load_game(*record, result_code);
+    return true;
+}
+
+void c_console_loop::write_game(const char* name) const {
+    if (write_game_file(controller.game, controller.result, name) != 0) return;
+    if (!xboard_mode) std::cout << label_words[word_game] << " > " << name << std::endl;
+}
+
+bool c_console_loop::read_position(const char* name) {
+    if (read_position_file(setup, name) != 0) return false;
+    checking = setup;
+    if (checking.check_sanity() != 0) {
+        if (!xboard_mode) std::cout << label_words[word_illegal] << std::endl;
+        return false;
+    }
+    if (!xboard_mode) {
+        std::cout << label_words[word_position] << " < " << name << std::endl;
+        print_placements(std::cout, checking);
+    }
+    controller.load_position(checking);
+    return true;
+}
+
+void c_console_loop::write_position(const char* name) const {
+    if (write_position_file(controller.game.position, name) != 0) return;
+    if (!xboard_mode) std::cout << label_words[word_position] << " > " << name << std::endl;
+}
+
+bool c_console_loop::take_back_times(int times) {
+    if (!controller.take_back()) return false;
+    for (int i = 1; i < times; ++i) controller.take_back();
+    return true;
+}
+
+bool c_console_loop::take_back_all() {
+    if (!controller.take_back()) return false;
+    while (controller.take_back()) {
+    }
+    return true;
+}
+
+bool c_console_loop::step_forward_all() {
+    if (!controller.step_forward()) return false;
+    while (controller.step_forward()) {
+    }
+    return true;
+}
+
+bool c_console_loop::redraw() const {
+    if (xboard_mode) return false;
+    std::cout << redraw_text << std::flush;
+    return true;
+}
+
+void c_console_loop::unknown_command(const char* message) const {
+    if (xboard_mode)
+        std::cout << "Error (unknown command): " << line << std::endl;
+    else
+        std::cout << message << std::endl;
+}
+
+int run_console() {
+    if (!xboard_mode) check_integer_widths();
+    load_endgame_tables();
+    load_book(book_file_name);
+    // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
+    {
+        c_console_loop loop;
+        loop.run();
+    }
+    free_endgame_tables();
+    return 0;
+}

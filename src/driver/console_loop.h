@@ -1,0 +1,57 @@
+// The console loop: shows the game, lets the computer move for the sides it
+// plays, and otherwise reads one command and carries it out.
+#pragma once
+
+#include "driver/command_reader.h"
+#include "driver/interactie.h"
+
+class c_console_loop {
+public:
+    static constexpr int reply_capacity = 128;
+
+    c_console_loop() = default;
+    c_console_loop(const c_console_loop&) = delete;
+    c_console_loop& operator=(const c_console_loop&) = delete;
+
+    // Until ":x" (or "quit", or the end of input).
+    void run();
+
+    c_interactie& game_controller() { return controller; }
+
+private:
+    c_interactie controller;
+    c_opzet_stelling setup;  // filled by the position-file reader
+    c_stelling checking;     // a loaded position is tested here before use
+    bool display_flag = false;
+    bool running = true;
+    bool redisplay = true;
+    char line[command_line_size] = {};
+    Move replies[reply_capacity];
+    u8 reply_count = 0;
+    Move typed_move;
+
+    void show_and_play();
+    void show_game() const;
+    void show_hint() const;
+    bool let_computer_move();
+
+    // Each returns whether the game is to be shown again.
+    bool carry_out(char command);
+    bool player_command();
+    bool file_command();
+    bool set_players(i32 to_move, i32 other);
+    void set_clock_minutes();
+    bool read_game(const char* name);
+    void write_game(const char* name) const;
+    bool read_position(const char* name);
+    void write_position(const char* name) const;
+    bool take_back_times(int times);
+    bool take_back_all();
+    bool step_forward_all();
+    bool redraw() const;
+    void unknown_command(const char* message) const;
+};
+
+// Start-up after the tables and the mode are settled: the integer-width check
+// (console only), endgame tables, opening book, the loop; returns the exit status.
+int run_console();

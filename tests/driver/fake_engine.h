@@ -1,0 +1,36 @@
+// A player for the controller tests: answers with a fixed status and move and
+// writes every call it receives into a shared log.
+#pragma once
+
+#include <string>
+
+#include "driver/engine.h"
+
+class c_fake_engine : public c_engine {
+public:
+    c_fake_engine(const c_notatie& game, std::string name, std::string& log, i32 status = status_no_answer,
+                  Move reply = {})
+        : c_engine(game), name(std::move(name)), log(log), status(status), reply(reply) {}
+
+    i32 choose_move(Move* replies, u8& count) override {
+        log += name + ".choose ";
+        if (status == status_no_answer) return status;
+        replies[0] = reply;
+        count = 1;
+        return status;
+    }
+    bool move_made(const Move& m) override {
+        log += name + ".made ";
+        return c_engine::move_made(m);
+    }
+    bool move_taken_back() override {
+        log += name + ".back ";
+        return c_engine::move_taken_back();
+    }
+
+private:
+    std::string name;
+    std::string& log;
+    i32 status;
+    Move reply;
+};

@@ -1,0 +1,254 @@
+#include "driver/interactie.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console_capture.h"
+#include "fake_engine.h"
+#include "game_helpers.h"
+
+namespace {
+
+class Interactie : public testing::Test {
+protected:
+    c_interactie controller;
+    c_clock_guard clocks;
+    std::string log;
+
+    void play(const std::vector<std::string>& moves) {
+        for (const std::string& text : moves)
+            ASSERT_TRUE(controller.play_move(legal_move(controller.game.position, text))) << text;
+    }
+    // Fake players that log their calls in place of the real ones.
+    void use_fake_players(i32 book_status = status_no_answer, Move book_reply = {}) {
+        delete controller.book_player;
+        delete controller.search_player;
+        controller.book_player = new c_fake_engine(controller.game, "book", log, book_status, book_reply);
+        controller.search_player = new c_fake_engine(controller.game, "search", log);
+    }
+};
+
+TEST_F(Interactie, StartsWithBothSidesHumanAndABookPlayer) {
+    EXPECT_EQ(controller.player_kind[white], kind_human);
+    EXPECT_EQ(controller.player_kind[black], kind_human);
+    EXPECT_EQ(controller.result, result_none);
+    EXPECT_EQ(controller.legal_moves.count, 20);
+    EXPECT_NE(controller.book_player, nullptr);
+    EXPECT_EQ(controller.search_player, nullptr);
+}
+
+TEST_F(Interactie, AsksNobodyForAHumanSide) {
+    use_fake_players(status_book_move, legal_move(controller.game.position, "e2e4"));
+    Move replies[128];
+    u8 count = 128;
+    c_console_capture console("");
+    EXPECT_EQ(controller.ask_move(replies, count), status_no_answer);
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(console.output(), "");
+}
+
+TEST_F(Interactie, AsksTheBookFirstAndShowsItsStatus) {
+    const Move e4 = legal_move(controller.game.position, "e2e4");
+    use_fake_players(status_book_move, e4);
+    controller.player_kind[white] = kind_analyse;
+    Move replies[128];
+    u8 count = 128;
+    c_console_capture console("");
+    EXPECT_EQ(controller.ask_move(replies, count), status_book_move);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(replies[0], e4);
+    EXPECT_EQ(log, "book.choose ");
+    EXPECT_EQ(console.output(), "\n(s10 n1)");
+}
+
+TEST_F(Interactie, AsksTheSearchPlayerWhenTheBookHasNothing) {
+    use_fake_players();
+    controller.player_kind[white] = kind_computer;
+    Move replies[128];
+    u8 count = 128;
+    c_console_capture console("", true);
+    EXPECT_EQ(controller.ask_move(replies, count), status_no_answer);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(log, "book.choose search.choose ");
+    EXPECT_EQ(console.output(), "");
+}
+
+TEST_F(Interactie, RecognisesOnlyASingleLegalMove) {
+    const struct {
+        const char* text;
+        bool found;
+    } cases[] = {{"e4", true}, {"Nf3", true}, {"Pf3", true}, {"e5", false}, {"Ke2", false}, {"", false}};
+    for (const auto& c : cases) {
+        ParseBuffer buffer;
+        set_parse_text(buffer, c.text);
+        Move m;
+        EXPECT_EQ(controller.recognise_move(buffer, m), c.found) << c.text;
+    }
+}
+
+TEST_F(Interactie, PlayersFollowEveryChangeSearchPlayerFirst) {
+    use_fake_players();
+    play({"e2e4"});
+    EXPECT_TRUE(controller.take_back());
+    EXPECT_TRUE(controller.step_forward());
+    EXPECT_EQ(log, "search.made book.made search.back book.back search.made book.made ");
+    EXPECT_EQ(controller.book_player->record.count, 1);
+}
+
+TEST_F(Interactie, TakeBackAndStepForwardStopAtTheEnds) {
+    EXPECT_FALSE(controller.take_back());
+    EXPECT_FALSE(controller.step_forward());
+    play({"d2d4"});
+    EXPECT_FALSE(controller.step_forward());
+    EXPECT_TRUE(controller.take_back());
+    EXPECT_FALSE(controller.take_back());
+    EXPECT_EQ(controller.legal_moves.count, 20);
+}
+
+TEST_F(Interactie, RefusesMovesThatAreNotLegal) {
+    Move wild = make_move_word(controller.game.position, square_named("e2"), square_named("e5"));
+    EXPECT_FALSE(controller.play_move(wild));
+    // A pinned knight whose move shares its square with a free knight's move.
+    controller.load_position(state_from_fen("7k/8/8/2N5/1b6/8/3N4/4K3 w - - 0 1"));
+    const Move pinned = make_move_word(controller.game.position, square_named("d2"), square_named("e4"));
+    EXPECT_FALSE(controller.play_move(pinned));
+    EXPECT_EQ(controller.game.cursor, 0);
+    EXPECT_TRUE(controller.play_move(make_move_word(controller.game.position, square_named("c5"), square_named("e4"))));
+}
+
+// A move from a player is played with the flags of the legal-move list.
+TEST_F(Interactie, PlaysTheLegalMoveWordWithItsFlags) {
+    play({"e2e4", "f7f5"});
+    const Move bare = make_move_word(controller.game.position, square_named("d1"), square_named("h5"));
+    ASSERT_FALSE(bare.gives_check());
+    EXPECT_TRUE(controller.play_move(bare));
+    Move last;
+    ASSERT_TRUE(controller.game.get_move(controller.game.cursor - 1, last));
+    EXPECT_TRUE(last.gives_check());
+}
+
+TEST_F(Interactie, MateReportsTheResultOnceAndMarksTheLastMove) {
+    c_console_capture console("");
+    play({"f2f3", "e7e5", "g2g4"});
+    controller.player_kind[black] = kind_computer;
+    controller.renew_search_player();
+    play({"d8h4"});
+    EXPECT_EQ(console.output(), "\n  result 0-1");
+    EXPECT_EQ(controller.result, result_black_won);
+    EXPECT_EQ(controller.player_kind[black], kind_human);
+    EXPECT_EQ(controller.search_player, nullptr);
+    Move last;
+    ASSERT_TRUE(controller.game.get_move(3, last));
+    EXPECT_EQ(last.flags & (flag_check | flag_no_reply), flag_check | flag_no_reply);
+    EXPECT_TRUE(controller.take_back());
+    EXPECT_TRUE(controller.step_forward());
+    EXPECT_EQ(console.output(), "\n  result 0-1");
+    EXPECT_EQ(controller.result, result_black_won);
+}
+
+TEST_F(Interactie, XboardGetsTheResultTextOnItsOwnLine) {
+    c_console_capture console("", true);
+    controller.load_position(state_from_fen("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"));
+    play({"f1f7"});
+    EXPECT_EQ(console.output(), "1/2-1/2\n");
+    EXPECT_EQ(controller.result, result_draw);
+}
+
+TEST_F(Interactie, LoadedGameEndingInMateGetsTheNoReplyFlag) {
+    c_partij fools_mate;
+    for (const char* text : {"f2f3", "e7e5", "g2g4", "d8h4"})
+        fools_mate.append_move(legal_move(fools_mate.position, text));
+    c_console_capture console("");
+    clock_remaining = 17;
+    controller.load_game(fools_mate, result_black_won);
+    EXPECT_EQ(console.output(), "");  // the file already said so
+    EXPECT_EQ(controller.game.cursor, 4);
+    EXPECT_TRUE(controller.game.moves[3].flags & flag_no_reply);
+    EXPECT_EQ(clock_remaining, clock_base);
+    ASSERT_NE(controller.book_player, nullptr);
+    EXPECT_EQ(controller.book_player->record.count, 4);
+}
+
+TEST_F(Interactie, NewGameStopsAComputerButKeepsAnalysis) {
+    play({"e2e4"});
+    controller.player_kind[white] = kind_computer;
+    controller.renew_search_player();
+    controller.new_game();
+    EXPECT_EQ(controller.player_kind[white], kind_human);
+    EXPECT_EQ(controller.search_player, nullptr);
+    EXPECT_EQ(controller.game.count, 0);
+
+    play({"e2e4"});
+    controller.player_kind[white] = controller.player_kind[black] = kind_analyse;
+    controller.renew_search_player();
+    controller.new_game();
+    EXPECT_EQ(controller.player_kind[white], kind_analyse);
+    ASSERT_NE(controller.search_player, nullptr);
+    EXPECT_EQ(controller.search_player->record.count, 0);
+}
+
+TEST_F(Interactie, LoadedPositionHasNoBookPlayer) {
+    clock_remaining = 17;
+    controller.result = result_white_won;
+    controller.load_position(state_from_fen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
+    EXPECT_EQ(controller.book_player, nullptr);
+    EXPECT_EQ(controller.result, result_none);
+    EXPECT_EQ(clock_remaining, clock_base);
+    EXPECT_EQ(controller.side_to_move(), black);
+    EXPECT_EQ(controller.legal_moves.count, 5);
+}
+
+TEST_F(Interactie, SearchPlayerGetsTheMovesOnTheBoard) {
+    play({"e2e4", "e7e5", "g1f3"});
+    controller.player_kind[black] = kind_analyse;
+    ASSERT_TRUE(controller.take_back());
+    controller.renew_search_player();
+    ASSERT_NE(controller.search_player, nullptr);
+    EXPECT_EQ(controller.search_player->record.count, 2);
+    controller.player_kind[black] = kind_human;
+    controller.renew_search_player();
+    EXPECT_EQ(controller.search_player, nullptr);
+}
+
+TEST_F(Interactie, ConsoleTakeBackPutsTheComputerAside) {
+    for (bool xboard : {false, true}) {
+        c_console_capture console("", xboard);
+        controller.new_game();
+        play({"e2e4"});
+        controller.player_kind[white] = kind_computer;
+        controller.renew_search_player();
+        ASSERT_TRUE(controller.take_back());
+        EXPECT_EQ(controller.player_kind[white], xboard ? kind_computer : kind_human) << xboard;
+        EXPECT_EQ(controller.search_player != nullptr, xboard) << xboard;
+    }
+}
+
+// Knights out and back until the record holds 500 half-moves.
+void fill_record(c_interactie& controller) {
+    const char* cycle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+    for (int i = 0; i < c_notatie::max_moves; ++i)
+        ASSERT_TRUE(controller.play_move(legal_move(controller.game.position, cycle[i % 4])));
+}
+
+TEST_F(Interactie, FullRecordRefusesTheNextMove) {
+    for (bool xboard : {false, true}) {
+        c_console_capture console("", xboard);
+        controller.new_game();
+        fill_record(controller);
+        ASSERT_TRUE(controller.record_full());
+        const c_stelling before = controller.game.position;
+        EXPECT_FALSE(controller.play_move(legal_move(controller.game.position, "g1f3")));
+        EXPECT_EQ(console.output(), xboard ? "Error (record full): g1f3\n" : "? record full");
+        EXPECT_EQ(controller.game.cursor, c_notatie::max_moves);
+        EXPECT_EQ(controller.game.count, c_notatie::max_moves);
+        EXPECT_TRUE(same_board_state(controller.game.position, before));
+        EXPECT_EQ(controller.legal_moves.count, 20);
+        ASSERT_TRUE(controller.take_back());
+        EXPECT_TRUE(controller.play_move(legal_move(controller.game.position, "b8c6")));
+        EXPECT_EQ(controller.book_player->record.count, c_notatie::max_moves);
+    }
+}
+
+}  // namespace

@@ -227,6 +227,18 @@ i32 c_zwerk_engine::back_up(u8& p) {
     return code_continue;
 }
 
+// Remembers the reply found to a root move and shows the move when it
+// becomes best, or ties the best after the first iteration.
+void c_zwerk_engine::report_root_move(u8 i, s_score s) {
+    const s_ply& root = plies[root_ply];
+    root_replies[i] = make_move_key(plies[root_ply + 1].pv[root_ply + 1]);
+    const i32 best = key(root.best);
+    const bool shown = root.best.kind == kind_none || best > key(s) || (best == key(s) && root.depth > 1);
+    if (shown && !xboard_mode) print_root_move_line(std::cout, i, s);
+    else if (shown && post_mode) print_xboard_line(std::cout, i, s);
+    for (int k = 0; k < 3; ++k) previous[k] = counters[k];
+}
+
 i32 c_zwerk_engine::leave_node(u8& p) {
     if (p <= root_ply) return code_root_done;
     s_ply& up = plies[p - 1];

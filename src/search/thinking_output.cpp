@@ -71,25 +71,15 @@ void c_zwerk_engine::print_budget_line(std::ostream& os, u32 budget, u32 to_go) 
     print_clock(os, budget) << " /" << to_go;
 }
 
-// Shown for a root move that becomes best, or ties the best after the first iteration.
-void c_zwerk_engine::report_root_move(u8 i, s_score s) {
+void c_zwerk_engine::print_root_move_line(std::ostream& os, u8 i, s_score s) const {
     const s_ply& root = plies[root_ply];
-    root_replies[i] = make_move_key(plies[root_ply + 1].pv[root_ply + 1]);
-    const bool shown = root.best.kind == kind_none || score_key(root.best.score) > score_key(s) ||
-                       (score_key(root.best.score) == score_key(s) && root.depth > 1);
-    if (shown && !xboard_mode) {
-        std::ostream& os = std::cout;
-        os << std::endl << std::setw(2) << static_cast<int>(root.depth) << "|h|";
-        print_counts(os, counters, previous);
-        print_score(os, s) << "| ";
-        print_column(os, root.moves[i].move);
-        const Move* pv = plies[root_ply + 1].pv;
-        for (int j = root_ply + 1; j <= pv_shown_on_console && pv[j].from < 64; ++j) print_column(os << ' ', pv[j]);
-        os << std::flush;
-    } else if (shown && post_mode) {
-        print_xboard_line(std::cout, i, s);
-    }
-    for (int k = 0; k < 3; ++k) previous[k] = counters[k];
+    os << std::endl << std::setw(2) << static_cast<int>(root.depth) << "|h|";
+    print_counts(os, counters, previous);
+    print_score(os, s) << "| ";
+    print_column(os, root.moves[i].move);
+    const Move* pv = plies[root_ply + 1].pv;
+    for (int j = root_ply + 1; j <= pv_shown_on_console && pv[j].from < 64; ++j) print_column(os << ' ', pv[j]);
+    os << std::flush;
 }
 
 // The protocol wants the score from the engine's side: good moves positive.

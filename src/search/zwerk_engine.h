@@ -115,11 +115,12 @@ public:
     void promote_killer(s_ply& ply);
     static void copy_pv(Move* dst, const Move* src, int k);
     void refill_full(s_ply& ply);
+    void report_root_move(u8 i, s_score s);
 
     // Thinking output.
     void print_root_list(std::ostream& os) const;
     void print_budget_line(std::ostream& os, u32 budget, u32 moves_to_go) const;
-    void report_root_move(u8 i, s_score s);
+    void print_root_move_line(std::ostream& os, u8 i, s_score s) const;
     void print_all_exact_line(std::ostream& os) const;
     void print_iteration_line(std::ostream& os) const;
     void print_summary(std::ostream& os, u32 elapsed) const;

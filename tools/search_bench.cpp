@@ -2,6 +2,8 @@
 // (default 6) without a clock and prints per position the chosen move, its
 // score and the counters, then the signature (all moves generated) and the
 // speed in generated moves per second.
+#include "search/search_bench.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,7 +11,6 @@
 
 #include "notation/print.h"
 #include "search/process_clock.h"
-#include "search/search_bench.h"
 #include "search/thinking_output.h"
 
 namespace {

@@ -42,8 +42,10 @@ s_score c_lijst_maker::ordering_score(u8 type, const Move& m, bool en_prise, boo
     material_make(after, position->side, m);
     if (insufficient_material(after)) return {0, 0};
     i16 minor = 0;
-    if (type == king) minor = checker_count != 0 ? king_move_in_check : king_move_quiet;
-    else if (type == pawn) minor = pawn_move;
+    if (type == king)
+        minor = checker_count != 0 ? king_move_in_check : king_move_quiet;
+    else if (type == pawn)
+        minor = pawn_move;
     else {
         if (en_prise) minor = static_cast<i16>(minor + en_prise_weight * material_value[type]);
         if (target_attacked) minor = static_cast<i16>(minor + material_value[type]);
@@ -72,8 +74,10 @@ void c_lijst_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
         if (discovered || (effective != king && check_squares[effective].has(to))) m.flags |= flag_check;
         const u8 flags = target_attacked ? entry_target_attacked : 0;
         u8 key = key_quiet;
-        if (m.is_capture() || promo_pending) key = key_capture;
-        else if (m.gives_check() && checker_count == 0) key = key_check;
+        if (m.is_capture() || promo_pending)
+            key = key_capture;
+        else if (m.gives_check() && checker_count == 0)
+            key = key_check;
         if (!add_entry(m, key, flags, ordering_score(type, m, en_prise, target_attacked))) return;
         if (!promo_pending || captures_only) continue;
         for (u8 index : under_promotions) {

@@ -37,9 +37,15 @@ i32 c_zwerk_engine::run_steps() {
     i32 code = code_continue;
     while (p >= root_ply && code == code_continue) {
         switch (next_step) {
-            case e_step::expand: code = expand(p); break;
-            case e_step::back_up: code = back_up(p); break;
-            case e_step::leave_node: code = leave_node(p); break;
+            case e_step::expand:
+                code = expand(p);
+                break;
+            case e_step::back_up:
+                code = back_up(p);
+                break;
+            case e_step::leave_node:
+                code = leave_node(p);
+                break;
         }
     }
     return code;
@@ -129,8 +135,7 @@ bool c_zwerk_engine::descend(u8& p, u8 i) {
     n.best_index = no_index;
     n.result.kind = kind_none;
     // Checks and single replies are searched one ply deeper.
-    const bool extend = p > root_ply && f.depth >= p &&
-                        ((e.move.gives_check() && e.key < key_quiet) || f.legal == 1);
+    const bool extend = p > root_ply && f.depth >= p && ((e.move.gives_check() && e.key < key_quiet) || f.legal == 1);
     n.depth = static_cast<u8>(f.depth + (extend ? 1 : 0));
     n.lower = negate_score(f.upper);
     n.upper = negate_score(f.lower);
@@ -234,8 +239,10 @@ void c_zwerk_engine::report_root_move(u8 i, s_score s) {
     root_replies[i] = make_move_key(plies[root_ply + 1].pv[root_ply + 1]);
     const i32 best = key(root.best);
     const bool shown = root.best.kind == kind_none || best > key(s) || (best == key(s) && root.depth > 1);
-    if (shown && !xboard_mode) print_root_move_line(std::cout, i, s);
-    else if (shown && post_mode) print_xboard_line(std::cout, i, s);
+    if (shown && !xboard_mode)
+        print_root_move_line(std::cout, i, s);
+    else if (shown && post_mode)
+        print_xboard_line(std::cout, i, s);
     for (int k = 0; k < 3; ++k) previous[k] = counters[k];
 }
 
@@ -263,8 +270,10 @@ i32 c_zwerk_engine::leave_node(u8& p) {
             r = s_result{b, bk};
         } else {
             if (r.kind == kind_none) evaluate_into(r, up.lower, up.upper);
-            if (bk >= kind_evaluated && key(b) > key(r.score)) r = s_result{b, bk};
-            else end_pv(l.pv, p);
+            if (bk >= kind_evaluated && key(b) > key(r.score))
+                r = s_result{b, bk};
+            else
+                end_pv(l.pv, p);
         }
         // A draw is exact only when it is forced.
         if (r.kind == kind_exact && key(r.score) == 0 && (q || static_cast<u8>(l.legal - l.exact_count) > 0))

@@ -20,8 +20,10 @@ bool find_move(const s_move_list& list, move_key key, u8& index) {
             index = static_cast<u8>(middle);
             return true;
         }
-        if (k < value) low = middle;
-        else high = middle;
+        if (k < value)
+            low = middle;
+        else
+            high = middle;
     }
     return false;
 }

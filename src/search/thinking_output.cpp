@@ -20,13 +20,20 @@ constexpr u32 count_units_limit = 10000, count_thousands_limit = 10000000;
 constexpr i32 centipawns_numerator = 25, centipawns_denominator = 32;  // 100 / 128
 
 void print_major(std::ostream& os, i16 m) {
-    if (m <= -mate_major) os << "-M";
-    else if (m <= -16) os << "-G";
-    else if (m <= -10) os << '-' << static_cast<char>('A' + (-m - 10));
-    else if (m <= 9) os << std::setw(2) << m;
-    else if (m <= 15) os << ' ' << static_cast<char>('A' + (m - 10));
-    else if (m < mate_major) os << " G";
-    else os << "+M";
+    if (m <= -mate_major)
+        os << "-M";
+    else if (m <= -16)
+        os << "-G";
+    else if (m <= -10)
+        os << '-' << static_cast<char>('A' + (-m - 10));
+    else if (m <= 9)
+        os << std::setw(2) << m;
+    else if (m <= 15)
+        os << ' ' << static_cast<char>('A' + (m - 10));
+    else if (m < mate_major)
+        os << " G";
+    else
+        os << "+M";
 }
 
 // Counters since the previous root report.
@@ -120,8 +127,10 @@ void c_zwerk_engine::print_summary(std::ostream& os, u32 elapsed) const {
 }
 
 void c_zwerk_engine::print_reply(std::ostream& os, int number, u8 i) const {
-    if (number % replies_per_line == 0) os << std::endl;
-    else os << "    ";
+    if (number % replies_per_line == 0)
+        os << std::endl;
+    else
+        os << "    ";
     print_column(os, plies[root_ply].moves[i].move) << ' ';
     print_score(os, root_scores[i]);
 }

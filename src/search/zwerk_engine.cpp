@@ -104,9 +104,12 @@ i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
     restart(root);
     counters[moves_generated] = counters[full_width_moves] = root.count;
     counters[evaluations] = 0;
-    if (root.legal == 0) result = position.side_in_check() ? status_checkmated : status_stalemated;
-    else if (root.legal == 1) result = status_single_move;
-    else think();
+    if (root.legal == 0)
+        result = position.side_in_check() ? status_checkmated : status_stalemated;
+    else if (root.legal == 1)
+        result = status_single_move;
+    else
+        think();
 
     const int wanted = root.legal < count ? root.legal : count;
     int written = 0;
@@ -149,8 +152,7 @@ void c_zwerk_engine::think() {
     if (!xboard_mode) print_budget_line(std::cout, budget, to_go);
 
     u32 elapsed = 0;
-    for (u8 depth = 1; depth <= depth_limit && (!clock_limited || elapsed <= budget) &&
-                       result == status_limit_reached;
+    for (u8 depth = 1; depth <= depth_limit && (!clock_limited || elapsed <= budget) && result == status_limit_reached;
          ++depth) {
         prepare_iteration(depth);
         for (int k = 0; k < 3; ++k) previous[k] = counters[k];

@@ -11,13 +11,13 @@
 #include "search/ply.h"
 
 class c_zwerk_engine : public c_engine {
-public:
+   public:
     static constexpr u8 greatest_depth = 15;
 
     // Fills a search list straight from the generator: check flags, a static
     // ordering score and a sort class for every move, captures only on request.
     class c_lijst_maker final : public c_zn_maker {
-    public:
+       public:
         // The first two knights (or rooks) that emitted and the squares both reach.
         struct s_dubbel {
             c_bitbord common;
@@ -41,7 +41,7 @@ public:
         // All moves again; the moves already searched keep their searched flag.
         void rebuild_list(s_move_list& target, const s_material& position_material);
 
-    private:
+       private:
         move_key searched_keys[list_capacity];
 
         void dubbel_add(s_dubbel& d, Square square, c_bitbord targets);
@@ -127,7 +127,7 @@ public:
     void print_reply(std::ostream& os, int number, u8 i) const;
     void print_xboard_line(std::ostream& os, u8 i, s_score s) const;
 
-private:
+   private:
     void evaluate_into(s_result& r, s_score lower, s_score upper) {
         evaluate_leaf(position, material, score_key(lower), score_key(upper), r, counters[evaluations]);
     }

@@ -3,7 +3,7 @@
 namespace {
 
 class ListMaker : public testing::Test {
-protected:
+   protected:
     std::unique_ptr<c_zwerk_engine> engine;
     s_ply* list = nullptr;
 

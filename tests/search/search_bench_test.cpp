@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "search/search_bench.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

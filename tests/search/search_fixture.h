@@ -48,19 +48,19 @@ inline void append_moves(c_notatie& game, std::initializer_list<const char*> mov
 
 // Collects what is written to std::cout while it lives.
 class c_captured_output {
-public:
+   public:
     c_captured_output() : saved(std::cout.rdbuf(text.rdbuf())) {}
     ~c_captured_output() { std::cout.rdbuf(saved); }
     std::string str() const { return text.str(); }
 
-private:
+   private:
     std::ostringstream text;
     std::streambuf* saved;
 };
 
 // Restores the shared settings a test changes.
 class c_saved_settings {
-public:
+   public:
     c_saved_settings() : xboard(xboard_mode), post(post_mode), remaining(clock_remaining) {}
     ~c_saved_settings() {
         xboard_mode = xboard;
@@ -68,11 +68,9 @@ public:
         clock_remaining = remaining;
     }
 
-private:
+   private:
     bool xboard, post;
     i32 remaining;
 };
 
-inline Square square_named(const char* text) {
-    return static_cast<Square>(make_square(text[0] - 'a', text[1] - '1'));
-}
+inline Square square_named(const char* text) { return static_cast<Square>(make_square(text[0] - 'a', text[1] - '1')); }

@@ -2,13 +2,13 @@
 // protocol: "go" makes it move for the side to move, and a clock of one
 // second keeps every move short. Every move it sends must be legal.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "board/keuze_lijst.h"
 
@@ -20,7 +20,7 @@ constexpr int moves_asked = 120;
 
 // A fresh empty folder: no book and no endgame tables, so the search alone answers.
 class c_scratch_folder {
-public:
+   public:
     c_scratch_folder() : path(fs::temp_directory_path() / ("pawnstorm_game_" + std::to_string(getpid()))) {
         fs::remove_all(path);
         fs::create_directory(path);
@@ -55,8 +55,8 @@ TEST(SearchGame, ComputerPlaysAGameOfLegalMovesOverXboard) {
         for (int k = 0; k < moves_asked; ++k) input << "time 100\ngo\n";
         input << "quit\n";
     }
-    const std::string command = "cd '" + folder.path.string() + "' && '" + program.string() +
-                                "' -x < game.in > game.out 2> game.err";
+    const std::string command =
+        "cd '" + folder.path.string() + "' && '" + program.string() + "' -x < game.in > game.out 2> game.err";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     std::ifstream output(folder.path / "game.out");

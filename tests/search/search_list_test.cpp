@@ -1,8 +1,8 @@
+#include "search/search_list.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "search/search_list.h"
 
 namespace {
 
@@ -46,9 +46,8 @@ TEST(SearchList, FindMoveBisects) {
         bool found;
         int index;
     } cases[] = {
-        {{1, 16}, true, 0},   {{62, 45}, true, 6},  {{6, 23}, true, 3},   {{12, 20}, true, 4},
-        {{1, 18}, true, 1},   {{12, 28}, true, 5},  {{0, 8}, false, -1},  {{63, 0}, false, -1},
-        {{6, 22}, false, -1}, {{255, 255}, false, -1},
+        {{1, 16}, true, 0},  {{62, 45}, true, 6}, {{6, 23}, true, 3},   {{12, 20}, true, 4},  {{1, 18}, true, 1},
+        {{12, 28}, true, 5}, {{0, 8}, false, -1}, {{63, 0}, false, -1}, {{6, 22}, false, -1}, {{255, 255}, false, -1},
     };
     for (const auto& c : cases) {
         u8 index = 200;

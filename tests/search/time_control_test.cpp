@@ -1,7 +1,8 @@
+#include "search/time_control.h"
+
 #include <gtest/gtest.h>
 
 #include "board/fen.h"
-#include "search/time_control.h"
 
 namespace {
 

@@ -66,7 +66,7 @@ s_choice choose(c_zwerk_engine& engine, u8 capacity = 255) {
 }
 
 class SearchPlayer : public testing::Test {
-protected:
+   protected:
     c_saved_settings saved;
     void SetUp() override {
         xboard_mode = false;
@@ -314,7 +314,7 @@ TEST_F(SearchPlayer, XboardThinkingLinesOnlyWithPost) {
 }
 
 class ThinkingLines : public SearchPlayer {
-protected:
+   protected:
     std::unique_ptr<c_zwerk_engine> engine = engine_on(c_notatie());
     u8 e2e4 = 0;
 
@@ -457,7 +457,8 @@ std::map<std::string, std::string> root_list_cells(const std::string& output) {
     std::map<std::string, std::string> cells;
     const std::vector<std::string> lines = lines_of(output);
     for (size_t k = 1; k < lines.size() && !lines[k].empty(); ++k)
-        for (size_t c = 0; c + 12 <= lines[k].size(); c += 12) cells[lines[k].substr(c + 1, 4)] = lines[k].substr(c + 6, 6);
+        for (size_t c = 0; c + 12 <= lines[k].size(); c += 12)
+            cells[lines[k].substr(c + 1, 4)] = lines[k].substr(c + 6, 6);
     return cells;
 }
 

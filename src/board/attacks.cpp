@@ -5,12 +5,11 @@ c_bitbord line_guards(const c_stelling& pos, Color slider_color, Color blocker_c
     const int k = pos.king_square[slider_color ^ 1];
     const auto& pc = pos.by_piece[slider_color];
     // Only sliders on a line through the king can pin or uncover.
-    c_bitbord sliders = ((pc[bishop] | pc[queen]) & (ray[k][4] | ray[k][5] | ray[k][6] | ray[k][7])) |
-                        ((pc[rook] | pc[queen]) & (ray[k][0] | ray[k][1] | ray[k][2] | ray[k][3]));
+    c_bitbord sliders = ((pc[bishop] | pc[queen]) & diagonal_rays[k]) | ((pc[rook] | pc[queen]) & straight_rays[k]);
     u8 s;
     while (sliders.pop_first(s)) {
         c_bitbord blockers = between_squares[s][k] & pos.occupied;
-        if (blockers.popcount() == 1 && (blockers & pos.by_color[blocker_color]).any()) out |= blockers;
+        if (blockers.single() && (blockers & pos.by_color[blocker_color]).any()) out |= blockers;
     }
     return out;
 }

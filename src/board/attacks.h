@@ -36,26 +36,24 @@ inline c_bitbord attackers(const c_stelling& pos, Color c, int sq) {
     c_bitbord straight = pc[rook] | pc[queen];
     c_bitbord found = (pawn_attacks[c ^ 1][sq] & pc[pawn]) | (knight_attacks[sq] & pc[knight]) |
                       (king_attacks[sq] & pc[king]);
-    if ((diagonal & (ray[sq][4] | ray[sq][5] | ray[sq][6] | ray[sq][7])).any())
-        found |= bishop_targets(sq, pos.occupied) & diagonal;
-    if ((straight & (ray[sq][0] | ray[sq][1] | ray[sq][2] | ray[sq][3])).any())
-        found |= rook_targets(sq, pos.occupied) & straight;
+    if ((diagonal & diagonal_rays[sq]).any()) found |= bishop_targets(sq, pos.occupied) & diagonal;
+    if ((straight & straight_rays[sq]).any()) found |= rook_targets(sq, pos.occupied) & straight;
     return found;
 }
 
-inline bool is_attacked(const c_stelling& pos, Color c, int sq) {
+// Some piece of colour c attacks sq, sliders seeing through the given occupancy.
+inline bool is_attacked(const c_stelling& pos, Color c, int sq, c_bitbord occupancy) {
     const auto& pc = pos.by_piece[c];
     if ((pawn_attacks[c ^ 1][sq] & pc[pawn]).any() || (knight_attacks[sq] & pc[knight]).any() ||
         (king_attacks[sq] & pc[king]).any())
         return true;
-    c_bitbord diagonal = pc[bishop] | pc[queen];
-    if ((diagonal & (ray[sq][4] | ray[sq][5] | ray[sq][6] | ray[sq][7])).any() &&
-        (bishop_targets(sq, pos.occupied) & diagonal).any())
-        return true;
-    c_bitbord straight = pc[rook] | pc[queen];
-    return (straight & (ray[sq][0] | ray[sq][1] | ray[sq][2] | ray[sq][3])).any() &&
-           (rook_targets(sq, pos.occupied) & straight).any();
+    c_bitbord diagonal = (pc[bishop] | pc[queen]) & diagonal_rays[sq];
+    if (diagonal.any() && (bishop_targets(sq, occupancy) & diagonal).any()) return true;
+    c_bitbord straight = (pc[rook] | pc[queen]) & straight_rays[sq];
+    return straight.any() && (rook_targets(sq, occupancy) & straight).any();
 }
+
+inline bool is_attacked(const c_stelling& pos, Color c, int sq) { return is_attacked(pos, c, sq, pos.occupied); }
 
 // Value of the cheapest piece of colour c attacking sq; 20 when none does.
 inline i16 lowest_attacker_value(const c_stelling& pos, Color c, int sq) {

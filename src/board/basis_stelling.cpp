@@ -15,8 +15,18 @@ void c_basis_stelling::clear() {
     side = white;
 }
 
+namespace {
+constexpr u8 back_rank[8] = {rook, knight, bishop, queen, king, bishop, knight, rook};
+constexpr int home_rank[2] = {0, 7};
+constexpr int pawn_home_rank[2] = {1, 6};
+}  // namespace
+
+bool is_home_square(Color c, u8 type, Square sq) {
+    if (type == pawn) return rank_of(sq) == pawn_home_rank[c & 1];
+    return rank_of(sq) == home_rank[c & 1] && back_rank[file_of(sq)] == type;
+}
+
 c_begin_stelling::c_begin_stelling() {
-    static constexpr u8 back_rank[8] = {rook, knight, bishop, queen, king, bishop, knight, rook};
     for (int f = 0; f < 8; ++f) {
         board[make_square(f, 0)] = make_piece(white, back_rank[f]);
         board[make_square(f, 1)] = make_piece(white, pawn);
@@ -25,22 +35,16 @@ c_begin_stelling::c_begin_stelling() {
     }
 }
 
-Move make_move_word(const c_basis_stelling& position, Square from, Square to) {
-    Move m;
-    m.from = from;
-    m.to = to;
-    u8 mover = type_of(position.board[from]);
-    u8 captured = type_of(position.board[to]);
-    if (captured != empty && position.moved.has(to)) m.flags |= flag_captured_moved;
-    if (mover == pawn) {
-        if (rank_of(to) == 0 || rank_of(to) == 7) {
-            m.kind = static_cast<u8>(3 << 6);
-        } else if (captured == empty && file_of(to) != file_of(from)) {
-            captured = en_passant_marker;
-            m.flags |= flag_captured_moved;
-        }
+c_basis_stelling mirror_colours(const c_basis_stelling& state) {
+    constexpr int flip_rank = 56;
+    constexpr Piece flip_color = 8;
+    c_basis_stelling out;
+    for (int s = 0; s < 64; ++s) {
+        const Piece p = state.board[s];
+        out.board[s ^ flip_rank] = p == empty ? empty : static_cast<Piece>(p ^ flip_color);
+        if (state.moved.has(s)) out.moved.insert(s ^ flip_rank);
     }
-    m.kind |= static_cast<u8>(mover | captured << 3);
-    if (!position.moved.has(from)) m.flags |= flag_first_move;
-    return m;
+    out.en_passant = state.en_passant == no_square ? no_square : static_cast<Square>(state.en_passant ^ flip_rank);
+    out.side = state.side ^ 1;
+    return out;
 }

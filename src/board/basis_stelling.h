@@ -51,5 +51,50 @@ extern const char* const result_texts[4];
 
 constexpr int result_white_won = 0, result_black_won = 1, result_draw = 2, result_none = 3;
 
+// The same position with the board turned over (rank 1 to rank 8) and the
+// colours and the side to move swapped; moved bits and en passant follow.
+c_basis_stelling mirror_colours(const c_basis_stelling& state);
+
+// The square is a start-position square of a piece of this colour and type
+// (any square of its second rank for a pawn). A piece read from a file onto
+// any other square has moved.
+bool is_home_square(Color c, u8 type, Square sq);
+
+// The parts of a move word that depend on the from square alone: the from
+// square, the moving type and the first-move flag.
+inline Move move_word_from(const c_basis_stelling& position, Square from) {
+    Move m;
+    m.from = from;
+    m.kind = type_of(position.board[from]);
+    if (!position.moved.has(from)) m.flags = flag_first_move;
+    return m;
+}
+
+// Completes a word begun by move_word_from for the square to when the moving
+// piece is not a pawn: the capture alone.
+inline Move move_word_to_for_piece(const c_basis_stelling& position, Move m, Square to) {
+    m.to = to;
+    const u8 captured = type_of(position.board[to]);
+    if (captured != empty && position.moved.has(to)) m.flags |= flag_captured_moved;
+    m.set_captured_type(captured);
+    return m;
+}
+
+// Completes a word begun by move_word_from for the square to: the capture,
+// and for a pawn the queen promotion or the en-passant capture.
+inline Move move_word_to(const c_basis_stelling& position, Move m, Square to) {
+    m = move_word_to_for_piece(position, m, to);
+    if (m.moving_type() != pawn) return m;
+    if (rank_of(to) == 0 || rank_of(to) == 7) {
+        m.set_promotion_index(queen_promotion_index);
+    } else if (!m.is_capture() && file_of(to) != file_of(m.from)) {
+        m.set_captured_type(en_passant_marker);
+        m.flags |= flag_captured_moved;
+    }
+    return m;
+}
+
 // The move of whatever stands on from to the square to; no legality test.
-Move make_move_word(const c_basis_stelling& position, Square from, Square to);
+inline Move make_move_word(const c_basis_stelling& position, Square from, Square to) {
+    return move_word_to(position, move_word_from(position, from), to);
+}

@@ -13,6 +13,8 @@ c_bitbord pawn_attacks[2][64];
 c_bitbord knight_attacks[64];
 c_bitbord king_attacks[64];
 c_bitbord between_squares[64][64];
+c_bitbord diagonal_rays[64];
+c_bitbord straight_rays[64];
 
 namespace {
 
@@ -81,6 +83,8 @@ void build_board_tables() {
                 ray[from][d].insert(sq);
             }
     }
+    for (int sq = 0; sq < 64; ++sq)
+        for (int d = 0; d < 8; ++d) (is_diagonal(d) ? diagonal_rays[sq] : straight_rays[sq]) |= ray[sq][d];
     for (int from = 0; from < 64; ++from)
         for (int to = 0; to < 64; ++to) {
             int d = line_direction[from][to];

@@ -6,6 +6,15 @@
 // The two 32-bit halves (word 0 = a1..h4, word 1 = a5..h8) are held in one
 // 64-bit integer with the same bit layout, so that bit scans and counts are
 // single instructions.
+// Set bits of a word, by halving sums: portable builds have no popcount
+// instruction, and the library call costs more than these few steps.
+constexpr u8 count_bits(u64 b) {
+    b = b - ((b >> 1) & 0x5555555555555555ULL);
+    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<u8>((b * 0x0101010101010101ULL) >> 56);
+}
+
 struct c_bitbord {
     u64 bits = 0;
 
@@ -19,7 +28,9 @@ struct c_bitbord {
     constexpr void insert(int sq) { bits |= u64{1} << sq; }
     constexpr void remove(int sq) { bits &= ~(u64{1} << sq); }
     constexpr void toggle(int sq) { bits ^= u64{1} << sq; }
-    constexpr u8 popcount() const { return static_cast<u8>(std::popcount(bits)); }
+    constexpr u8 popcount() const { return count_bits(bits); }
+    // Exactly one member.
+    constexpr bool single() const { return bits != 0 && (bits & (bits - 1)) == 0; }
 
     // Lowest member into out (255 and false on an empty set).
     constexpr bool first_square(u8& out) const {
@@ -48,6 +59,7 @@ struct c_bitbord {
 };
 
 constexpr c_bitbord square_set(int sq) { return c_bitbord(u64{1} << sq); }
+constexpr c_bitbord rank_set(int rank) { return c_bitbord(u64{0xFF} << (8 * rank)); }
 
 constexpr c_bitbord empty_bitbord{};
 constexpr c_bitbord full_bitbord{~u64{0}};
@@ -72,6 +84,8 @@ extern c_bitbord pawn_attacks[2][64];
 extern c_bitbord knight_attacks[64];
 extern c_bitbord king_attacks[64];
 extern c_bitbord between_squares[64][64];  // squares strictly between two squares on a line
+extern c_bitbord diagonal_rays[64];        // the four diagonal rays of a square together
+extern c_bitbord straight_rays[64];        // its rank and file without the square
 
 constexpr u8 pawn_forward_direction[2] = {north, south};
 constexpr u8 prepromotion_rank[2] = {6, 1};

@@ -1,5 +1,6 @@
 #include "board/fen.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -16,11 +17,20 @@ int piece_type_of_letter(char c) {
     }
 }
 
+// A character for a one-line message: quoted when printable, else its code.
+std::string character_text(char c) {
+    if (c > ' ' && c < 0x7F) return std::string("'") + c + "'";
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(c));
+    return code;
+}
+
 bool read_placement(const std::string& text, c_basis_stelling& out, std::string& error) {
     int rank = 7, file = 0;
     for (char c : text) {
         if (c == '/') {
-            if (file != 8 || rank == 0) { error = "placement: bad rank layout"; return false; }
+            if (file != 8) { error = "placement: a rank with fewer than 8 squares"; return false; }
+            if (rank == 0) { error = "placement: more than 8 ranks"; return false; }
             --rank;
             file = 0;
         } else if (c >= '1' && c <= '8') {
@@ -28,15 +38,25 @@ bool read_placement(const std::string& text, c_basis_stelling& out, std::string&
             if (file > 8) { error = "placement: rank longer than 8 squares"; return false; }
         } else {
             int type = piece_type_of_letter(c);
-            if (type < 0) { error = std::string("placement: unknown piece letter '") + c + "'"; return false; }
+            if (type < 0) { error = "placement: unexpected character " + character_text(c); return false; }
             if (file >= 8) { error = "placement: rank longer than 8 squares"; return false; }
             Color color = (c >= 'a') ? black : white;
             out.board[make_square(file, rank)] = make_piece(color, static_cast<u8>(type));
             ++file;
         }
     }
-    if (rank != 0 || file != 8) { error = "placement: not 8 ranks of 8 squares"; return false; }
+    if (file != 8) { error = "placement: a rank with fewer than 8 squares"; return false; }
+    if (rank != 0) { error = "placement: fewer than 8 ranks"; return false; }
     return true;
+}
+
+// Pieces off their start squares have moved, as in a position file; this
+// keeps every moved bit that unmake_move restores true to the board.
+void mark_pieces_away_from_home(c_basis_stelling& out) {
+    for (int sq = 0; sq < 64; ++sq) {
+        Piece p = out.board[sq];
+        if (p != empty && !is_home_square(color_of(p), type_of(p), static_cast<Square>(sq))) out.moved.insert(sq);
+    }
 }
 
 // A right that is missing marks the rook (and, without either right, the
@@ -70,6 +90,7 @@ bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error)
         error = "castling rights must be - or letters of KQkq";
         return false;
     }
+    mark_pieces_away_from_home(out);
     apply_castling_rights(rights, out);
     if (ep != "-") {
         if (ep.size() != 2 || ep[0] < 'a' || ep[0] > 'h' || (ep[1] != '3' && ep[1] != '6')) {

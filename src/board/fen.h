@@ -5,7 +5,8 @@
 
 #include "board/basis_stelling.h"
 
-// Reads placement, side to move, castling rights (turned into moved bits on
-// the king and rook home squares) and the en-passant square; move counters
-// may follow and are ignored. On failure error names what is wrong.
+// Reads placement, side to move, castling rights and the en-passant square;
+// move counters may follow and are ignored. Pieces off their start squares get
+// their moved bits, and so do the king and rooks of a missing castling right.
+// On failure error names what is wrong.
 bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error);

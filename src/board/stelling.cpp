@@ -30,7 +30,7 @@ bool c_stelling::side_in_check() const { return is_attacked(*this, side ^ 1, kin
 bool c_stelling::mover_in_check() const { return is_attacked(*this, side, king_square[side ^ 1]); }
 
 u32 c_stelling::check_sanity() const {
-    int count[16] = {};
+    int count[256] = {};  // indexed by the raw byte: load accepts any board bytes
     for (Piece p : board) ++count[p];
     u32 result = 0;
     for (Color c = white; c <= black; ++c) {

@@ -33,12 +33,15 @@ void take_back_move_on(P& pos, const Move& m, u8 saved) {
     pos.side ^= 1;
     const Color other = pos.side ^ 1;
     const u8 captured = m.captured_type();
+    // The pawn gets back the moved bit it had: a pawn set up on its
+    // seventh rank may never have moved.
+    const bool was_moved = !(m.flags & flag_first_move);
     if (m.is_promotion()) {
         pos.remove_piece(m.to);
-        pos.put_piece(pos.side, pawn, m.from, true);
+        pos.put_piece(pos.side, pawn, m.from, was_moved);
         if (captured != empty) pos.put_piece(other, captured, m.to, m.flags & flag_captured_moved);
     } else {
-        pos.move_piece(m.to, m.from, !(m.flags & flag_first_move));
+        pos.move_piece(m.to, m.from, was_moved);
         if (m.is_castling()) {
             if (m.to > m.from) pos.move_piece(m.to - 1, m.to + 1, false);
             else pos.move_piece(m.to + 1, m.to - 2, false);

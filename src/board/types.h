@@ -26,6 +26,8 @@ constexpr Color black = 1;
 
 constexpr u8 empty = 0, pawn = 1, knight = 2, bishop = 3, rook = 4, queen = 5, king = 6;
 constexpr u8 en_passant_marker = 7;  // captured type of an en-passant capture
+constexpr u8 queen_promotion_index = 3, rook_promotion_index = 2, bishop_promotion_index = 1,
+             knight_promotion_index = 0;  // promoted type = index + 2
 
 constexpr int file_of(int sq) { return sq & 7; }
 constexpr int rank_of(int sq) { return sq >> 3; }
@@ -50,17 +52,28 @@ constexpr u8 flag_show_file = 0x80;
 //                      6-7 promotion index (new type = index + 2)
 //   byte 3  flags      0x01 check, 0x02 no reply, 0x10 captured piece had moved,
 //                      0x20 first move of the mover, 0x40/0x80 show origin rank/file
+// Fields of byte 2 of the move word.
+constexpr int captured_shift = 3, promotion_shift = 6;
+constexpr u8 type_mask = 7;
+constexpr u8 captured_mask = type_mask << captured_shift;
+constexpr u8 promotion_mask = 3 << promotion_shift;
+
 struct Move {
     u8 from = 0;
     u8 to = 0;
     u8 kind = 0;
     u8 flags = 0;
 
-    constexpr u8 moving_type() const { return kind & 7; }
-    constexpr u8 captured_type() const { return (kind >> 3) & 7; }
-    constexpr u8 promotion_index() const { return kind >> 6; }
+    constexpr u8 moving_type() const { return kind & type_mask; }
+    constexpr u8 captured_type() const { return (kind >> captured_shift) & type_mask; }
+    constexpr u8 promotion_index() const { return kind >> promotion_shift; }
     constexpr u8 promoted_type() const { return promotion_index() + 2; }
-    constexpr void set_promotion_index(u8 index) { kind = static_cast<u8>((kind & 0x3F) | (index << 6)); }
+    constexpr void set_promotion_index(u8 index) {
+        kind = static_cast<u8>((kind & ~promotion_mask) | (index << promotion_shift));
+    }
+    constexpr void set_captured_type(u8 type) {
+        kind = static_cast<u8>((kind & ~captured_mask) | (type & type_mask) << captured_shift);
+    }
     constexpr bool is_capture() const { return captured_type() != 0; }
     constexpr bool gives_check() const { return flags & flag_check; }
 

@@ -41,6 +41,12 @@ public:
     u8 checker_count = 0;
     u8 checker_square = no_square;
 
+    // What generate_with does for a maker that knows its own type: build the
+    // whole attacked set (a derived maker may read it), and call emit also for
+    // pieces without targets. A maker that needs neither turns them off.
+    static constexpr bool full_attack_map = true;
+    static constexpr bool emits_empty_targets = true;
+
     explicit c_zn_maker(c_stelling* pos) : position(pos) {}
     virtual ~c_zn_maker() = default;
 
@@ -56,6 +62,11 @@ protected:
     // The generation body, for a derived maker that knows its own type.
     template <class Maker>
     void generate_with(Maker& maker);
+
+private:
+    template <class Maker>
+    c_bitbord safe_king_targets(c_bitbord t) const;
+    c_bitbord castling_targets() const;
 };
 
 // Squares attacked by colour c, slider rays stopping at any piece.
@@ -121,27 +132,72 @@ inline void c_zn_maker::prepare() {
 
 inline void c_zn_maker::compute_attacked() { attacked = attacked_by(*position, position->side ^ 1); }
 
+// The king's targets that are not attacked; in check also off the line
+// behind the king, which the attacked set cannot see past the king itself.
+template <class Maker>
+inline c_bitbord c_zn_maker::safe_king_targets(c_bitbord t) const {
+    if constexpr (Maker::full_attack_map) {
+        t = t.without(attacked);
+        return checker_count > 0 ? t.without(xray_mask) : t;
+    } else {
+        // Each square tested alone with the king lifted off the board, so that
+        // a checking slider covers the square behind it as well: the same set.
+        const c_stelling& pos = *position;
+        const int k = pos.king_square[pos.side];
+        const c_bitbord without_king = pos.occupied.without(square_set(k));
+        c_bitbord safe;
+        u8 s;
+        while (t.pop_first(s))
+            if (!is_attacked(pos, pos.side ^ 1, s, without_king)) safe.insert(s);
+        return safe;
+    }
+}
+
+// Castling squares of the king (not in check, king and rook unmoved, the
+// squares between empty, the squares the king crosses and lands on safe).
+inline c_bitbord c_zn_maker::castling_targets() const {
+    const c_stelling& pos = *position;
+    const Color me = pos.side, op = me ^ 1;
+    const int k = pos.king_square[me];
+    c_bitbord t;
+    if (checker_count > 0 || (k != sq_e1 && k != sq_e8) || pos.moved.has(k)) return t;
+    const Piece own_rook = make_piece(me, rook);
+    if (pos.board[k + 1] == empty && pos.board[k + 2] == empty && pos.board[k + 3] == own_rook &&
+        !pos.moved.has(k + 3) && !is_attacked(pos, op, k + 1) && !is_attacked(pos, op, k + 2))
+        t.insert(k + 2);
+    if (pos.board[k - 1] == empty && pos.board[k - 2] == empty && pos.board[k - 3] == empty &&
+        pos.board[k - 4] == own_rook && !pos.moved.has(k - 4) && !is_attacked(pos, op, k - 1) &&
+        !is_attacked(pos, op, k - 2))
+        t.insert(k - 2);
+    return t;
+}
+
 template <class Maker>
 inline void c_zn_maker::generate_with(Maker& maker) {
     c_stelling& pos = *position;
     const Color me = pos.side, op = me ^ 1;
     const int k = pos.king_square[me], e = pos.king_square[op];
     prepare();
-    maker.compute_attacked();
+    if constexpr (Maker::full_attack_map) maker.compute_attacked();
     const c_bitbord own_mask = (~pos.by_color[me]).without(square_set(e));
     auto discovery_for = [&](int s) {
         return discoverers.has(s) ? ~ray[e][line_direction[e][s]] : empty_bitbord;
     };
+    // Forced inline: with the list's emit inside it grows past what the
+    // compiler inlines by itself, and a call per piece costs more than the copy.
+    auto hand_out = [&](int s, c_bitbord t) __attribute__((always_inline)) {
+        if (Maker::emits_empty_targets || t.any()) maker.emit(static_cast<Square>(s), t, discovery_for(s));
+    };
 
     if (checker_count >= 2) {
-        c_bitbord t = king_attacks[k].without(attacked).without(xray_mask) & own_mask;
-        maker.emit(static_cast<Square>(k), t, discovery_for(k));
+        hand_out(k, safe_king_targets<Maker>(king_attacks[k] & own_mask));
         return;
     }
 
     int ep_pawn = no_square, ep_west = no_square, ep_east = no_square;
-    if (pos.en_passant < 64) {
-        ep_pawn = next_square[pawn_forward_direction[op]][pos.en_passant];
+    // A stray en-passant square on the edge rank has no pawn beyond it.
+    if (pos.en_passant < 64) ep_pawn = next_square[pawn_forward_direction[op]][pos.en_passant];
+    if (ep_pawn != no_square) {
         ep_west = next_square[west][ep_pawn];
         ep_east = next_square[east][ep_pawn];
     }
@@ -149,28 +205,16 @@ inline void c_zn_maker::generate_with(Maker& maker) {
     c_bitbord own = pos.by_color[me];
     u8 s;
     while (own.pop_first(s)) {
-        c_bitbord t = targets_of(pos, s);
+        c_bitbord t = targets_of(pos, s) & own_mask;
         if (s == k) {
-            t = t.without(attacked);
-            if (checker_count > 0) {
-                t = t.without(xray_mask);
-            } else if ((k == sq_e1 || k == sq_e8) && !pos.moved.has(k)) {
-                const Piece own_rook = make_piece(me, rook);
-                if (pos.board[k + 1] == empty && pos.board[k + 2] == empty && pos.board[k + 3] == own_rook &&
-                    !pos.moved.has(k + 3) && !is_attacked(pos, op, k + 1) && !is_attacked(pos, op, k + 2))
-                    t.insert(k + 2);
-                if (pos.board[k - 1] == empty && pos.board[k - 2] == empty && pos.board[k - 3] == empty &&
-                    pos.board[k - 4] == own_rook && !pos.moved.has(k - 4) && !is_attacked(pos, op, k - 1) &&
-                    !is_attacked(pos, op, k - 2))
-                    t.insert(k - 2);
-            }
+            t = safe_king_targets<Maker>(t) | castling_targets();
         } else {
             if (checker_count > 0) t &= evasion_mask;
             if (pinned.has(s)) t &= ray[k][line_direction[k][s]];
             if (ep_pawn != no_square && (s == ep_west || s == ep_east) && type_of(pos.board[s]) == pawn)
                 t.insert(pos.en_passant);
         }
-        maker.emit(s, t & own_mask, discovery_for(s));
+        hand_out(s, t);
     }
 }
 

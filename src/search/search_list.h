@@ -47,7 +47,6 @@ struct move_key {
     u8 to = no_square;
 };
 
-constexpr int promotion_shift = 6;
 constexpr u8 square_mask = 63;
 
 constexpr move_key make_move_key(const Move& m) {

@@ -1,13 +1,26 @@
-// The player that answers from the opening book.
+// The player that answers from the opening book: it follows the game through
+// the sorted lines and plays one of the next moves they offer, chosen at
+// random with equal chances, never one marked to be avoided.
 #pragma once
 
+#include "book/boek_lezer.h"
 #include "driver/engine.h"
 
 class c_boek_engine : public c_engine {
 public:
     explicit c_boek_engine(const c_notatie& game) : c_engine(game) {}
+    // 10 with the book move as the single reply, or 0 when the book has none.
     i32 choose_move(Move* replies, u8& count) override;
 };
 
-// Fills the book from the named file; a faulty file leaves it empty. Prints nothing.
-void load_book(const char* file_name);
+// Largest value the pick draws from.
+constexpr int book_random_max = 32767;
+
+// Index of the candidate taken for the random value r (0 .. book_random_max)
+// among j candidates: equal slices of the range, the top values clamped to
+// the last candidate.
+constexpr int pick_book_index(int r, int j) {
+    if (j <= 1) return 0;
+    const int k = r / (book_random_max / j);
+    return k >= j ? j - 1 : k;
+}

@@ -1,0 +1,53 @@
+// What the game and position files share: their whitespace, their file names,
+// a character reader that tells a read error from the end of the file, and the
+// console stream that falls silent under the xboard protocol.
+#pragma once
+
+#include <cstdio>
+#include <ostream>
+
+constexpr int end_of_file = EOF;
+constexpr int longest_token = 39;  // characters of one token; a 40th is an error
+
+// Space, tab, newline, carriage return, vertical tab and form feed.
+constexpr bool is_file_whitespace(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+constexpr const char* default_game_file = "par";
+constexpr const char* default_position_file = "pos";
+
+// The name with its leading whitespace skipped, or the default when nothing is
+// left. Reading and writing use the same rule, so that a file saved under a
+// typed name loads again under that same typed name.
+const char* chosen_file_name(const char* typed, const char* default_name);
+
+// Standard output, or a stream that swallows everything in xboard mode, where
+// only protocol replies may reach the front end.
+std::ostream& file_console();
+
+// " ? open: NAME" on its own line.
+void report_open_failure(const char* name);
+// " ? write: NAME" on its own line: the file opened but its text did not all
+// reach it (a full disk, say), so the save must not pass for a success.
+void report_write_failure(const char* name);
+
+// A file read byte by byte. A file that exists but cannot be read (a folder,
+// say) fails to open rather than passing for an empty file.
+class c_text_input {
+public:
+    c_text_input() = default;
+    c_text_input(const c_text_input&) = delete;
+    c_text_input& operator=(const c_text_input&) = delete;
+    ~c_text_input() { close(); }
+
+    bool open(const char* name);
+    // The next byte 0..255, or end_of_file.
+    int get() { return std::getc(file); }
+    // True when reading stopped on an error rather than at the end of the file.
+    bool read_failed() const { return file && std::ferror(file); }
+    void close();
+
+private:
+    std::FILE* file = nullptr;
+};

@@ -1,0 +1,247 @@
+#include <iomanip>
+#include <string>
+#include <vector>
+
+#include "file_test_support.h"
+#include "files/game_file.h"
+#include "notation/print.h"
+
+namespace {
+
+class GameFileReader : public c_file_test {
+protected:
+    // Reads NAME into a record marked beforehand; output captured.
+    int read(const std::string& name, bool verbose = true, s_game_file_counts* counts = nullptr) {
+        mark_untouched(record);
+        result = -7;
+        c_captured_output capture;
+        int status = read_game_file(record, result, name.c_str(), verbose, counts);
+        output = capture.str();
+        return status;
+    }
+    int read_text(const std::string& text, bool verbose = true, s_game_file_counts* counts = nullptr) {
+        write_file("g", text);
+        return read("g", verbose, counts);
+    }
+    void expect_untouched() const {
+        EXPECT_EQ(record.count, 1);
+        EXPECT_EQ(record.board[sq_e1], empty);
+        EXPECT_EQ(result, -7);
+    }
+    // Short algebraic forms of the delivered moves, blank separated.
+    std::string delivered() const {
+        std::ostringstream text;
+        for (int i = 0; i < record.count; ++i) print_short(text << (i ? " " : ""), record.moves[i]);
+        return text.str();
+    }
+
+    c_notatie record;
+    int result = -7;
+    std::string output;
+};
+
+TEST_F(GameFileReader, EchoesAShortGameAndDeliversIt) {
+    EXPECT_EQ(read_text("1.e4 e5 2. Nf3 Nc6 1-0\n"), 0);
+    EXPECT_EQ(output,
+              "-- g --\n"
+              "\n>    1. e4        e5        "
+              "\n>    2. Nf3       Nc6       "
+              "\n> 1-0\n\n"
+              "\n-- EOF --\n");
+    EXPECT_EQ(delivered(), "e4 e5 Nf3 Nc6");
+    EXPECT_EQ(result, result_white_won);
+    EXPECT_EQ(record.board[sq_e1], make_piece(white, king));  // the start position
+}
+
+TEST_F(GameFileReader, EchoesTagsAndCommentsTidily) {
+    EXPECT_EQ(read_text("[Event \"x\"]\n[Open tag\n{a\ncomment}e4 *"), 0);
+    EXPECT_EQ(output,
+              "-- g --\n"
+              "[Event \"x\"]\n"
+              "[Open tag]\n"
+              "{a\ncomment}e4        \n-- EOF --\n"
+              "\n> *\n\n");
+    EXPECT_EQ(delivered(), "e4");
+    EXPECT_EQ(result, result_none);
+}
+
+TEST_F(GameFileReader, EmptyFileDeliversNothing) {
+    EXPECT_EQ(read_text(""), 0);
+    EXPECT_EQ(output, "-- g --\n\n-- EOF --\n");
+    EXPECT_EQ(record.count, 1);  // untouched
+    EXPECT_EQ(result, result_none);
+}
+
+TEST_F(GameFileReader, QuietReadPrintsOnlyTheBanner) {
+    EXPECT_EQ(read_text("1. d4 d5 0-1\n", false), 0);
+    EXPECT_EQ(output, "-- g --\n");
+    EXPECT_EQ(result, result_black_won);
+}
+
+TEST_F(GameFileReader, DeliversTheLastCompleteGame) {
+    s_game_file_counts counts;
+    EXPECT_EQ(read_text("1. e4 e5 1-0\n1. d4 0-1\n1. c4 c5\n", false, &counts), 0);
+    EXPECT_EQ(delivered(), "d4");
+    EXPECT_EQ(result, result_black_won);
+    EXPECT_EQ(counts.games, 2u);
+    EXPECT_EQ(counts.moves_played, 5u);
+}
+
+TEST_F(GameFileReader, MovesAfterTheLastResultAreStillChecked) {
+    EXPECT_EQ(read_text("e4 1-0 Ke2\n", false), 5);
+    expect_untouched();
+}
+
+TEST_F(GameFileReader, TellsCastlingFromResultsAndHalvesFromNumbers) {
+    EXPECT_EQ(read_text("1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. 0-0 O-O 1/2 0-1", false), 0);
+    EXPECT_EQ(delivered(), "e4 e5 Nf3 Nf6 Bc4 Bc5 O-O O-O");
+    EXPECT_EQ(result, result_black_won);
+}
+
+TEST_F(GameFileReader, LoadsGamesAsOtherProgramsSaveThem) {
+    const std::string games = read_file(TEST_DATA_DIR "/game_club_evening.txt");
+    std::string crlf;
+    for (char c : games) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& text : {games, crlf}) {
+        s_game_file_counts counts;
+        ASSERT_EQ(read_text(text, true, &counts), 0) << output;
+        EXPECT_EQ(counts.games, 4u);
+        EXPECT_EQ(counts.moves_played, 7u + 4u + 27u + 20u);
+        EXPECT_EQ(delivered(),
+                  "Nf3 e5 Ng5 d5 e3 Nf6 Nc3 Be7 Ne2 O-O Ng1 Nbd7 N1f3 h6 Nh3 c5 Bb5 a6 Bxd7 Bxd7");
+        EXPECT_EQ(result, result_none);
+    }
+}
+
+TEST_F(GameFileReader, ReportsItsErrorsWithPlaceAndLeavesTheTargetAlone) {
+    const std::string token39(39, 'z');
+    struct error_case {
+        std::string text;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"1. e4 e9\n", 3, "\ng(2,1):  parse: e9\n"},
+        {"1. e4 $1 e5", 3, "\ng(1,10):  parse: $1\n"},
+        {"1. e4 (1. d4) e5", 3, "\ng(1,10):  parse: (1\n"},
+        {"1. e4 e5?!", 3, "\ng(1,11):  parse: e5?!\n"},
+        {"e4 e" + std::string(1, '\0') + "5", 3, "\ng(1,7):  parse: e\n"},
+        {"\xFF\xFE\x01\x80 e4", 3, "\ng(1,6):  parse: \xFF\xFE\x01\x80\n"},
+        {"1. " + token39 + "x", 2, "\ng(1,44):  length: " + token39 + "\n"},
+        {"1. e4 e5 1-0 " + token39 + "x", 2, "\ng(1,54):  length: " + token39 + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(read_text(c.text, false), c.status);
+        EXPECT_EQ(output, "-- g --\n" + c.message);
+        expect_untouched();
+    }
+}
+
+TEST_F(GameFileReader, ATokenOf39CharactersIsRead) {
+    // Whatever stands before the piece letter is not looked at.
+    EXPECT_EQ(read_text(std::string(36, 'z') + "Nf3 *", false), 0);
+    EXPECT_EQ(delivered(), "Nf3");
+}
+
+TEST_F(GameFileReader, AMoveThatFitsNoneOrTwoListsTheLegalMoves) {
+    struct find_case {
+        std::string text;
+        std::vector<std::string> moves_before;
+        std::string place;
+        std::string token;
+    } cases[] = {
+        {"1. e4 e5 2. Ke3", {"e4", "e5"}, "g(1,16)", "Ke3"},
+        {"1. d4 d5 2. Nf3 Nf6 3. Nd2 *", {"d4", "d5", "Nf3", "Nf6"}, "g(1,28)", "Nd2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        // The expected list: the legal moves after the moves before, as the printer shows them.
+        c_stelling position{begin_stelling};
+        c_keuze_lijst list(&position);
+        for (const std::string& text : c.moves_before) {
+            list.fill();
+            for (const Move& m : list) {
+                std::ostringstream form;
+                print_short(form, m);
+                if (form.str() == text) {
+                    position.make_move(m);
+                    break;
+                }
+            }
+        }
+        list.fill();
+        std::ostringstream expected;
+        expected << "-- g --\n\n" << c.place << ":  find: " << c.token;
+        print_move_list(expected, list, 1);
+        EXPECT_EQ(read_text(c.text, false), 5);
+        EXPECT_EQ(output, expected.str());
+        expect_untouched();
+    }
+}
+
+TEST_F(GameFileReader, MissingOrUnreadableFilesFailToOpen) {
+    s_game_file_counts counts;
+    counts.games = 9;
+    EXPECT_EQ(read("no such file", true, &counts), 1);
+    EXPECT_EQ(output, " ? open: no such file\n");
+    EXPECT_EQ(counts.games, 0u);
+    expect_untouched();
+
+    std::filesystem::create_directory("folder");
+    EXPECT_EQ(read("folder"), 1);
+    EXPECT_EQ(output, " ? open: folder\n");
+    expect_untouched();
+}
+
+TEST_F(GameFileReader, TypedNamesLoseTheirLeadingBlanks) {
+    write_file("par", "e4 1-0");
+    EXPECT_EQ(read("  par", false), 0);
+    EXPECT_EQ(output, "-- par --\n");
+    EXPECT_EQ(read("", false), 0);
+    EXPECT_EQ(delivered(), "e4");
+}
+
+TEST_F(GameFileReader, DeliversOnlyTheFirst500HalfMoves) {
+    std::string text;
+    for (int i = 0; i < 150; ++i) text += "Nf3 Nf6 Ng1 Ng8 ";
+    s_game_file_counts counts;
+    EXPECT_EQ(read_text(text + "1/2-1/2 e4", false, &counts), 0);
+    EXPECT_EQ(record.count, 500);
+    EXPECT_EQ(counts.moves_played, 601u);
+    EXPECT_EQ(result, result_draw);
+    EXPECT_EQ(record.moves[499].to, sq_g8);
+}
+
+TEST_F(GameFileReader, CountsGeneratedMovesPerLookup) {
+    s_game_file_counts counts;
+    EXPECT_EQ(read_text("1. e4 e5 2. Qh5 * 1. d4 1-0 1. Nf3", false, &counts), 0);
+    EXPECT_EQ(counts.games, 2u);
+    EXPECT_EQ(counts.moves_played, 5u);
+    EXPECT_EQ(counts.moves_generated, 20u + 20u + 29u + 20u + 20u);
+    EXPECT_EQ(counts.max_moves, 29u);
+}
+
+TEST_F(GameFileReader, CountsStopAtTheError) {
+    s_game_file_counts counts;
+    EXPECT_EQ(read_text("1. e4 e5 1-0 1. e5", false, &counts), 5);
+    EXPECT_EQ(counts.games, 1u);
+    EXPECT_EQ(counts.moves_played, 2u);
+    EXPECT_EQ(counts.moves_generated, 60u);
+}
+
+TEST_F(GameFileReader, SaysNothingUnderTheXboardProtocol) {
+    xboard_mode = true;
+    EXPECT_EQ(read_text("1. e4 e5 1-0"), 0);
+    EXPECT_EQ(read_text("1. e4 e9"), 3);
+    EXPECT_EQ(read("missing"), 1);
+    EXPECT_EQ(output, "");
+}
+
+TEST_F(GameFileReader, KeepsTheConsoleAlignment) {
+    c_captured_output capture;
+    EXPECT_EQ(read_text("e4 *"), 0);
+    std::cout << std::setw(3) << 7;
+    EXPECT_EQ(capture.str(), "  7");
+}
+
+}  // namespace

@@ -1,9 +1,138 @@
-// The player that chooses its moves by searching.
+// The player that chooses its moves by an iterative-deepening alpha-beta
+// search. It owns all its search memory; nothing is allocated while it thinks.
 #pragma once
 
+#include <iosfwd>
+
+#include "board/zn_maker.h"
 #include "driver/engine.h"
+#include "search/best_move_table.h"
+#include "search/leaf.h"
+#include "search/ply.h"
 
 class c_zwerk_engine : public c_engine {
-public:
-    explicit c_zwerk_engine(const c_notatie& game) : c_engine(game) {}
+   public:
+    static constexpr u8 greatest_depth = 15;
+
+    // Fills a search list straight from the generator: check flags, a static
+    // ordering score and a sort class for every move, captures only on request.
+    class c_lijst_maker final : public c_zn_maker {
+       public:
+        // The first two knights (or rooks) that emitted and the squares both reach.
+        struct s_dubbel {
+            c_bitbord common;
+            u8 square[2] = {no_square, no_square};
+            u8 count = 0;
+        };
+
+        s_score scores[list_capacity];
+        s_move_list* list = nullptr;
+        s_material material;
+        u8 captures_only = 0;
+        s_dubbel knights;
+        s_dubbel rooks;
+
+        explicit c_lijst_maker(c_stelling* pos) : c_zn_maker(pos) {}
+
+        void compute_attacked() override;
+        void emit(Square from, c_bitbord targets, c_bitbord discovery) override;
+
+        void build_list(s_move_list& target, const s_material& position_material, u8 only_captures);
+        // All moves again; the moves already searched keep their searched flag.
+        void rebuild_list(s_move_list& target, const s_material& position_material);
+
+       private:
+        move_key searched_keys[list_capacity];
+
+        void dubbel_add(s_dubbel& d, Square square, c_bitbord targets);
+        void mark_ambiguous(const s_dubbel& d);
+        s_score ordering_score(u8 type, const Move& m, bool en_prise, bool target_attacked) const;
+        bool add_entry(const Move& m, u8 key, u8 flags, s_score score);
+    };
+
+    // The game and the moves of the search path beyond it.
+    struct s_line {
+        static constexpr int capacity = c_notatie::max_moves + ply_count;
+        Move moves[capacity];
+        u16 count = 0;
+        Square start_en_passant = no_square;
+    };
+
+    enum class e_step : u8 { expand, back_up, leave_node };
+
+    // Indices of counters and statistics.
+    enum : int { moves_generated = 0, full_width_moves = 1, evaluations = 2 };
+    enum : int { table_probes = 0, table_hits = 1, table_found = 2, table_stores = 3, table_stores_nearer = 4 };
+
+    u16 irreversible[s_line::capacity];  // line index of each irreversible move, oldest first
+    u16 irreversible_count = 0;
+    c_stelling position;
+    i32 start_clock = 0;
+    i32 result = 0;  // status of the last choice; 0: the root list must be built again
+    u8 aspiration = 0;
+    s_material material;
+    c_lijst_maker maker;
+    s_ply plies[ply_count];
+    s_score root_scores[list_capacity];  // latest score of each root index, reply view
+    move_key root_replies[list_capacity];
+    s_score root_ordering[list_capacity];  // the maker's scores of the root list
+    u32 previous[3] = {};
+    u32 counters[3] = {};
+    c_zet_tabel table;
+    u32 statistics[5] = {};
+    e_step next_step = e_step::expand;
+    s_line line;
+    // A fixed depth without a clock, for benchmarks; play uses the clock.
+    u8 depth_limit = greatest_depth;
+    bool clock_limited = true;
+
+    explicit c_zwerk_engine(const c_notatie& game);
+
+    i32 choose_move(Move* replies, u8& count) override;
+    bool move_made(const Move& m) override;
+    bool move_taken_back() override;
+
+    void prepare_root();
+    void think();
+    void use_fixed_depth(u8 depth) {
+        depth_limit = depth < greatest_depth ? depth : greatest_depth;
+        clock_limited = false;
+    }
+
+    // Plays or takes back one move of the search path or of the game on the
+    // position, the material record, the line and the irreversible list.
+    void play(const Move& m);
+    void take_back();
+
+    // The node search.
+    i32 run_steps();
+    i32 expand(u8& p);
+    i32 back_up(u8& p);
+    i32 leave_node(u8& p);
+    bool known_result(u8 p, u8 i);
+    bool loses_material(u8 p, u8 i);
+    void mark_repetition(s_move_list& list);
+    void promote_killer(s_ply& ply);
+    static void copy_pv(Move* dst, const Move* src, int k);
+    void refill_full(s_ply& ply);
+    void report_root_move(u8 i, s_score s);
+
+    // Thinking output.
+    void print_root_list(std::ostream& os) const;
+    void print_budget_line(std::ostream& os, u32 budget, u32 moves_to_go) const;
+    void print_root_move_line(std::ostream& os, u8 i, s_score s) const;
+    void print_all_exact_line(std::ostream& os) const;
+    void print_iteration_line(std::ostream& os) const;
+    void print_summary(std::ostream& os, u32 elapsed) const;
+    void print_reply(std::ostream& os, int number, u8 i) const;
+    void print_xboard_line(std::ostream& os, u8 i, s_score s) const;
+
+   private:
+    void evaluate_into(s_result& r, s_score lower, s_score upper) {
+        evaluate_leaf(position, material, score_key(lower), score_key(upper), r, counters[evaluations]);
+    }
+    void note_exact(s_ply& ply, u8 i, s_score s);
+    bool descend(u8& p, u8 i);
+    void prepare_iteration(u8 depth);
+    void clear_for_choice();
 };

@@ -1,0 +1,130 @@
+#include "board/attacks.h"
+#include "search/zwerk_engine.h"
+
+namespace {
+
+using c_lijst_maker = c_zwerk_engine::c_lijst_maker;
+
+// Ordering adjustments in 1/128 pawn: lower is tried first by the mover.
+constexpr i16 king_move_in_check = -5;  // evasions by the king are natural
+constexpr i16 king_move_quiet = 5;      // otherwise the king had better stay home
+constexpr i16 pawn_move = 3;
+constexpr i16 gives_check_bonus = -10;
+constexpr i16 en_prise_weight = -4;  // times the value: move the threatened piece first
+
+// The squares of the last rank, where a pawn promotes.
+constexpr c_bitbord last_rank[2] = {c_bitbord(0xFF00000000000000ULL), c_bitbord(0x00000000000000FFULL)};
+
+constexpr u8 under_promotions[3] = {2, 1, 0};  // rook, bishop, knight
+
+bool same_file(Square a, Square b) { return file_of(a) == file_of(b); }
+
+}  // namespace
+
+void c_lijst_maker::compute_attacked() {
+    knights = rooks = s_dubbel{full_bitbord};
+    if (checker_count != 0) captures_only = 0;  // a side in check gets all its evasions
+    list_init(*list, captures_only);
+    c_zn_maker::compute_attacked();
+}
+
+bool c_lijst_maker::add_entry(const Move& m, u8 key, u8 flags, s_score score) {
+    s_move_list& l = *list;
+    if (l.count >= list_capacity) return false;
+    scores[l.count] = score;
+    l.moves[l.count++] = s_list_entry{m, key, flags};
+    return true;
+}
+
+// Major part: the balance after the move, seen by the side that replies.
+s_score c_lijst_maker::ordering_score(u8 type, const Move& m, bool en_prise, bool target_attacked) const {
+    s_material after = material;
+    material_make(after, position->side, m);
+    if (insufficient_material(after)) return {0, 0};
+    i16 minor = 0;
+    if (type == king)
+        minor = checker_count != 0 ? king_move_in_check : king_move_quiet;
+    else if (type == pawn)
+        minor = pawn_move;
+    else {
+        if (en_prise) minor = static_cast<i16>(minor + en_prise_weight * material_value[type]);
+        if (target_attacked) minor = static_cast<i16>(minor + material_value[type]);
+    }
+    if (m.gives_check()) minor = static_cast<i16>(minor + gives_check_bonus);
+    return {after.balance, minor};
+}
+
+void c_lijst_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
+    const c_stelling& pos = *position;
+    const Color me = color_of(pos.board[from]), op = me ^ 1;
+    const u8 type = type_of(pos.board[from]);
+    const bool promo_pending = type == pawn && rank_of(from) == prepromotion_rank[me];
+    const u8 effective = promo_pending ? queen : type;
+    const bool en_prise = type != pawn && type != king && attacked.has(from) &&
+                          (lowest_attacker_value(pos, op, from) < material_value[type] || !is_attacked(pos, me, from));
+    if (captures_only) targets &= pos.by_color[op] | (type == pawn ? last_rank[me] : empty_bitbord);
+    if (type == knight) dubbel_add(knights, from, targets);
+    if (type == rook) dubbel_add(rooks, from, targets);
+
+    u8 to;
+    while (targets.pop_first(to)) {
+        Move m = make_move_word(pos, from, to);
+        const bool discovered = discovery.has(to);
+        const bool target_attacked = attacked.has(to);
+        if (discovered || (effective != king && check_squares[effective].has(to))) m.flags |= flag_check;
+        const u8 flags = target_attacked ? entry_target_attacked : 0;
+        u8 key = key_quiet;
+        if (m.is_capture() || promo_pending)
+            key = key_capture;
+        else if (m.gives_check() && checker_count == 0)
+            key = key_check;
+        if (!add_entry(m, key, flags, ordering_score(type, m, en_prise, target_attacked))) return;
+        if (!promo_pending || captures_only) continue;
+        for (u8 index : under_promotions) {
+            m.set_promotion_index(index);
+            const bool checks = discovered || check_squares[m.promoted_type()].has(to);
+            m.flags = static_cast<u8>(checks ? m.flags | flag_check : m.flags & ~flag_check);
+            s_material after = material;
+            material_make(after, me, m);
+            const s_score score = insufficient_material(after) ? s_score{0, 0} : s_score{after.balance, 0};
+            if (!add_entry(m, key_check, flags, score)) return;
+        }
+    }
+}
+
+void c_lijst_maker::dubbel_add(s_dubbel& d, Square square, c_bitbord targets) {
+    if (d.count >= 2) return;
+    d.square[d.count++] = square;
+    d.common &= targets;
+}
+
+// Two knights or rooks reaching the same square: the move must name its origin.
+void c_lijst_maker::mark_ambiguous(const s_dubbel& d) {
+    if (d.count < 2 || d.common.empty()) return;
+    const u8 flag = same_file(d.square[0], d.square[1]) ? flag_show_rank : flag_show_file;
+    c_bitbord common = d.common;
+    u8 to, index;
+    while (common.pop_first(to))
+        for (Square from : d.square)
+            if (find_move(*list, move_key{from, to}, index)) list->moves[index].move.flags |= flag;
+}
+
+void c_lijst_maker::build_list(s_move_list& target, const s_material& position_material, u8 only_captures) {
+    list = &target;
+    material = position_material;
+    captures_only = only_captures;
+    generate_with(*this);
+    mark_ambiguous(knights);
+    mark_ambiguous(rooks);
+    list_done(target, checker_count != 0);
+}
+
+void c_lijst_maker::rebuild_list(s_move_list& target, const s_material& position_material) {
+    int searched = 0;
+    for (int i = 0; i < target.count; ++i)
+        if (target.moves[i].flags & entry_searched) searched_keys[searched++] = make_move_key(target.moves[i].move);
+    build_list(target, position_material, 0);
+    u8 index;
+    for (int k = 0; k < searched; ++k)
+        if (find_move(target, searched_keys[k], index)) target.moves[index].flags |= entry_searched;
+}

@@ -191,31 +191,31 @@ TEST(PrintMoveList, BothStyles) {
     EXPECT_NE(long_list.find("   O-O    "), std::string::npos);
 }
 
-TEST(MarkDisambiguation, KnightsOnTheSameRank) {
-    Position s("4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1");
-    Move m = s.find("b1", "d2");
-    EXPECT_EQ(mark_disambiguation(s.list->moves, s.list->count, m), 2);
-    EXPECT_EQ(m.flags & (flag_show_file | flag_show_rank), flag_show_file);
-    EXPECT_EQ(short_form(m), "Nbd2");
-    EXPECT_EQ(column_form(m), "Nbd2");
-}
-
-TEST(MarkDisambiguation, RooksOnTheSameFile) {
-    Position s("4k3/8/8/R7/8/8/8/R3K3 w - - 0 1");
-    Move m = s.find("a1", "a3");
-    EXPECT_EQ(mark_disambiguation(s.list->moves, s.list->count, m), 2);
-    EXPECT_EQ(m.flags & (flag_show_file | flag_show_rank), flag_show_rank);
-    EXPECT_EQ(short_form(m), "R1a3");
-    EXPECT_EQ(column_form(m), "R1a3");
-}
-
-TEST(MarkDisambiguation, ThreeQueensSetBothFlags) {
-    Position s("4k3/8/8/8/3Q4/8/8/Q2QK3 w - - 0 1");
-    Move m = s.find("d1", "a4");
-    EXPECT_EQ(mark_disambiguation(s.list->moves, s.list->count, m), 3);
-    EXPECT_EQ(m.flags & (flag_show_file | flag_show_rank), flag_show_file | flag_show_rank);
-    EXPECT_EQ(short_form(m), "Qd1a4+");
-    EXPECT_EQ(column_form(m), "Qda4");
+// Two knights on one rank show the file, two rooks on one file the rank, and
+// three queens sharing the mover's rank and file both (the column form only the file).
+TEST(MarkDisambiguation, OriginFlagsAndTheirForms) {
+    struct Case {
+        const char* fen;
+        const char* from;
+        const char* to;
+        int count;
+        u8 flags;
+        const char* short_text;
+        const char* column_text;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", "b1", "d2", 2, flag_show_file, "Nbd2", "Nbd2"},
+        {"4k3/8/8/R7/8/8/8/R3K3 w - - 0 1", "a1", "a3", 2, flag_show_rank, "R1a3", "R1a3"},
+        {"4k3/8/8/8/3Q4/8/8/Q2QK3 w - - 0 1", "d1", "a4", 3, flag_show_file | flag_show_rank, "Qd1a4+", "Qda4"},
+    };
+    for (const Case& c : cases) {
+        Position s(c.fen);
+        Move m = s.find(c.from, c.to);
+        EXPECT_EQ(mark_disambiguation(s.list->moves, s.list->count, m), c.count) << c.fen;
+        EXPECT_EQ(m.flags & (flag_show_file | flag_show_rank), c.flags) << c.fen;
+        EXPECT_EQ(short_form(m), c.short_text);
+        EXPECT_EQ(column_form(m), c.column_text);
+    }
 }
 
 TEST(MarkDisambiguation, SingleMovesPawnsAndKingsKeepTheirFlags) {

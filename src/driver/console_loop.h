@@ -3,6 +3,7 @@
 #pragma once
 
 #include "driver/command_reader.h"
+#include "driver/data_files.h"
 #include "control/interactie.h"
 
 class c_console_loop {
@@ -56,5 +57,6 @@ private:
 };
 
 // Start-up after the tables and the mode are settled: the integer-width check
-// (console only), endgame tables, opening book, the loop; returns the exit status.
-int run_console(bool xboard_mode);
+// (console only), endgame tables and opening book from the first of the data
+// folders that holds them, the loop; returns the exit status.
+int run_console(bool xboard_mode, const data_folders& data);

@@ -6,6 +6,7 @@
 #include "board/bitbord.h"
 #include "driver/benchmark.h"
 #include "driver/console_loop.h"
+#include "driver/data_files.h"
 #include "driver/platform.h"
 #include "driver/program_options.h"
 
@@ -21,5 +22,5 @@ int main(int argc, char** argv) {
     }
     const bool xboard_mode = start.mode == e_start_mode::xboard;
     if (xboard_mode) ignore_interrupt_signal();
-    return run_console(xboard_mode);
+    return run_console(xboard_mode, data_search_path_of_this_program(argv[0]));
 }

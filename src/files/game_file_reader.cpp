@@ -35,17 +35,21 @@ int result_code_of(const char* token) {
 bool is_token_end(int c) { return c == end_of_file || c == '.' || is_file_whitespace(c); }
 
 class c_game_file_reader {
-public:
+   public:
     c_game_file_reader(std::ostream& messages, const char* name, bool verbose, s_game_file_counts* counts,
-                       std::unique_ptr<c_notatie> working, std::unique_ptr<c_notatie> completed)
-        : out(messages), name(name), verbose(verbose), counts(counts),
-          working(std::move(working)), completed(std::move(completed)) {}
+                       std::unique_ptr<c_partij> working, std::unique_ptr<c_notatie> completed)
+        : out(messages),
+          name(name),
+          verbose(verbose),
+          counts(counts),
+          working(std::move(working)),
+          completed(std::move(completed)) {}
 
     int read_all(c_text_input& input);
     // Hands over the last complete game, if the file held one.
     void deliver(c_notatie& target, int& result_code) const;
 
-private:
+   private:
     void advance_line_and_column(int c);
     int take_character(int c);
     void start_section_or_token(int c);
@@ -61,14 +65,13 @@ private:
     const char* name;
     const bool verbose;
     s_game_file_counts* const counts;
-    // The game being read, and the last one completed; swapped at each result word.
-    std::unique_ptr<c_notatie> working;
+    // The game being read, and the last one completed.
+    std::unique_ptr<c_partij> working;
     std::unique_ptr<c_notatie> completed;
     bool any_completed = false;
     int result = result_none;
-
-    c_stelling position{begin_stelling};
-    c_keuze_lijst list{&position};
+    // The game has filled the record: its further moves are passed over.
+    bool record_filled = false;
 
     e_reader_state state = e_reader_state::between_tokens;
     char token[longest_token + 1] = {};
@@ -114,18 +117,18 @@ void c_game_file_reader::advance_line_and_column(int c) {
 
 int c_game_file_reader::take_character(int c) {
     switch (state) {
-    case e_reader_state::between_tokens:
-        start_section_or_token(c);
-        return status_read;
-    case e_reader_state::tag_section:
-        // A tag section ends at its ']' or, at the latest, at the end of its line.
-        skip_section(c, c == ']' || c == '\n' || c == end_of_file, "]\n");
-        return status_read;
-    case e_reader_state::comment:
-        skip_section(c, c == '}' || c == end_of_file, "}");
-        return status_read;
-    case e_reader_state::in_token:
-        return extend_token(c);
+        case e_reader_state::between_tokens:
+            start_section_or_token(c);
+            return status_read;
+        case e_reader_state::tag_section:
+            // A tag section ends at its ']' or, at the latest, at the end of its line.
+            skip_section(c, c == ']' || c == '\n' || c == end_of_file, "]\n");
+            return status_read;
+        case e_reader_state::comment:
+            skip_section(c, c == '}' || c == end_of_file, "}");
+            return status_read;
+        case e_reader_state::in_token:
+            return extend_token(c);
     }
     return status_read;
 }
@@ -182,15 +185,18 @@ void c_game_file_reader::finish_game(int code) {
     result = code;
     if (counts) ++counts->games;
     if (verbose) out << std::endl << "> " << token << std::endl;
-    std::swap(working, completed);
+    *completed = *working;
     any_completed = true;
-    working->reset_to_start();
-    position = static_cast<const c_basis_stelling&>(begin_stelling);
+    working->reset();
+    record_filled = false;
     if (verbose) out << std::endl;
 }
 
 int c_game_file_reader::play_move_token() {
     if (verbose) echo_padded(out, std::ios::left, move_echo_width);
+    // The record holds 500 moves: a longer game is delivered with those, and
+    // the rest of it is passed over unchecked, as it cannot be played on.
+    if (record_filled) return status_read;
     ParseBuffer buffer;
     ParsedMove parsed;
     set_parse_text(buffer, token);
@@ -200,23 +206,22 @@ int c_game_file_reader::play_move_token() {
         report_place() << " parse: " << token << std::endl;
         return status_not_a_move;
     }
-    list.fill();
+    const c_keuze_lijst& legal = working->legal_moves;
     if (counts) {
-        counts->moves_generated += list.count;
-        if (list.count > counts->max_moves) counts->max_moves = list.count;
+        counts->moves_generated += legal.count;
+        if (legal.count > counts->max_moves) counts->max_moves = legal.count;
     }
-    int index = 0;
-    if (!match_move(list.moves, list.count, parsed, index)) {
+    Move m;
+    if (!working->find_move(parsed, m)) {
         report_place() << " find: " << token;
-        print_move_list(out, list, long_form_list);
+        print_move_list(out, legal, long_form_list);
         out << std::flush;
         return status_no_single_move;
     }
-    Move m = list.moves[index];
-    mark_disambiguation(list.moves, list.count, m);
-    position.make_move(m);
-    // A full record refuses the move: only the first 500 are delivered.
-    working->put_move(working->count, m);
+    if (working->play_legal(m) == e_play_outcome::record_full) {
+        record_filled = true;
+        return status_read;
+    }
     if (counts) ++counts->moves_played;
     return status_read;
 }
@@ -237,9 +242,9 @@ std::ostream& c_game_file_reader::report_place() {
 
 }  // namespace
 
-int read_game_file(c_notatie& target, int& result_code, const char* file_name, bool verbose,
-                   s_game_file_counts* counts, std::ostream& messages) {
-    std::unique_ptr<c_notatie> working(new (std::nothrow) c_notatie);
+int read_game_file(c_notatie& target, int& result_code, const char* file_name, bool verbose, s_game_file_counts* counts,
+                   std::ostream& messages) {
+    std::unique_ptr<c_partij> working(new (std::nothrow) c_partij);
     std::unique_ptr<c_notatie> completed(new (std::nothrow) c_notatie);
     if (!working || !completed) {
         messages << "!new c_notatie" << std::flush;

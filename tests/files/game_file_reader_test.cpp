@@ -9,7 +9,7 @@
 namespace {
 
 class GameFileReader : public c_file_test {
-protected:
+   protected:
     // Reads NAME into a record marked beforehand; output captured.
     int read(const std::string& name, bool verbose = true, s_game_file_counts* counts = nullptr) {
         mark_untouched(record);
@@ -107,8 +107,7 @@ TEST_F(GameFileReader, LoadsGamesAsOtherProgramsSaveThem) {
         ASSERT_EQ(read_text(text, true, &counts), 0) << output;
         EXPECT_EQ(counts.games, 4u);
         EXPECT_EQ(counts.moves_played, 7u + 4u + 27u + 20u);
-        EXPECT_EQ(delivered(),
-                  "Nf3 e5 Ng5 d5 e3 Nf6 Nc3 Be7 Ne2 O-O Ng1 Nbd7 N1f3 h6 Nh3 c5 Bb5 a6 Bxd7 Bxd7");
+        EXPECT_EQ(delivered(), "Nf3 e5 Ng5 d5 e3 Nf6 Nc3 Be7 Ne2 O-O Ng1 Nbd7 N1f3 h6 Nh3 c5 Bb5 a6 Bxd7 Bxd7");
         EXPECT_EQ(result, result_none);
     }
 }
@@ -201,13 +200,15 @@ TEST_F(GameFileReader, TypedNamesLoseTheirLeadingBlanks) {
     EXPECT_EQ(delivered(), "e4");
 }
 
+// The moves past the record's 500 cannot be played on, so they are passed
+// over unchecked (the illegal Ke5 included) until the game's result.
 TEST_F(GameFileReader, DeliversOnlyTheFirst500HalfMoves) {
     std::string text;
     for (int i = 0; i < 150; ++i) text += "Nf3 Nf6 Ng1 Ng8 ";
     s_game_file_counts counts;
-    EXPECT_EQ(read_text(text + "1/2-1/2 e4", false, &counts), 0);
+    EXPECT_EQ(read_text(text + "Ke5 1/2-1/2 e4", false, &counts), 0);
     EXPECT_EQ(record.count, 500);
-    EXPECT_EQ(counts.moves_played, 601u);
+    EXPECT_EQ(counts.moves_played, 501u);
     EXPECT_EQ(result, result_draw);
     EXPECT_EQ(record.moves[499].to, sq_g8);
 }

@@ -108,6 +108,14 @@ bool c_interactie::recognise_move(ParseBuffer buffer, Move& m) const {
 
 i32 c_interactie::ask_move(Move* replies, u8& count) {
     if (player_kind[side_to_move()] == kind_human) return status_no_answer;
+    // A full record ends the computer's play, as a mate does: said once, as
+    // both sides are then human and nobody is asked again.
+    if (record_full() && player_kind[side_to_move()] == kind_computer) {
+        stop_computer();
+        report_record_full_stop();
+        count = 0;
+        return status_no_answer;
+    }
     const u8 capacity = count;
     i32 status = book_player ? book_player->choose_move(replies, count) : status_no_answer;
     if (status == status_no_answer && search_player) {
@@ -126,6 +134,13 @@ void c_interactie::report_full_record(const Move& m) const {
         output.out() << "Error (record full): " << coordinate_text(m) << std::endl;
     else if (output.console())
         output.out() << "? record full" << std::flush;
+}
+
+void c_interactie::report_record_full_stop() const {
+    if (output.protocol())
+        output.out() << "telluser record full" << std::endl;
+    else if (output.console())
+        output.out() << "? record full" << std::endl;
 }
 
 bool c_interactie::play_move(Move m) {

@@ -58,6 +58,7 @@ class c_interactie {
     void stop_computer_if_playing();
     void restart_players(const c_notatie* book_record);
     void report_full_record(const Move& m) const;
+    void report_record_full_stop() const;
     void tell_move_made(const Move& m);
     void tell_move_taken_back();
 };

@@ -119,6 +119,11 @@ bool load_book(const char* file_name, int* faulty_line) {
     if (faulty_line) *faulty_line = 0;
     std::ifstream in(file_name, std::ios::binary);
     if (!in) return false;
+    return load_book_text(in, faulty_line);
+}
+
+bool load_book_text(std::istream& in, int* faulty_line) {
+    if (faulty_line) *faulty_line = 0;
     auto reader = std::make_unique<c_boek_lezer>();
     const int faulty = read_book_file(in, *reader);
     if (faulty_line) *faulty_line = faulty;

@@ -1,4 +1,5 @@
-// Positions in Forsyth-Edwards notation, for tools and tests.
+// Positions in Forsyth-Edwards notation: the set-up positions of game files,
+// tools and tests.
 #pragma once
 
 #include <string>
@@ -10,3 +11,8 @@
 // their moved bits, and so do the king and rooks of a missing castling right.
 // On failure error names what is wrong.
 bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error);
+
+// The position as FEN, move counters 0 and 1. A castling right is written
+// when the king and that rook stand unmoved on their start squares; the
+// en-passant square when the position has one.
+std::string fen_text(const c_basis_stelling& state);

@@ -1,15 +1,14 @@
 #include "control/interactie.h"
 
-#include <ostream>
 #include <new>
+#include <ostream>
 
 #include "book/boek_engine.h"
-#include "notation/coordinate.h"
 #include "notation/print.h"
 #include "search/zwerk_engine.h"
 
 c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
-    : output(front_end_output), clock(front_end_clock), legal_moves(&game.position) {
+    : output(front_end_output), clock(front_end_clock) {
     update();
     renew_book_player(game);
 }
@@ -19,17 +18,17 @@ c_interactie::~c_interactie() {
     delete book_player;
 }
 
+// The game keeps its legal moves in step; at the end of the game the result
+// is reported once, the computer stops and the final move is marked.
 void c_interactie::update() {
-    legal_moves.fill();
-    if (legal_moves.count > 0) return;
-    int new_result = result_draw;
-    if (game.position.side_in_check()) new_result = game.position.side == white ? result_black_won : result_white_won;
+    if (game.legal_moves.count > 0) return;
+    const int new_result = game.result_without_moves();
     if (new_result != result) {
         result = new_result;
         report_result(new_result);
     }
     stop_computer();
-    mark_last_move_no_reply();
+    game.mark_final_move();
 }
 
 void c_interactie::report_result(int new_result) const {
@@ -37,15 +36,6 @@ void c_interactie::report_result(int new_result) const {
         output.out() << result_texts[new_result] << std::endl;
     else if (output.console())
         output.out() << "\n  " << label_words[word_result] << ' ' << result_texts[new_result] << std::flush;
-}
-
-// The final move is stored again with the no-reply flag, so it prints as mate.
-void c_interactie::mark_last_move_no_reply() {
-    if (game.cursor == 0) return;
-    Move last = game.moves[game.cursor - 1];
-    game.undo();
-    last.flags |= flag_no_reply;
-    game.append_move(last);
 }
 
 void c_interactie::stop_computer() {
@@ -113,16 +103,19 @@ void c_interactie::load_game(const c_notatie& record, int result_code) {
 }
 
 bool c_interactie::recognise_move(ParseBuffer buffer, Move& m) const {
-    ParsedMove parsed;
-    if (parse_move(buffer, parsed) != 0) return false;
-    int index = 0;
-    if (!match_move(legal_moves.moves, legal_moves.count, parsed, index)) return false;
-    m = legal_moves.moves[index];
-    return true;
+    return game.find_move(buffer, m) == e_move_lookup::found;
 }
 
 i32 c_interactie::ask_move(Move* replies, u8& count) {
     if (player_kind[side_to_move()] == kind_human) return status_no_answer;
+    // A full record ends the computer's play, as a mate does: said once, as
+    // both sides are then human and nobody is asked again.
+    if (record_full() && player_kind[side_to_move()] == kind_computer) {
+        stop_computer();
+        report_record_full_stop();
+        count = 0;
+        return status_no_answer;
+    }
     const u8 capacity = count;
     i32 status = book_player ? book_player->choose_move(replies, count) : status_no_answer;
     if (status == status_no_answer && search_player) {
@@ -135,17 +128,6 @@ i32 c_interactie::ask_move(Move* replies, u8& count) {
     return status;
 }
 
-// Replaces m by the legal-move entry with the same squares and pieces, so a
-// move from any source is played with exact flags, and nothing illegal is.
-bool c_interactie::find_legal(Move& m) const {
-    for (const Move& legal : legal_moves)
-        if (legal.from == m.from && legal.to == m.to && legal.kind == m.kind) {
-            m = legal;
-            return true;
-        }
-    return false;
-}
-
 // The record holds 500 half-moves; a further move is refused and nothing changes.
 void c_interactie::report_full_record(const Move& m) const {
     if (output.protocol())
@@ -154,14 +136,23 @@ void c_interactie::report_full_record(const Move& m) const {
         output.out() << "? record full" << std::flush;
 }
 
+void c_interactie::report_record_full_stop() const {
+    if (output.protocol())
+        output.out() << "telluser record full" << std::endl;
+    else if (output.console())
+        output.out() << "? record full" << std::endl;
+}
+
 bool c_interactie::play_move(Move m) {
-    if (!find_legal(m)) return false;
-    if (mark_disambiguation(legal_moves.moves, legal_moves.count, m) == 0) return false;
-    if (record_full()) {
-        report_full_record(m);
-        return false;
+    switch (game.play_legal(m)) {
+        case e_play_outcome::not_legal:
+            return false;
+        case e_play_outcome::record_full:
+            report_full_record(m);
+            return false;
+        case e_play_outcome::played:
+            break;
     }
-    game.append_move(m);
     tell_move_made(m);
     result = result_none;
     update();

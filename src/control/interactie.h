@@ -4,7 +4,6 @@
 // only through the front end's output and plays on the front end's clock.
 #pragma once
 
-#include "board/keuze_lijst.h"
 #include "game/clock.h"
 #include "game/game_record.h"
 #include "game/output.h"
@@ -16,13 +15,12 @@ constexpr i32 kind_analyse = 1;  // the computer is asked and shows its answer, 
 constexpr i32 kind_computer = 2;
 
 class c_interactie {
-public:
+   public:
     s_output& output;
     s_clock& clock;
     i32 player_kind[2] = {kind_human, kind_human};
-    c_partij game;
+    c_partij game;  // with the legal moves of its position
     i32 result = result_none;
-    c_keuze_lijst legal_moves;
     c_engine* search_player = nullptr;
     c_engine* book_player = nullptr;
 
@@ -51,17 +49,16 @@ public:
     bool step_forward();
 
     Color side_to_move() const { return game.position.side; }
-    bool record_full() const { return game.cursor >= c_notatie::max_moves; }
+    bool record_full() const { return game.record_full(); }
 
-private:
+   private:
     void report_result(int new_result) const;
-    void mark_last_move_no_reply();
     void renew_book_player(const c_notatie& record);
     void delete_book_player();
     void stop_computer_if_playing();
     void restart_players(const c_notatie* book_record);
-    bool find_legal(Move& m) const;
     void report_full_record(const Move& m) const;
+    void report_record_full_stop() const;
     void tell_move_made(const Move& m);
     void tell_move_taken_back();
 };

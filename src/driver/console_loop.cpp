@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "book/boek_engine.h"
 #include "driver/integer_widths.h"
+#include "driver/platform.h"
 #include "endgame/endgame.h"
 #include "files/game_file.h"
 #include "files/position_file.h"
@@ -20,6 +22,7 @@ constexpr i32 tenths_per_minute = 600;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr char default_game_file[] = "par";
+constexpr char default_pgn_file[] = "par.pgn";
 constexpr char default_position_file[] = "pos";
 
 // Blanks after the command are skipped and a missing name means the default,
@@ -89,35 +92,57 @@ bool c_console_loop::let_computer_move() {
         std::cout << "move ";
         print_coordinate(std::cout, replies[0]) << std::endl;
     }
+    const Color side = controller.side_to_move();
     if (!controller.play_move(replies[0])) return false;
+    computer_played[side] = true;
     clock.add_increment();
     return true;
 }
 
 bool c_console_loop::carry_out(char command) {
     switch (command) {
-        case '!': return player_command();
-        case ':': return file_command();
-        case 't': return controller.take_back();
-        case 'T': return take_back_times(2);
-        case 'b': return take_back_all();
-        case 'v': return controller.step_forward();
-        case 'e': return step_forward_all();
-        case 'i': display_flag = !display_flag; return true;
-        case 'r': return redraw();
-        case 'z': return controller.play_move(typed_move);
-        default: unknown_command("? cmd"); return false;
+        case '!':
+            return player_command();
+        case ':':
+            return file_command();
+        case 't':
+            return controller.take_back();
+        case 'T':
+            return take_back_times(2);
+        case 'b':
+            return take_back_all();
+        case 'v':
+            return controller.step_forward();
+        case 'e':
+            return step_forward_all();
+        case 'i':
+            display_flag = !display_flag;
+            return true;
+        case 'r':
+            return redraw();
+        case 'z':
+            return controller.play_move(typed_move);
+        default:
+            unknown_command("? cmd");
+            return false;
     }
 }
 
 bool c_console_loop::player_command() {
     switch (line[1]) {
-        case '.': controller.stop_computer(); return false;
-        case 'a': return set_players(kind_analyse, kind_analyse);
-        case 'c': return set_players(kind_computer, kind_computer);
-        case 'p': return set_players(kind_human, kind_computer);
-        case 's': return set_players(kind_computer, kind_human);
-        default: break;
+        case '.':
+            controller.stop_computer();
+            return false;
+        case 'a':
+            return set_players(kind_analyse, kind_analyse);
+        case 'c':
+            return set_players(kind_computer, kind_computer);
+        case 'p':
+            return set_players(kind_human, kind_computer);
+        case 's':
+            return set_players(kind_computer, kind_human);
+        default:
+            break;
     }
     if (is_digit(line[1])) {
         set_clock_minutes();
@@ -152,13 +177,29 @@ void c_console_loop::set_clock_minutes() {
 bool c_console_loop::file_command() {
     const char* name = line + 2;
     switch (line[1]) {
-        case 'L': return read_game(file_name_or_default(name, default_game_file));
-        case 'W': write_game(file_name_or_default(name, default_game_file)); return false;
-        case 'l': return read_position(file_name_or_default(name, default_position_file));
-        case 'w': write_position(file_name_or_default(name, default_position_file)); return false;
-        case 'n': controller.new_game(); return true;
-        case 'x': running = false; return false;
-        default: unknown_command(":? cmd"); return false;
+        case 'L':
+            return read_game(file_name_or_default(name, default_game_file));
+        case 'W':
+            write_game(file_name_or_default(name, default_game_file));
+            return false;
+        case 'P':
+            write_pgn(file_name_or_default(name, default_pgn_file));
+            return false;
+        case 'l':
+            return read_position(file_name_or_default(name, default_position_file));
+        case 'w':
+            write_position(file_name_or_default(name, default_position_file));
+            return false;
+        case 'n':
+            controller.new_game();
+            start_of_game();
+            return true;
+        case 'x':
+            running = false;
+            return false;
+        default:
+            unknown_command(":? cmd");
+            return false;
     }
 }
 
@@ -172,6 +213,7 @@ bool c_console_loop::read_game(const char* name) {
     if (read_game_file(*record, result_code, name, true, nullptr, output.console_or_silent()) != 0) return false;
     if (output.console()) std::cout << label_words[word_game] << " < " << name << std::endl;
     controller.load_game(*record, result_code);
+    start_of_game();
     return true;
 }
 
@@ -179,6 +221,21 @@ void c_console_loop::write_game(const char* name) const {
     if (write_game_file(controller.game, controller.result, name, output.console_or_silent()) != 0) return;
     if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
 }
+
+// The PGN tags name the program for a colour it played in this game, and the user otherwise.
+void c_console_loop::write_pgn(const char* name) const {
+    constexpr const char* program_name = "pawnstorm";
+    constexpr const char* user_name = "user";
+    const std::string date = today_as_pgn_date();
+    s_pgn_tags tags;
+    tags.white = computer_played[white] ? program_name : user_name;
+    tags.black = computer_played[black] ? program_name : user_name;
+    tags.date = date.c_str();
+    if (write_pgn_file(controller.game, controller.result, tags, name, output.console_or_silent()) != 0) return;
+    if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
+}
+
+void c_console_loop::start_of_game() { computer_played[white] = computer_played[black] = false; }
 
 bool c_console_loop::read_position(const char* name) {
     if (read_position_file(setup, name, output.console_or_silent()) != 0) return false;
@@ -192,6 +249,7 @@ bool c_console_loop::read_position(const char* name) {
         print_placements(std::cout, checking);
     }
     controller.load_position(checking);
+    start_of_game();
     return true;
 }
 

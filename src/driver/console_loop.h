@@ -2,12 +2,12 @@
 // plays, and otherwise reads one command and carries it out.
 #pragma once
 
+#include "control/interactie.h"
 #include "driver/command_reader.h"
 #include "driver/data_files.h"
-#include "control/interactie.h"
 
 class c_console_loop {
-public:
+   public:
     static constexpr int reply_capacity = 128;
 
     // The output and the clock belong to the front end; the controller and its players write and play through them.
@@ -20,7 +20,7 @@ public:
 
     c_interactie& game_controller() { return controller; }
 
-private:
+   private:
     s_output output;
     s_clock clock;
     c_interactie controller;
@@ -33,6 +33,8 @@ private:
     Move replies[reply_capacity];
     u8 reply_count = 0;
     Move typed_move;
+    // The computer has played a move for the colour in this game (for the PGN tags).
+    bool computer_played[2] = {false, false};
 
     void show_and_play();
     void show_game() const;
@@ -47,6 +49,8 @@ private:
     void set_clock_minutes();
     bool read_game(const char* name);
     void write_game(const char* name) const;
+    void write_pgn(const char* name) const;
+    void start_of_game();
     bool read_position(const char* name);
     void write_position(const char* name) const;
     bool take_back_times(int times);

@@ -12,7 +12,7 @@
 namespace {
 
 class Interactie : public testing::Test {
-protected:
+   protected:
     c_interactie controller{test_output, test_clock};
     c_clock_guard clocks;
     std::string log;
@@ -34,7 +34,7 @@ TEST_F(Interactie, StartsWithBothSidesHumanAndABookPlayer) {
     EXPECT_EQ(controller.player_kind[white], kind_human);
     EXPECT_EQ(controller.player_kind[black], kind_human);
     EXPECT_EQ(controller.result, result_none);
-    EXPECT_EQ(controller.legal_moves.count, 20);
+    EXPECT_EQ(controller.game.legal_moves.count, 20);
     EXPECT_NE(controller.book_player, nullptr);
     EXPECT_EQ(controller.search_player, nullptr);
 }
@@ -104,7 +104,7 @@ TEST_F(Interactie, TakeBackAndStepForwardStopAtTheEnds) {
     EXPECT_FALSE(controller.step_forward());
     EXPECT_TRUE(controller.take_back());
     EXPECT_FALSE(controller.take_back());
-    EXPECT_EQ(controller.legal_moves.count, 20);
+    EXPECT_EQ(controller.game.legal_moves.count, 20);
 }
 
 TEST_F(Interactie, RefusesMovesThatAreNotLegal) {
@@ -197,7 +197,7 @@ TEST_F(Interactie, LoadedPositionHasNoBookPlayer) {
     EXPECT_EQ(controller.result, result_none);
     EXPECT_EQ(test_clock.remaining, test_clock.base);
     EXPECT_EQ(controller.side_to_move(), black);
-    EXPECT_EQ(controller.legal_moves.count, 5);
+    EXPECT_EQ(controller.game.legal_moves.count, 5);
 }
 
 TEST_F(Interactie, SearchPlayerGetsTheMovesOnTheBoard) {
@@ -244,7 +244,7 @@ TEST_F(Interactie, FullRecordRefusesTheNextMove) {
         EXPECT_EQ(controller.game.cursor, c_notatie::max_moves);
         EXPECT_EQ(controller.game.count, c_notatie::max_moves);
         EXPECT_TRUE(same_board_state(controller.game.position, before));
-        EXPECT_EQ(controller.legal_moves.count, 20);
+        EXPECT_EQ(controller.game.legal_moves.count, 20);
         ASSERT_TRUE(controller.take_back());
         EXPECT_TRUE(controller.play_move(legal_move(controller.game.position, "b8c6")));
         EXPECT_EQ(controller.book_player->record.count, c_notatie::max_moves);

@@ -23,7 +23,7 @@ s_read read_one(c_interactie& controller, c_console_capture&) {
 }
 
 class CommandReader : public testing::Test {
-protected:
+   protected:
     c_interactie controller{test_output, test_clock};
     c_clock_guard clocks;
 };
@@ -41,15 +41,15 @@ TEST_F(CommandReader, XboardClockWords) {
         {"level 0 5 0", 3000, 3000, 0, ""},
         {"level 0 2 12", 1200, 1200, 120, ""},
         {"level 0 0:30 0", 300, 300, 0, ""},
-        {"level 0 0:05 0", 100, 100, 0, ""},  // raised to ten seconds
-        {"level 0 1:30", 900, 900, 0, ""},    // no increment: 0
+        {"level 0 0:05 0", 100, 100, 0, ""},   // raised to ten seconds
+        {"level 0 1:30", 900, 900, 0, ""},     // no increment: 0
         {"level 0 1: 5 2", 650, 650, 20, ""},  // blanks before a number are skipped
         {"level 40 5 0", start_base, start_remaining, start_increment, "Error (time control invalid): level 40 5 0"},
         {"level 0 0 5", start_base, start_remaining, start_increment, "Error (time control invalid): level 0 0 5"},
         {"level 0 1:x 5", start_base, start_remaining, start_increment, "Error (time control invalid): level 0 1:x 5"},
         {"level", start_base, start_remaining, start_increment, "Error (time control invalid): level"},
         {"level 0 99999999999999999999 0", max_clock, max_clock, 0, ""},  // held at the clock limit
-        {"level 0 5 -3", 3000, 3000, 0, ""},                             // no negative increment
+        {"level 0 5 -3", 3000, 3000, 0, ""},                              // no negative increment
         {"time 6000", start_base, 600, start_increment, ""},
         {"time 50", start_base, 10, start_increment, ""},
         {"time -7", start_base, 10, start_increment, ""},
@@ -79,9 +79,9 @@ TEST_F(CommandReader, XboardWordsBecomeCommands) {
         char command;
         const char* line;
     } cases[] = {
-        {"new", ':', ":n"},   {"random", '!', "!p"}, {"quit", ':', ":x"}, {"force", '!', "!."},
-        {"white", '!', "!."}, {"black", '!', "!."},  {"go", '!', "!s"},   {"undo", 't', "undo"},
-        {"remove", 'T', "remove"},
+        {"new", ':', ":n"},   {"random", '!', "!p"}, {"quit", ':', ":x"},
+        {"force", '!', "!."}, {"white", '!', "!."},  {"black", '!', "!."},
+        {"go", '!', "!s"},    {"undo", 't', "undo"}, {"remove", 'T', "remove"},
     };
     for (const auto& c : cases) {
         c_console_capture console(std::string(c.word) + "\n", true);
@@ -112,10 +112,10 @@ TEST_F(CommandReader, ConsoleCommandsAndPrompt) {
         char command;
         const char* line;
     } cases[] = {
-        {"\n", 'v', ""},      {"t\n", 't', "t"},    {"T\n", 'T', "T"},        {":n\n", ':', ":n"},
-        {"!5\n", '!', "!5"},  {":L par\n", ':', ":L par"},                      {"?\n", '?', "?"},
-        {"t\r\n", 't', "t"},  // a carriage return before the line end is not part of the line
-        {"t", 't', "t"},      // the last line may lack its line end
+        {"\n", 'v', ""},     {"t\n", 't', "t"},   {"T\n", 'T', "T"},
+        {":n\n", ':', ":n"}, {"!5\n", '!', "!5"}, {":L par\n", ':', ":L par"},
+        {"?\n", '?', "?"},   {"t\r\n", 't', "t"},  // a carriage return before the line end is not part of the line
+        {"t", 't', "t"},                           // the last line may lack its line end
     };
     for (const auto& c : cases) {
         c_console_capture console(c.input);
@@ -126,22 +126,55 @@ TEST_F(CommandReader, ConsoleCommandsAndPrompt) {
     }
 }
 
-TEST_F(CommandReader, LongLineIsCutAfterSeventyNineCharacters) {
-    const std::string first = ":L" + std::string(77, 'a');
-    c_console_capture console(first + "X!3\n");
-    const s_read cut = read_one(controller, console);
-    EXPECT_EQ(cut.command, ':');
-    EXPECT_EQ(cut.line, first);  // the 80th character, X, stands for the line end
-    const s_read rest = read_one(controller, console);
-    EXPECT_EQ(rest.command, '!');
-    EXPECT_EQ(rest.line, "!3");
+// A line longer than 79 characters is discarded whole, however it ends: it is
+// answered like text that names no move, and no part of it becomes a further
+// line. Its line end (LF or CR LF) does not count.
+TEST_F(CommandReader, LongLinesAreDiscardedWhole) {
+    const std::string name77(77, 'a');
+    const struct {
+        std::string input;
+        const char* output;  // up to the next command
+        std::string line;    // of that command
+    } cases[] = {
+        {":L" + name77 + "X!3\nt\n", "\n> ?\n> ", "t"},
+        {":L" + name77 + "\r\nt\n", "\n> ", ":L" + name77},
+        {":L" + name77 + "\nt\n", "\n> ", ":L" + name77},
+        {":L" + name77 + "\r\r\nt\n", "\n> ?\n> ", "t"},  // only the last CR is the line end's
+        {":L" + name77 + "Xe4\r\nt\n", "\n> ?\n> ", "t"},
+        {std::string(300, ' ') + "e4\nt\n", "\n> ?\n> ", "t"},
+        {":L" + name77 + "X", "\n> ?\n> ", ":x"},  // the last line may lack its line end
+    };
+    for (const auto& c : cases) {
+        c_console_capture console(c.input);
+        const s_read r = read_one(controller, console);
+        EXPECT_EQ(r.line, c.line) << c.input;
+        EXPECT_EQ(console.output(), c.output) << c.input;
+    }
+    c_console_capture xboard(std::string(90, 'x') + "\nquit\n", true);
+    EXPECT_EQ(read_one(controller, xboard).line, ":x");
+    EXPECT_EQ(xboard.output(), "Error (unknown command): " + std::string(79, 'x') + "\n");
 }
 
-TEST_F(CommandReader, LineOfExactlySeventyNineCharactersKeepsTheNextLine) {
-    const std::string first = ":L" + std::string(77, 'b');
-    c_console_capture console(first + "\nt\n");
-    EXPECT_EQ(read_one(controller, console).line, first);
-    EXPECT_EQ(read_one(controller, console).line, "t");
+// Blanks (and tabs) before and after a command or a move mean nothing.
+TEST_F(CommandReader, BlanksAroundCommandsAndMovesAreIgnored) {
+    const struct {
+        const char* input;
+        char command;
+        const char* line;
+    } cases[] = {
+        {"e4 \n", 'z', "e4"},     {"  e4\t\n", 'z', "e4"}, {" t\n", 't', "t"},
+        {"\t:n \r\n", ':', ":n"}, {"   \n", 'v', ""},      {" :L par \n", ':', ":L par"},
+    };
+    for (const auto& c : cases) {
+        c_console_capture console(std::string(c.input) + "e4\n");
+        const s_read r = read_one(controller, console);
+        EXPECT_EQ(r.command, c.command) << c.input;
+        EXPECT_EQ(r.line, c.line) << c.input;
+    }
+    c_console_capture xboard(" new \n", true);
+    const s_read r = read_one(controller, xboard);
+    EXPECT_EQ(r.command, ':');
+    EXPECT_EQ(r.line, ":n");
 }
 
 TEST_F(CommandReader, ConsoleTypedMoves) {
@@ -161,10 +194,15 @@ TEST_F(CommandReader, XboardMoves) {
         bool legal;
         u8 promoted_type;
     } cases[] = {
-        {"e7e8q", true, queen}, {"e7e8n", true, knight}, {"e7e8", true, queen},
+        {"e7e8q", true, queen},
+        {"e7e8n", true, knight},
+        {"e7e8", true, queen},
         {"e7e8b", false, 0},  // a lower-case b is a file, never a bishop
-        {"newx", false, 0},     {"e1e3", false, 0},
-        {"x\xff" "e1d1", false, 0},  // the parser would stop at the byte 255 and read e1d1
+        {"newx", false, 0},
+        {"e1e3", false, 0},
+        {"x\xff"
+         "e1d1",
+         false, 0},  // the parser would stop at the byte 255 and read e1d1
     };
     for (const auto& c : cases) {
         c_console_capture console(std::string(c.text) + "\nquit\n", true);

@@ -7,13 +7,20 @@ namespace {
 
 int piece_type_of_letter(char c) {
     switch (c | 0x20) {
-        case 'p': return pawn;
-        case 'n': return knight;
-        case 'b': return bishop;
-        case 'r': return rook;
-        case 'q': return queen;
-        case 'k': return king;
-        default: return -1;
+        case 'p':
+            return pawn;
+        case 'n':
+            return knight;
+        case 'b':
+            return bishop;
+        case 'r':
+            return rook;
+        case 'q':
+            return queen;
+        case 'k':
+            return king;
+        default:
+            return -1;
     }
 }
 
@@ -29,24 +36,45 @@ bool read_placement(const std::string& text, c_basis_stelling& out, std::string&
     int rank = 7, file = 0;
     for (char c : text) {
         if (c == '/') {
-            if (file != 8) { error = "placement: a rank with fewer than 8 squares"; return false; }
-            if (rank == 0) { error = "placement: more than 8 ranks"; return false; }
+            if (file != 8) {
+                error = "placement: a rank with fewer than 8 squares";
+                return false;
+            }
+            if (rank == 0) {
+                error = "placement: more than 8 ranks";
+                return false;
+            }
             --rank;
             file = 0;
         } else if (c >= '1' && c <= '8') {
             file += c - '0';
-            if (file > 8) { error = "placement: rank longer than 8 squares"; return false; }
+            if (file > 8) {
+                error = "placement: rank longer than 8 squares";
+                return false;
+            }
         } else {
             int type = piece_type_of_letter(c);
-            if (type < 0) { error = "placement: unexpected character " + character_text(c); return false; }
-            if (file >= 8) { error = "placement: rank longer than 8 squares"; return false; }
+            if (type < 0) {
+                error = "placement: unexpected character " + character_text(c);
+                return false;
+            }
+            if (file >= 8) {
+                error = "placement: rank longer than 8 squares";
+                return false;
+            }
             Color color = (c >= 'a') ? black : white;
             out.board[make_square(file, rank)] = make_piece(color, static_cast<u8>(type));
             ++file;
         }
     }
-    if (file != 8) { error = "placement: a rank with fewer than 8 squares"; return false; }
-    if (rank != 0) { error = "placement: fewer than 8 ranks"; return false; }
+    if (file != 8) {
+        error = "placement: a rank with fewer than 8 squares";
+        return false;
+    }
+    if (rank != 0) {
+        error = "placement: fewer than 8 ranks";
+        return false;
+    }
     return true;
 }
 
@@ -79,12 +107,21 @@ void apply_castling_rights(const std::string& rights, c_basis_stelling& out) {
 bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error) {
     std::istringstream in(fen);
     std::string placement, side, rights = "-", ep = "-";
-    if (!(in >> placement)) { error = "empty FEN"; return false; }
-    if (!(in >> side)) { error = "side to move missing"; return false; }
+    if (!(in >> placement)) {
+        error = "empty FEN";
+        return false;
+    }
+    if (!(in >> side)) {
+        error = "side to move missing";
+        return false;
+    }
     in >> rights >> ep;
     out.clear();
     if (!read_placement(placement, out, error)) return false;
-    if (side != "w" && side != "b") { error = "side to move must be w or b"; return false; }
+    if (side != "w" && side != "b") {
+        error = "side to move must be w or b";
+        return false;
+    }
     out.side = side == "w" ? white : black;
     if (rights != "-" && rights.find_first_not_of("KQkq") != std::string::npos) {
         error = "castling rights must be - or letters of KQkq";

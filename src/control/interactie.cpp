@@ -1,7 +1,7 @@
 #include "control/interactie.h"
 
-#include <ostream>
 #include <new>
+#include <ostream>
 
 #include "book/boek_engine.h"
 #include "notation/coordinate.h"
@@ -19,24 +19,83 @@ c_interactie::~c_interactie() {
     delete book_player;
 }
 
-void c_interactie::update() {
+void c_interactie::update() { refresh(false); }
+
+void c_interactie::refresh(bool drawn_before) {
     legal_moves.fill();
-    if (legal_moves.count > 0) return;
+    end = find_end();
+    if (end == e_game_end::none) return;
     int new_result = result_draw;
-    if (game.position.side_in_check()) new_result = game.position.side == white ? result_black_won : result_white_won;
+    if (end == e_game_end::checkmate) new_result = game.position.side == white ? result_black_won : result_white_won;
     if (new_result != result) {
         result = new_result;
-        report_result(new_result);
+        if (!(drawn_before && drawn_by_rule())) report_result(new_result);
     }
     stop_computer();
-    mark_last_move_no_reply();
+    if (legal_moves.count == 0) mark_last_move_no_reply();
 }
 
+e_game_end c_interactie::find_end() const {
+    if (legal_moves.count == 0) return game.position.side_in_check() ? e_game_end::checkmate : e_game_end::stalemate;
+    switch (draw_by_rule(game, start_half_moves)) {
+        case e_draw_rule::repetition:
+            return e_game_end::repetition;
+        case e_draw_rule::fifty_moves:
+            return e_game_end::fifty_moves;
+        case e_draw_rule::insufficient_material:
+            return e_game_end::insufficient_material;
+        case e_draw_rule::none:
+            break;
+    }
+    return record_full() ? e_game_end::record_full : e_game_end::none;
+}
+
+// Over although moves are legal.
+bool c_interactie::drawn_by_rule() const {
+    return end != e_game_end::none && end != e_game_end::checkmate && end != e_game_end::stalemate;
+}
+
+namespace {
+
+const char* end_reason(e_game_end end, int result) {
+    switch (end) {
+        case e_game_end::checkmate:
+            return result == result_white_won ? "White mates" : "Black mates";
+        case e_game_end::stalemate:
+            return "Stalemate";
+        case e_game_end::repetition:
+            return "Draw by repetition";
+        case e_game_end::fifty_moves:
+            return "Fifty move rule";
+        case e_game_end::insufficient_material:
+            return "Insufficient material";
+        case e_game_end::record_full:
+            return "Game record full";
+        case e_game_end::none:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+// The first protocol gives mate and stalemate without a reason, as it always did.
 void c_interactie::report_result(int new_result) const {
-    if (output.protocol())
-        output.out() << result_texts[new_result] << std::endl;
-    else if (output.console())
+    if (output.protocol()) {
+        output.out() << result_texts[new_result];
+        if (drawn_by_rule() || output.protocol_version >= 2) output.out() << " {" << end_reason(end, new_result) << '}';
+        output.out() << std::endl;
+    } else if (output.console()) {
         output.out() << "\n  " << label_words[word_result] << ' ' << result_texts[new_result] << std::flush;
+    }
+}
+
+bool c_interactie::claim_draw() {
+    if (!drawn_by_rule()) return false;
+    result = result_draw;
+    report_result(result);
+    stop_computer();
+    return true;
 }
 
 // The final move is stored again with the no-reply flag, so it prints as mate.
@@ -94,14 +153,16 @@ void c_interactie::new_game() {
     stop_computer_if_playing();
     game.reset();
     result = result_none;
+    start_half_moves = 0;
     restart_players(&game);
 }
 
 // A set-up position is never in the book.
-void c_interactie::load_position(const c_basis_stelling& state) {
+void c_interactie::load_position(const c_basis_stelling& state, int half_moves_before) {
     stop_computer_if_playing();
     game.set_position(state);
     result = result_none;
+    start_half_moves = half_moves_before;
     restart_players(nullptr);
 }
 
@@ -109,6 +170,7 @@ void c_interactie::load_game(const c_notatie& record, int result_code) {
     stop_computer_if_playing();
     game.load_record(record);
     result = result_code;
+    start_half_moves = 0;
     restart_players(&record);
 }
 
@@ -161,10 +223,11 @@ bool c_interactie::play_move(Move m) {
         report_full_record(m);
         return false;
     }
+    const bool drawn_before = drawn_by_rule();
     game.append_move(m);
     tell_move_made(m);
     result = result_none;
-    update();
+    refresh(drawn_before);
     return true;
 }
 

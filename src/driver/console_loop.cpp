@@ -82,6 +82,7 @@ void c_console_loop::show_hint() const {
 
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
+    if (controller.player_kind[controller.side_to_move()] == kind_computer && controller.claim_draw()) return false;
     reply_count = reply_capacity;
     const i32 status = controller.ask_move(replies, reply_count);
     if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;

@@ -1,7 +1,7 @@
 #include "control/interactie.h"
 
-#include <ostream>
 #include <new>
+#include <ostream>
 
 #include "book/boek_engine.h"
 #include "notation/coordinate.h"
@@ -65,7 +65,7 @@ void c_interactie::renew_search_player() {
     delete search_player;
     search_player = nullptr;
     if (player_kind[white] != kind_human || player_kind[black] != kind_human)
-        search_player = new (std::nothrow) c_zwerk_engine(*on_board, output, &clock);
+        search_player = new (std::nothrow) c_zwerk_engine(*on_board, output, &clock, search_stop);
     delete on_board;
 }
 

@@ -10,15 +10,17 @@
 #include "game/output.h"
 #include "game/player.h"
 #include "notation/parse.h"
+#include "search/search_stop.h"
 
 constexpr i32 kind_human = 0;
 constexpr i32 kind_analyse = 1;  // the computer is asked and shows its answer, but does not move
 constexpr i32 kind_computer = 2;
 
 class c_interactie {
-public:
+   public:
     s_output& output;
     s_clock& clock;
+    c_search_stop* search_stop = nullptr;  // the front end's watch on its input while the computer searches
     i32 player_kind[2] = {kind_human, kind_human};
     c_partij game;
     i32 result = result_none;
@@ -53,7 +55,7 @@ public:
     Color side_to_move() const { return game.position.side; }
     bool record_full() const { return game.cursor >= c_notatie::max_moves; }
 
-private:
+   private:
     void report_result(int new_result) const;
     void mark_last_move_no_reply();
     void renew_book_player(const c_notatie& record);

@@ -23,6 +23,9 @@ constexpr i16 root_margin = 15;
 constexpr i32 largest_minor = 255;
 constexpr u8 frontier_min_ply = 3;
 constexpr int pv_limit = 31;
+// Steps between two looks at the clock and the input: well under a
+// millisecond of search, and rare enough to cost nothing measurable.
+constexpr u32 steps_between_checks = 2048;
 
 constexpr i32 key(s_score s) { return score_key(s); }
 constexpr i32 key(const s_result& r) { return score_key(r.score); }
@@ -34,7 +37,15 @@ i32 c_zwerk_engine::run_steps() {
     next_step = e_step::expand;
     u8 p = root_ply;
     i32 code = code_continue;
+    u32 steps_to_check = steps_between_checks;
     while (p >= root_ply && code == code_continue) {
+        if (--steps_to_check == 0) {
+            steps_to_check = steps_between_checks;
+            if (must_stop()) {
+                take_back_path(p);
+                return code_stopped;
+            }
+        }
         switch (next_step) {
             case e_step::expand:
                 code = expand(p);
@@ -48,6 +59,11 @@ i32 c_zwerk_engine::run_steps() {
         }
     }
     return code;
+}
+
+// Between two steps the moves of plies root_ply .. p - 1 are on the board.
+void c_zwerk_engine::take_back_path(u8 p) {
+    for (; p > root_ply; --p) take_back();
 }
 
 void c_zwerk_engine::note_exact(s_ply& ply, u8 i, s_score s) {

@@ -11,6 +11,7 @@
 #include "game/output.h"
 #include "game/player.h"
 #include "notation/parse.h"
+#include "search/search_stop.h"
 
 constexpr i32 kind_human = 0;
 constexpr i32 kind_analyse = 1;  // the computer is asked and shows its answer, but does not move
@@ -23,6 +24,7 @@ class c_interactie {
    public:
     s_output& output;
     s_clock& clock;
+    c_search_stop* search_stop = nullptr;  // the front end's watch on its input while the computer searches
     i32 player_kind[2] = {kind_human, kind_human};
     c_partij game;
     i32 result = result_none;

@@ -10,21 +10,6 @@ namespace {
 constexpr char end_of_input_command[] = ":x";
 constexpr unsigned char reserved_byte = 255;  // the parser would take it for the start of the text
 
-// Reads at most 79 characters of a line; when the line is longer, the 80th
-// character is dropped in place of the line end and the rest is the next line.
-// False at the end of input with nothing read.
-bool read_line(char (&line)[command_line_size]) {
-    int length = 0;
-    int c = 0;
-    while (length < max_line_length && (c = std::cin.get()) != EOF && c != '\n') line[length++] = static_cast<char>(c);
-    if (length == 0 && c == EOF) return false;
-    if (length == max_line_length) std::cin.get();
-    // Lines typed on other systems may end in a carriage return.
-    if (length > 0 && line[length - 1] == '\r') --length;
-    line[length] = 0;
-    return true;
-}
-
 bool has_reserved_byte(const char* text) {
     for (; *text; ++text)
         if (static_cast<unsigned char>(*text) == reserved_byte) return true;
@@ -55,11 +40,11 @@ char console_command(const char (&line)[command_line_size]) {
 
 }  // namespace
 
-char read_command(c_interactie& controller, char (&line)[command_line_size], Move& typed) {
+char read_command(c_input_lines& input, c_interactie& controller, char (&line)[command_line_size], Move& typed) {
     for (;;) {
         if (controller.output.console()) std::cout << "\n> " << std::flush;
         // A session piped from a file ends with its input, as after ":x".
-        if (!read_line(line)) {
+        if (!input.next_line(line)) {
             set_line(line, end_of_input_command);
             return end_of_input_command[0];
         }

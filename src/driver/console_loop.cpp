@@ -32,15 +32,17 @@ const char* file_name_or_default(const char* typed, const char* default_name) {
 
 }  // namespace
 
-c_console_loop::c_console_loop(bool xboard_mode) : controller(output, clock) {
+c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
+    : input(input_lines), interrupt(input_lines), controller(output, clock) {
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
+    if (xboard_mode) controller.search_stop = &interrupt;
 }
 
 void c_console_loop::run() {
     while (running) {
         if (redisplay) show_and_play();
-        const char command = read_command(controller, line, typed_move);
+        const char command = read_command(input, controller, line, typed_move);
         redisplay = carry_out(command);
     }
 }
@@ -91,35 +93,57 @@ bool c_console_loop::let_computer_move() {
         std::cout << "move ";
         print_coordinate(std::cout, replies[0]) << std::endl;
     }
+    // The side to move has played half the moves before the cursor, rounded down.
+    const u32 own_moves_made = static_cast<u32>(controller.game.cursor) / 2 + 1;
     if (!controller.play_move(replies[0])) return false;
-    clock.add_increment();
+    clock.after_move(own_moves_made);
     return true;
 }
 
 bool c_console_loop::carry_out(char command) {
     switch (command) {
-        case '!': return player_command();
-        case ':': return file_command();
-        case 't': return controller.take_back();
-        case 'T': return take_back_times(2);
-        case 'b': return take_back_all();
-        case 'v': return controller.step_forward();
-        case 'e': return step_forward_all();
-        case 'i': display_flag = !display_flag; return true;
-        case 'r': return redraw();
-        case 'z': return controller.play_move(typed_move);
-        default: unknown_command("? cmd"); return false;
+        case '!':
+            return player_command();
+        case ':':
+            return file_command();
+        case 't':
+            return controller.take_back();
+        case 'T':
+            return take_back_times(2);
+        case 'b':
+            return take_back_all();
+        case 'v':
+            return controller.step_forward();
+        case 'e':
+            return step_forward_all();
+        case 'i':
+            display_flag = !display_flag;
+            return true;
+        case 'r':
+            return redraw();
+        case 'z':
+            return controller.play_move(typed_move);
+        default:
+            unknown_command("? cmd");
+            return false;
     }
 }
 
 bool c_console_loop::player_command() {
     switch (line[1]) {
-        case '.': controller.stop_computer(); return false;
-        case 'a': return set_players(kind_analyse, kind_analyse);
-        case 'c': return set_players(kind_computer, kind_computer);
-        case 'p': return set_players(kind_human, kind_computer);
-        case 's': return set_players(kind_computer, kind_human);
-        default: break;
+        case '.':
+            controller.stop_computer();
+            return false;
+        case 'a':
+            return set_players(kind_analyse, kind_analyse);
+        case 'c':
+            return set_players(kind_computer, kind_computer);
+        case 'p':
+            return set_players(kind_human, kind_computer);
+        case 's':
+            return set_players(kind_computer, kind_human);
+        default:
+            break;
     }
     if (is_digit(line[1])) {
         set_clock_minutes();
@@ -154,13 +178,25 @@ void c_console_loop::set_clock_minutes() {
 bool c_console_loop::file_command() {
     const char* name = line + 2;
     switch (line[1]) {
-        case 'L': return read_game(file_name_or_default(name, default_game_file));
-        case 'W': write_game(file_name_or_default(name, default_game_file)); return false;
-        case 'l': return read_position(file_name_or_default(name, default_position_file));
-        case 'w': write_position(file_name_or_default(name, default_position_file)); return false;
-        case 'n': controller.new_game(); return true;
-        case 'x': running = false; return false;
-        default: unknown_command(":? cmd"); return false;
+        case 'L':
+            return read_game(file_name_or_default(name, default_game_file));
+        case 'W':
+            write_game(file_name_or_default(name, default_game_file));
+            return false;
+        case 'l':
+            return read_position(file_name_or_default(name, default_position_file));
+        case 'w':
+            write_position(file_name_or_default(name, default_position_file));
+            return false;
+        case 'n':
+            controller.new_game();
+            return true;
+        case 'x':
+            running = false;
+            return false;
+        default:
+            unknown_command(":? cmd");
+            return false;
     }
 }
 
@@ -241,7 +277,9 @@ int run_console(bool xboard_mode) {
     load_book(book_file_name);
     // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
     {
-        c_console_loop loop(xboard_mode);
+        c_descriptor_source standard_input(0);
+        c_input_lines input(standard_input);
+        c_console_loop loop(xboard_mode, input);
         loop.run();
     }
     free_endgame_tables();

@@ -2,15 +2,18 @@
 // plays, and otherwise reads one command and carries it out.
 #pragma once
 
-#include "driver/command_reader.h"
 #include "control/interactie.h"
+#include "driver/command_reader.h"
+#include "driver/input_lines.h"
+#include "driver/xboard_adapter.h"
 
 class c_console_loop {
-public:
+   public:
     static constexpr int reply_capacity = 128;
 
     // The output and the clock belong to the front end; the controller and its players write and play through them.
-    explicit c_console_loop(bool xboard_mode);
+    // In xboard mode the input is watched while the computer searches.
+    c_console_loop(bool xboard_mode, c_input_lines& input_lines);
     c_console_loop(const c_console_loop&) = delete;
     c_console_loop& operator=(const c_console_loop&) = delete;
 
@@ -19,7 +22,9 @@ public:
 
     c_interactie& game_controller() { return controller; }
 
-private:
+   private:
+    c_input_lines& input;
+    c_xboard_interrupt interrupt;
     s_output output;
     s_clock clock;
     c_interactie controller;

@@ -5,8 +5,9 @@
 
 #include "control/interactie.h"
 #include "driver/command_line.h"
+#include "driver/input_interrupt.h"
 
-constexpr char no_command = 0;            // the line was dealt with here
+constexpr char no_command = 0;           // the line was dealt with here
 constexpr char not_a_protocol_word = 1;  // the line is no word of the protocol (a move, perhaps)
 
 // The command character the protocol line stands for (its text replaced by
@@ -15,3 +16,15 @@ char xboard_line_command(c_interactie& controller, char (&line)[command_line_siz
 
 // "Error (KIND): LINE" on its own line.
 void report_xboard_error(const char* kind, const char* line);
+
+// What a protocol line does when it arrives while the computer searches.
+e_line_during_search xboard_line_during_search(const char* line);
+
+// The search's watch on the input in xboard mode.
+class c_xboard_interrupt final : public c_input_interrupt {
+   public:
+    using c_input_interrupt::c_input_interrupt;
+
+   protected:
+    e_line_during_search during_search(const char* line) override { return xboard_line_during_search(line); }
+};

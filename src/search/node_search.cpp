@@ -33,6 +33,9 @@ constexpr s_score mated_score{-mate_major, 0};
 constexpr i16 root_margin = 15;
 // From this ply on, a node at its full-width depth gets captures only.
 constexpr u8 frontier_min_ply = 3;
+// Steps between two looks at the clock and the input: well under a
+// millisecond of search, and rare enough to cost nothing measurable.
+constexpr u32 steps_between_checks = 2048;
 
 constexpr i32 key(s_score score) { return score_key(score); }
 constexpr i32 key(const s_result& result) { return score_key(result.score); }
@@ -43,7 +46,15 @@ i32 c_zwerk_engine::run_steps() {
     next_step = e_step::expand;
     u8 ply = root_ply;
     i32 code = code_continue;
+    u32 steps_to_check = steps_between_checks;
     while (ply >= root_ply && code == code_continue) {
+        if (--steps_to_check == 0) {
+            steps_to_check = steps_between_checks;
+            if (must_stop()) {
+                take_back_path(ply);
+                return code_stopped;
+            }
+        }
         switch (next_step) {
             case e_step::expand:
                 code = expand(ply);
@@ -57,6 +68,11 @@ i32 c_zwerk_engine::run_steps() {
         }
     }
     return code;
+}
+
+// Between two steps the moves of plies root_ply .. ply - 1 are on the board.
+void c_zwerk_engine::take_back_path(u8 ply) {
+    for (; ply > root_ply; --ply) take_back();
 }
 
 void c_zwerk_engine::note_exact(s_ply& node, u8 index, s_score score) {

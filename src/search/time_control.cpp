@@ -11,6 +11,18 @@ constexpr u32 thin_middlegame_phase = 2;
 constexpr i32 overrun_clock = 10;
 constexpr i32 ms_per_tenth = 100;
 
+// The hard limit. An iteration can take many times the one before it, so the
+// budget alone cannot keep a move within the clock. A move that overruns its
+// budget may take a quarter of what is left: even several such moves in a
+// row leave most of the clock, and at the console with minutes on the clock
+// the limit lies far beyond any iteration that starts within the budget. The
+// reserve is kept back for the time between the front end's clock and ours
+// (process start-up of a move, pipes, the front end's own work); the least
+// search still finds a legal move when the clock is all but gone.
+constexpr i32 hard_share_divisor = 4;
+constexpr i32 latency_reserve_ms = 50;
+constexpr i32 least_search_ms = 10;
+
 using i64 = std::int64_t;
 
 }  // namespace
@@ -40,4 +52,37 @@ i32 clock_after_search(i32 clock_remaining, u32 elapsed) {
     if (static_cast<i64>(elapsed) < static_cast<i64>(clock_remaining) + overrun_clock)
         return static_cast<i32>(clock_remaining - static_cast<i64>(elapsed));
     return overrun_clock;
+}
+
+i32 hard_limit_ms(const s_clock& clock) {
+    const i64 available = clock.move_time_ms > 0
+                              ? clock.move_time_ms
+                              : static_cast<i64>(clock.remaining) * ms_per_tenth / hard_share_divisor;
+    const i64 limit = available - latency_reserve_ms;
+    return limit < least_search_ms ? least_search_ms : static_cast<i32>(limit);
+}
+
+s_time_plan plan_search(const s_clock& clock, u32 phase_moves_to_go, u32 own_moves_made) {
+    s_time_plan plan;
+    plan.moves_to_go = phase_moves_to_go;
+    if (clock.infinite) {
+        plan.timed = false;
+        return plan;
+    }
+    plan.hard_limit_ms = hard_limit_ms(clock);
+    const u32 hard_tenths = static_cast<u32>(plan.hard_limit_ms / ms_per_tenth);
+    if (clock.move_time_ms > 0) {
+        // A fixed time for each move: an iteration that starts after half of
+        // it would most likely be cut before it ends.
+        plan.budget = static_cast<u32>(clock.move_time_ms / 2 / ms_per_tenth);
+        return plan;
+    }
+    // Under a session control the clock is shared over the moves left in the session.
+    const u32 session_left = clock.session_moves_left(own_moves_made);
+    if (session_left != 0 && session_left < plan.moves_to_go) plan.moves_to_go = session_left;
+    plan.budget = move_budget(clock.remaining, plan.moves_to_go);
+    // The increment comes back after every move, so each move may spend it too.
+    if (clock.increment > 0) plan.budget += static_cast<u32>(clock.increment);
+    if (plan.budget > hard_tenths) plan.budget = hard_tenths;
+    return plan;
 }

@@ -13,12 +13,12 @@ namespace {
 
 // A loop whose book player always answers e2-e4.
 class ConsoleLoop : public testing::Test {
-protected:
+   protected:
     std::unique_ptr<c_console_loop> loop;
     std::string log;
 
-    c_console_loop& start_loop(bool xboard) {
-        loop = std::make_unique<c_console_loop>(xboard);
+    c_console_loop& start_loop(bool xboard, c_console_capture& console) {
+        loop = std::make_unique<c_console_loop>(xboard, console.input());
         c_interactie& controller = loop->game_controller();
         delete controller.book_player;
         const Move e4 = legal_move(controller.game.position, "e2e4");
@@ -30,10 +30,10 @@ protected:
 };
 
 TEST_F(ConsoleLoop, ComputerMovesForItsSideAndGetsTheIncrement) {
-    start_loop(false);
+    c_console_capture console("!s\n");
+    start_loop(false, console);
     clock().remaining = 100;
     clock().increment = 20;
-    c_console_capture console("!s\n");
     loop->run();
     EXPECT_EQ(game().cursor, 1);
     EXPECT_NE(console.output().find("() WHITE\n\n(s10 n1)\n  1.  e2-e4\n"), std::string::npos) << console.output();
@@ -41,9 +41,9 @@ TEST_F(ConsoleLoop, ComputerMovesForItsSideAndGetsTheIncrement) {
 }
 
 TEST_F(ConsoleLoop, XboardComputerMoveIsAnnounced) {
-    start_loop(true);
-    clock().remaining = 100;
     c_console_capture console("go\n", true);
+    start_loop(true, console);
+    clock().remaining = 100;
     loop->run();
     EXPECT_EQ(console.output(), "move e2e4 \n");
     EXPECT_EQ(game().cursor, 1);
@@ -51,8 +51,8 @@ TEST_F(ConsoleLoop, XboardComputerMoveIsAnnounced) {
 }
 
 TEST_F(ConsoleLoop, AnalysisShowsTheAnswerButNeverMoves) {
-    start_loop(false);
     c_console_capture console("!a\n");
+    start_loop(false, console);
     loop->run();
     EXPECT_EQ(game().cursor, 0);
     EXPECT_NE(console.output().find("() WHITE\n\n(s10 n1)\n> "), std::string::npos) << console.output();

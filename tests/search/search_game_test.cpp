@@ -58,8 +58,8 @@ TEST(SearchGame, ComputerPlaysAGameOfLegalMovesOverXboard) {
     {
         std::ofstream input(folder.path / "game.in");
         input << "xboard\nnew\n";
+        // The input ends after the last "go": a "quit" behind it would end that search without its move.
         for (int k = 0; k < moves_asked; ++k) input << "time 100\ngo\n";
-        input << "quit\n";
     }
     const std::string command =
         "cd '" + folder.path.string() + "' && '" + program.string() + "' -x < game.in > game.out 2> game.err";

@@ -1,0 +1,94 @@
+// The one reader of the front end's input. Lines are read ahead into a
+// queue, so that a search can look at what has arrived without waiting and
+// without taking a line away from the command reader.
+#pragma once
+
+#include <istream>
+
+#include "board/types.h"
+#include "driver/command_line.h"
+
+// Where the bytes come from.
+class c_byte_source {
+   public:
+    c_byte_source() = default;
+    c_byte_source(const c_byte_source&) = delete;
+    c_byte_source& operator=(const c_byte_source&) = delete;
+    virtual ~c_byte_source() = default;
+
+    // At most size bytes; waits for some only when wait is set. The count
+    // read, 0 when nothing is ready, -1 at the end of the input.
+    virtual int read_some(char* buffer, int size, bool wait) = 0;
+};
+
+// A file descriptor: standard input (0) for the program.
+class c_descriptor_source final : public c_byte_source {
+   public:
+    explicit c_descriptor_source(int descriptor) : fd(descriptor) {}
+    int read_some(char* buffer, int size, bool wait) override;
+
+   private:
+    int fd;
+};
+
+// A stream whose whole content counts as arrived (tests, scripted input).
+class c_stream_source final : public c_byte_source {
+   public:
+    explicit c_stream_source(std::istream& stream) : in(stream) {}
+    int read_some(char* buffer, int size, bool wait) override;
+
+   private:
+    std::istream& in;
+};
+
+class c_input_lines {
+   public:
+    // Lines read ahead and not yet taken; more wait in the source.
+    static constexpr int queue_capacity = 64;
+
+    explicit c_input_lines(c_byte_source& byte_source) : source(byte_source) {}
+    c_input_lines(const c_input_lines&) = delete;
+    c_input_lines& operator=(const c_input_lines&) = delete;
+
+    // The next line, waiting for it; false at the end of the input. A line
+    // has at most 79 characters: the 80th of a longer one is dropped in place
+    // of its end and the rest is the next line; a carriage return before the
+    // line end is dropped.
+    bool next_line(char (&line)[command_line_size]);
+    // Reads what has arrived, without waiting.
+    void read_ready();
+
+    // The queued lines by number, for a look while the computer searches:
+    // lines first() .. end() - 1 are complete and not yet taken.
+    u64 first() const { return head; }
+    u64 end() const { return tail; }
+    const char* line_at(u64 number) const { return queue[number % queue_capacity].text; }
+    bool dropped(u64 number) const { return queue[number % queue_capacity].dropped; }
+    // A line the front end has dealt with while searching: never handed out.
+    void drop(u64 number) { queue[number % queue_capacity].dropped = true; }
+    bool ended() const { return at_end; }
+
+   private:
+    struct s_queued_line {
+        char text[command_line_size];
+        bool dropped;
+    };
+    static constexpr int chunk_size = 4096;
+
+    c_byte_source& source;
+    s_queued_line queue[queue_capacity] = {};
+    u64 head = 0, tail = 0;
+    char chunk[chunk_size] = {};
+    int chunk_at = 0, chunk_end = 0;
+    char partial[command_line_size] = {};
+    int partial_length = 0;
+    bool skip_next = false;  // the 80th character of a long line
+    bool source_ended = false;
+    bool at_end = false;  // the source has ended and every byte is in a line
+
+    bool queue_full() const { return tail - head >= queue_capacity; }
+    // Reads once from the source; false when nothing came.
+    bool read_chunk(bool wait);
+    void split_chunk();
+    void finish_line();
+};

@@ -186,7 +186,7 @@ bool c_interactie::recognise_move(ParseBuffer buffer, Move& m) const {
 i32 c_interactie::ask_move(Move* replies, u8& count) {
     if (player_kind[side_to_move()] == kind_human) return status_no_answer;
     const u8 capacity = count;
-    i32 status = book_player ? book_player->choose_move(replies, count) : status_no_answer;
+    i32 status = book_player && use_book ? book_player->choose_move(replies, count) : status_no_answer;
     if (status == status_no_answer && search_player) {
         count = capacity;
         status = search_player->choose_move(replies, count);

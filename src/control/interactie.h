@@ -30,6 +30,7 @@ class c_interactie {
     i32 result = result_none;
     e_game_end end = e_game_end::none;  // of the position on the board
     int start_half_moves = 0;           // without capture or pawn move before the start position
+    bool use_book = true;               // false: the search player alone answers
     c_keuze_lijst legal_moves;
     c_engine* search_player = nullptr;
     c_engine* book_player = nullptr;

@@ -40,7 +40,8 @@ char console_command(const char (&line)[command_line_size]) {
 
 }  // namespace
 
-char read_command(c_input_lines& input, c_interactie& controller, char (&line)[command_line_size], Move& typed) {
+char read_command(c_input_lines& input, c_interactie& controller, s_xboard_session& session,
+                  char (&line)[command_line_size], Move& typed) {
     for (;;) {
         if (controller.output.console()) std::cout << "\n> " << std::flush;
         // A session piped from a file ends with its input, as after ":x".
@@ -48,15 +49,25 @@ char read_command(c_input_lines& input, c_interactie& controller, char (&line)[c
             set_line(line, end_of_input_command);
             return end_of_input_command[0];
         }
+        bool user_move = false;
         if (controller.output.protocol()) {
-            if (const char command = xboard_line_command(controller, line); command != not_a_protocol_word) {
-                if (command != no_command) return command;
-                continue;
-            }
+            const char command = xboard_line_command(controller, session, line);
+            if (command == no_command) continue;
+            user_move = command == a_user_move;
+            if (!user_move && command != not_a_protocol_word) return command;
         } else if (const char command = console_command(line); command != no_command) {
             return command;
         }
         if (recognise_typed_move(controller, line, typed)) return 'z';
-        reject_move(controller.output, line);
+        // The second protocol's moves come as "usermove"; a GUI takes back the one refused.
+        if (user_move)
+            std::cout << "Illegal move: " << line << std::endl;
+        else
+            reject_move(controller.output, line);
+        // The line ended the analysis: it goes on with the position as it was.
+        if (session.analysing) {
+            set_line(line, analyse_command);
+            return analyse_command[0];
+        }
     }
 }

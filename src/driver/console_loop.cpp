@@ -32,7 +32,8 @@ const char* file_name_or_default(const char* typed, const char* default_name) {
 }  // namespace
 
 c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
-    : input(input_lines), interrupt(input_lines), controller(output, clock) {
+    : input(input_lines), interrupt(input_lines, controller, session), controller(output, clock) {
+    session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
     if (xboard_mode) controller.search_stop = &interrupt;
@@ -40,10 +41,23 @@ c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
 
 void c_console_loop::run() {
     while (running) {
-        if (redisplay) show_and_play();
-        const char command = read_command(input, controller, line, typed_move);
+        if (redisplay) {
+            resume_analysis();
+            show_and_play();
+        }
+        const char command = read_command(input, controller, session, line, typed_move);
         redisplay = carry_out(command);
     }
+}
+
+// xboard's analysis goes on after every change to the game, also after one
+// that ended it.
+void c_console_loop::resume_analysis() {
+    if (!session.analysing) return;
+    if (controller.search_player && controller.player_kind[white] == kind_analyse &&
+        controller.player_kind[black] == kind_analyse)
+        return;
+    set_players(kind_analyse, kind_analyse);
 }
 
 // Shows the game and lets the computer move, until it is someone else's turn.

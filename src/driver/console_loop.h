@@ -25,6 +25,7 @@ class c_console_loop {
 
    private:
     c_input_lines& input;
+    s_xboard_session session;
     c_xboard_interrupt interrupt;
     s_output output;
     s_clock clock;
@@ -39,6 +40,7 @@ class c_console_loop {
     u8 reply_count = 0;
     Move typed_move;
 
+    void resume_analysis();
     void show_and_play();
     void show_game() const;
     void show_hint() const;

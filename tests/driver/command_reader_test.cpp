@@ -18,7 +18,7 @@ struct s_read {
 s_read read_one(c_interactie& controller, c_console_capture& console) {
     char line[command_line_size];
     Move typed;
-    const char command = read_command(console.input(), controller, line, typed);
+    const char command = read_command(console.input(), controller, console.session(), line, typed);
     return {command, line};
 }
 
@@ -192,7 +192,7 @@ TEST_F(CommandReader, ConsoleTypedMoves) {
     c_console_capture console("e5\nz\ne4\n");
     char line[command_line_size];
     Move typed;
-    EXPECT_EQ(read_command(console.input(), controller, line, typed), 'z');
+    EXPECT_EQ(read_command(console.input(), controller, console.session(), line, typed), 'z');
     EXPECT_EQ(typed.from, 12);
     EXPECT_EQ(typed.to, 28);
     EXPECT_EQ(console.output(), "\n> ?\n> ?\n> ");
@@ -219,7 +219,7 @@ TEST_F(CommandReader, XboardMoves) {
         c_console_capture console(std::string(c.text) + "\nquit\n", true);
         char line[command_line_size];
         Move typed;
-        const char command = read_command(console.input(), controller, line, typed);
+        const char command = read_command(console.input(), controller, console.session(), line, typed);
         EXPECT_EQ(command, c.legal ? 'z' : ':') << c.text;
         if (c.legal) {
             EXPECT_EQ(typed.promoted_type(), c.promoted_type) << c.text;

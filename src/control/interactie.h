@@ -11,6 +11,7 @@
 #include "game/output.h"
 #include "game/player.h"
 #include "notation/parse.h"
+#include "search/search_report.h"
 #include "search/search_stop.h"
 
 constexpr i32 kind_human = 0;
@@ -25,6 +26,7 @@ class c_interactie {
     s_output& output;
     s_clock& clock;
     c_search_stop* search_stop = nullptr;  // the front end's watch on its input while the computer searches
+    c_search_report* search_report = nullptr;  // the front end's listener to the search's iterations
     i32 player_kind[2] = {kind_human, kind_human};
     c_partij game;
     i32 result = result_none;

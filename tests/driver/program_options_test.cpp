@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
                          testing::Values(s_command_line_case{{}, e_start_mode::console, nullptr},
                                          s_command_line_case{{"-x"}, e_start_mode::xboard, nullptr},
                                          s_command_line_case{{"--xboard"}, e_start_mode::xboard, nullptr},
+                                         s_command_line_case{{"--uci"}, e_start_mode::uci, nullptr},
                                          s_command_line_case{{"--help"}, e_start_mode::help, nullptr},
                                          s_command_line_case{{"--version"}, e_start_mode::version, nullptr},
                                          s_command_line_case{{"games.txt"}, e_start_mode::benchmark, "games.txt"},
@@ -45,6 +46,7 @@ const std::string usage_text =
     "usage: pawnstorm [OPTION | GAMEFILE]\n"
     "Without an argument, play chess at the console.\n"
     "  -x, --xboard    talk the xboard protocol on standard input and output\n"
+    "  --uci           talk the UCI protocol on standard input and output\n"
     "  --help          show this help and exit\n"
     "  --version       show the name and version and exit\n"
     "  GAMEFILE        replay every game of the file as a benchmark and exit\n";

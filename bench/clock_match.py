@@ -205,6 +205,7 @@ def finish(engines, result):
 
 
 def main():
+    global BUILD
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--games", type=int, default=20)
     parser.add_argument("--controls", default=",".join(CONTROLS))
@@ -214,7 +215,6 @@ def main():
     parser.add_argument("--build", default=BUILD, help="folder of the program, its book and tables")
     parser.add_argument("--verbose", action="store_true", help="print every move with its time")
     args = parser.parse_args()
-    global BUILD
     BUILD = os.path.abspath(args.build)
 
     referee = Referee("./pawnstorm -x", "referee")

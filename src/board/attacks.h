@@ -4,8 +4,6 @@
 
 #include "board/stelling.h"
 
-// Piece values for exchange tests: pawn 1, knight 3, bishop 3, rook 5, queen 9, king 10.
-constexpr i16 piece_value_units[8] = {0, 1, 3, 3, 5, 9, 10, 0};
 constexpr i16 no_attacker_value = 20;
 
 // Slider test: from and to share a line of the piece's kind with nothing between.

@@ -85,7 +85,7 @@ inline Move move_word_to_for_piece(const c_basis_stelling& position, Move m, Squ
 inline Move move_word_to(const c_basis_stelling& position, Move m, Square to) {
     m = move_word_to_for_piece(position, m, to);
     if (m.moving_type() != pawn) return m;
-    if (rank_of(to) == 0 || rank_of(to) == 7) {
+    if (on_end_rank(to)) {
         m.set_promotion_index(queen_promotion_index);
     } else if (!m.is_capture() && file_of(to) != file_of(m.from)) {
         m.set_captured_type(en_passant_marker);

@@ -61,6 +61,9 @@ struct c_bitbord {
 constexpr c_bitbord square_set(int sq) { return c_bitbord(u64{1} << sq); }
 constexpr c_bitbord rank_set(int rank) { return c_bitbord(u64{0xFF} << (8 * rank)); }
 
+constexpr u64 file_a_bits = 0x0101010101010101ULL;
+constexpr u64 file_h_bits = file_a_bits << last_file;
+
 constexpr c_bitbord empty_bitbord{};
 constexpr c_bitbord full_bitbord{~u64{0}};
 

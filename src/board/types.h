@@ -17,6 +17,7 @@ using Square = u8;
 using Color = u8;
 using Piece = u8;  // bits 0-2 type, bit 3 set for black; 0 = empty
 
+constexpr int square_count = 64;
 constexpr Square no_square = 255;
 constexpr Square sq_a1 = 0, sq_c1 = 2, sq_d1 = 3, sq_e1 = 4, sq_f1 = 5, sq_g1 = 6, sq_h1 = 7;
 constexpr Square sq_a8 = 56, sq_c8 = 58, sq_d8 = 59, sq_e8 = 60, sq_f8 = 61, sq_g8 = 62, sq_h8 = 63;
@@ -26,11 +27,18 @@ constexpr Color black = 1;
 
 constexpr u8 empty = 0, pawn = 1, knight = 2, bishop = 3, rook = 4, queen = 5, king = 6;
 constexpr u8 en_passant_marker = 7;  // captured type of an en-passant capture
+// Piece values in pawns, by type: pawn 1, knight 3, bishop 3, rook 5, queen 9;
+// the king's 10 only ranks it as the dearest attacker in exchange tests.
+constexpr i16 piece_value_units[8] = {0, 1, 3, 3, 5, 9, 10, 0};
 constexpr u8 queen_promotion_index = 3, rook_promotion_index = 2, bishop_promotion_index = 1,
              knight_promotion_index = 0;  // promoted type = index + 2
 
+constexpr int first_rank = 0, last_rank = 7, last_file = 7;
+
 constexpr int file_of(int sq) { return sq & 7; }
 constexpr int rank_of(int sq) { return sq >> 3; }
+// The first or the last rank: a pawn that reaches it promotes, and none stands there.
+constexpr bool on_end_rank(int sq) { return rank_of(sq) == first_rank || rank_of(sq) == last_rank; }
 constexpr int make_square(int file, int rank) { return rank * 8 + file; }
 constexpr u8 type_of(Piece p) { return p & 7; }
 constexpr Color color_of(Piece p) { return (p >> 3) & 1; }
@@ -78,7 +86,7 @@ struct Move {
     constexpr bool gives_check() const { return flags & flag_check; }
 
     constexpr bool is_promotion() const {
-        return moving_type() == pawn && (rank_of(to) == 0 || rank_of(to) == 7);
+        return moving_type() == pawn && on_end_rank(to);
     }
     constexpr bool is_castling() const {
         return moving_type() == king &&

@@ -75,10 +75,10 @@ inline c_bitbord attacked_by(const c_stelling& pos, Color c) {
     c_bitbord a;
     if (c == white) {
         c_bitbord p = pc[pawn];
-        a = c_bitbord(((p.bits & ~0x0101010101010101ULL) << 7) | ((p.bits & ~0x8080808080808080ULL) << 9));
+        a = c_bitbord(((p.bits & ~file_a_bits) << 7) | ((p.bits & ~file_h_bits) << 9));
     } else {
         c_bitbord p = pc[pawn];
-        a = c_bitbord(((p.bits & ~0x0101010101010101ULL) >> 9) | ((p.bits & ~0x8080808080808080ULL) >> 7));
+        a = c_bitbord(((p.bits & ~file_a_bits) >> 9) | ((p.bits & ~file_h_bits) >> 7));
     }
     u8 s;
     c_bitbord set = pc[knight];

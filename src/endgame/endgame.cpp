@@ -12,7 +12,6 @@ bool endgame_tables_ok = false;
 namespace {
 
 constexpr int file_e = 4;
-constexpr int last_rank = 7;
 
 int pawn_class(int file) {
     const int from_edge = file < file_e ? file : 7 - file;
@@ -122,7 +121,7 @@ i8 probe_endgame(const c_stelling& position) {
         offset = piece_table_offset(side, strong_king, weak_king, man);
     } else {
         // A pawn on its first or last rank has no entry.
-        if (rank_of(man) == 0 || rank_of(man) == last_rank) return 0;
+        if (on_end_rank(man)) return 0;
         if (file_of(man) >= file_e) map_all(symmetry_files, strong_king, weak_king, man);
         offset = pawn_table_offset(side, strong_king, weak_king, man);
     }

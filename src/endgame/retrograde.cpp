@@ -10,7 +10,7 @@ namespace {
 constexpr int strong_side = 0;
 constexpr int weak_side = 1;
 constexpr int pawn_step = 8;
-constexpr int first_rank = 0, second_rank = 1, fourth_rank = 3, last_rank = 7;
+constexpr int second_rank = 1, fourth_rank = 3;
 
 // A placement: the strong king, the weak king and the man, and who moves.
 struct s_placement {
@@ -46,7 +46,7 @@ c_bitbord occupied_by(const s_placement& p) {
 bool legal(u8 type, const s_placement& p) {
     if (p.strong_king == p.weak_king || p.man == p.strong_king || p.man == p.weak_king) return false;
     if (king_attacks[p.strong_king].has(p.weak_king)) return false;
-    if (type == pawn && (rank_of(p.man) == first_rank || rank_of(p.man) == last_rank)) return false;
+    if (type == pawn && on_end_rank(p.man)) return false;
     return p.side == weak_side || !man_attacks(type, p.man, occupied_by(p)).has(p.weak_king);
 }
 

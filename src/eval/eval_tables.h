@@ -2,7 +2,7 @@
 // Square tables are indexed a1 = 0 .. h8 = 63 and written rank 1 first.
 #pragma once
 
-#include "board/types.h"
+#include "board/bitbord.h"
 
 // Knights and queens: closer to the centre reaches more squares.
 constexpr i8 center_table[64] = {
@@ -103,12 +103,9 @@ constexpr int rook_base = 10;
 constexpr int rook_trapped_penalty = 25;
 
 // Squares and files.
-constexpr u64 file_a_bits = 0x0101010101010101ULL;
 constexpr u64 file_bits(int file) { return file_a_bits << file; }
 constexpr u64 rank_bits(int rank) { return u64{0xFF} << (8 * rank); }
 constexpr u64 inner_files_bits = ~(file_bits(0) | file_bits(7));  // files b-g
-constexpr int last_file = 7;
-constexpr int last_rank = 7;
 constexpr int queenside_last_file = 3;  // files a-d
 constexpr int mirror_ranks = 56;        // sq ^ 56 mirrors the rank
 constexpr Square sq_d2 = 11, sq_e2 = 12, sq_d3 = 19, sq_e3 = 20;

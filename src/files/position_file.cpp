@@ -15,8 +15,6 @@ constexpr int status_rejected = 2;
 
 constexpr char side_letters[3] = "wz";
 
-bool is_last_rank(Square square) { return rank_of(square) == 0 || rank_of(square) == 7; }
-
 enum class e_token_outcome : u8 { go_on, stop_reading, rejected };
 
 class c_position_file_reader {
@@ -107,7 +105,7 @@ e_token_outcome c_position_file_reader::take_piece() {
     u8 type = empty;
     Square square = no_square;
     if (parse_placement(buffer, type, square) != 0 || square > sq_h8) return e_token_outcome::rejected;
-    if (state.board[square] != empty || (type == pawn && is_last_rank(square))) return e_token_outcome::rejected;
+    if (state.board[square] != empty || (type == pawn && on_end_rank(square))) return e_token_outcome::rejected;
     place_read_piece(state, color, type, square);
     out << ' ' << token;
     return e_token_outcome::go_on;

@@ -3,13 +3,6 @@
 #include "endgame/endgame.h"
 #include "eval/evaluate.h"
 
-namespace {
-
-constexpr i32 largest_minor = 255;  // the largest minor part an evaluation can give
-constexpr i32 one_pawn = 128;
-
-}  // namespace
-
 s_score table_score(i8 v) {
     if (v <= -table_decided) return {static_cast<i16>(-mate_major), static_cast<i16>(2 * v + 254)};
     if (v >= table_decided) return {mate_major, static_cast<i16>(2 * v - 255)};
@@ -17,8 +10,8 @@ s_score table_score(i8 v) {
 }
 
 i16 compress_evaluation(i32 r) {
-    if (r < -one_pawn) r = -((-r) / 2 + one_pawn / 2);
-    if (r > one_pawn) r = r / 2 + one_pawn / 2;
+    if (r < -minor_per_pawn) r = -((-r) / 2 + minor_per_pawn / 2);
+    if (r > minor_per_pawn) r = r / 2 + minor_per_pawn / 2;
     if (r < -largest_minor) r = -largest_minor;
     if (r > largest_minor) r = largest_minor;
     return static_cast<i16>(r);

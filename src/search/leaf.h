@@ -13,5 +13,5 @@ void evaluate_leaf(const c_stelling& position, const s_material& material, i32 l
 
 // The score of an endgame-table byte: mate scores for wins and losses, else a draw.
 s_score table_score(i8 v);
-// An evaluation as a minor part: halved beyond one pawn, clamped to -255..255.
+// An evaluation as a minor part: halved beyond one pawn, clamped to +-largest_minor.
 i16 compress_evaluation(i32 r);

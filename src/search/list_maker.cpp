@@ -12,8 +12,8 @@ constexpr i16 pawn_move = 3;
 constexpr i16 gives_check_bonus = -10;
 constexpr i16 en_prise_weight = -4;  // times the value: move the threatened piece first
 
-// The squares of the last rank, where a pawn promotes.
-constexpr c_bitbord last_rank[2] = {c_bitbord(0xFF00000000000000ULL), c_bitbord(0x00000000000000FFULL)};
+// By the mover: the rank where its pawns promote.
+constexpr c_bitbord promotion_squares[2] = {rank_set(last_rank), rank_set(first_rank)};
 
 constexpr u8 under_promotions[3] = {2, 1, 0};  // rook, bishop, knight
 
@@ -28,18 +28,18 @@ void c_lijst_maker::compute_attacked() {
     c_zn_maker::compute_attacked();
 }
 
-bool c_lijst_maker::add_entry(const Move& m, u8 key, u8 flags, s_score score) {
-    s_move_list& l = *list;
-    if (l.count >= list_capacity) return false;
-    scores[l.count] = score;
-    l.moves[l.count++] = s_list_entry{m, key, flags};
+bool c_lijst_maker::add_entry(const Move& move, u8 key, u8 flags, s_score score) {
+    s_move_list& target = *list;
+    if (target.count >= list_capacity) return false;
+    scores[target.count] = score;
+    target.moves[target.count++] = s_list_entry{move, key, flags};
     return true;
 }
 
 // Major part: the balance after the move, seen by the side that replies.
-s_score c_lijst_maker::ordering_score(u8 type, const Move& m, bool en_prise, bool target_attacked) const {
+s_score c_lijst_maker::ordering_score(u8 type, const Move& move, bool en_prise, bool target_attacked) const {
     s_material after = material;
-    material_make(after, position->side, m);
+    material_make(after, position->side, move);
     if (insufficient_material(after)) return {0, 0};
     i16 minor = 0;
     if (type == king)
@@ -50,62 +50,65 @@ s_score c_lijst_maker::ordering_score(u8 type, const Move& m, bool en_prise, boo
         if (en_prise) minor = static_cast<i16>(minor + en_prise_weight * material_value[type]);
         if (target_attacked) minor = static_cast<i16>(minor + material_value[type]);
     }
-    if (m.gives_check()) minor = static_cast<i16>(minor + gives_check_bonus);
+    if (move.gives_check()) minor = static_cast<i16>(minor + gives_check_bonus);
     return {after.balance, minor};
 }
 
 void c_lijst_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
     const c_stelling& pos = *position;
-    const Color me = color_of(pos.board[from]), op = me ^ 1;
+    const Color mover = color_of(pos.board[from]), opponent = mover ^ 1;
     const u8 type = type_of(pos.board[from]);
-    const bool promo_pending = type == pawn && rank_of(from) == prepromotion_rank[me];
-    const u8 effective = promo_pending ? queen : type;
-    const bool en_prise = type != pawn && type != king && attacked.has(from) &&
-                          (lowest_attacker_value(pos, op, from) < material_value[type] || !is_attacked(pos, me, from));
-    if (captures_only) targets &= pos.by_color[op] | (type == pawn ? last_rank[me] : empty_bitbord);
+    const bool promo_pending = type == pawn && rank_of(from) == prepromotion_rank[mover];
+    // A promoting pawn gives check as the queen it becomes.
+    const u8 checking_type = promo_pending ? queen : type;
+    const bool en_prise =
+        type != pawn && type != king && attacked.has(from) &&
+        (lowest_attacker_value(pos, opponent, from) < material_value[type] || !is_attacked(pos, mover, from));
+    if (captures_only)
+        targets &= pos.by_color[opponent] | (type == pawn ? promotion_squares[mover] : empty_bitbord);
     if (type == knight) dubbel_add(knights, from, targets);
     if (type == rook) dubbel_add(rooks, from, targets);
 
     u8 to;
     while (targets.pop_first(to)) {
-        Move m = make_move_word(pos, from, to);
+        Move move = make_move_word(pos, from, to);
         const bool discovered = discovery.has(to);
         const bool target_attacked = attacked.has(to);
-        if (discovered || (effective != king && check_squares[effective].has(to))) m.flags |= flag_check;
+        if (discovered || (checking_type != king && check_squares[checking_type].has(to))) move.flags |= flag_check;
         const u8 flags = target_attacked ? entry_target_attacked : 0;
         u8 key = key_quiet;
-        if (m.is_capture() || promo_pending)
+        if (move.is_capture() || promo_pending)
             key = key_capture;
-        else if (m.gives_check() && checker_count == 0)
+        else if (move.gives_check() && checker_count == 0)
             key = key_check;
-        if (!add_entry(m, key, flags, ordering_score(type, m, en_prise, target_attacked))) return;
+        if (!add_entry(move, key, flags, ordering_score(type, move, en_prise, target_attacked))) return;
         if (!promo_pending || captures_only) continue;
         for (u8 index : under_promotions) {
-            m.set_promotion_index(index);
-            const bool checks = discovered || check_squares[m.promoted_type()].has(to);
-            m.flags = static_cast<u8>(checks ? m.flags | flag_check : m.flags & ~flag_check);
+            move.set_promotion_index(index);
+            const bool checks = discovered || check_squares[move.promoted_type()].has(to);
+            move.flags = static_cast<u8>(checks ? move.flags | flag_check : move.flags & ~flag_check);
             s_material after = material;
-            material_make(after, me, m);
+            material_make(after, mover, move);
             const s_score score = insufficient_material(after) ? s_score{0, 0} : s_score{after.balance, 0};
-            if (!add_entry(m, key_check, flags, score)) return;
+            if (!add_entry(move, key_check, flags, score)) return;
         }
     }
 }
 
-void c_lijst_maker::dubbel_add(s_dubbel& d, Square square, c_bitbord targets) {
-    if (d.count >= 2) return;
-    d.square[d.count++] = square;
-    d.common &= targets;
+void c_lijst_maker::dubbel_add(s_dubbel& pair, Square square, c_bitbord targets) {
+    if (pair.count >= 2) return;
+    pair.square[pair.count++] = square;
+    pair.common &= targets;
 }
 
 // Two knights or rooks reaching the same square: the move must name its origin.
-void c_lijst_maker::mark_ambiguous(const s_dubbel& d) {
-    if (d.count < 2 || d.common.empty()) return;
-    const u8 flag = same_file(d.square[0], d.square[1]) ? flag_show_rank : flag_show_file;
-    c_bitbord common = d.common;
+void c_lijst_maker::mark_ambiguous(const s_dubbel& pair) {
+    if (pair.count < 2 || pair.common.empty()) return;
+    const u8 flag = same_file(pair.square[0], pair.square[1]) ? flag_show_rank : flag_show_file;
+    c_bitbord common = pair.common;
     u8 to, index;
     while (common.pop_first(to))
-        for (Square from : d.square)
+        for (Square from : pair.square)
             if (find_move(*list, move_key{from, to}, index)) list->moves[index].move.flags |= flag;
 }
 

@@ -1,6 +1,18 @@
-// The node search: alpha-beta without recursion. Every ply keeps its state
-// in its own record; the search advances in steps (expand, back_up,
-// leave_node), each naming the step that runs next.
+// The node search: alpha-beta without recursion. Every ply keeps its state in
+// its own record, plies[ply]; run_steps runs the step that the previous step
+// named, until the root is left or the iteration ends early:
+//
+//   expand(ply)      hands out the node's next move and plays it; descend then
+//                      scores the move at once         -> back_up(ply)
+//                      or builds the child's list      -> expand(ply + 1)
+//                    no move left                      -> leave_node(ply)
+//   back_up(ply)     takes the move's result into the node's best and window
+//                                                      -> expand(ply)
+//                    the result refutes the node       -> leave_node(ply)
+//   leave_node(ply)  hands the node's value to its parent as the result of
+//                    the parent's move and takes that move back
+//                                                      -> back_up(ply - 1)
+//                    at the root: the iteration ends
 #include <ostream>
 
 #include "board/attacks.h"
@@ -19,379 +31,386 @@ constexpr s_score mated_score{-mate_major, 0};
 // Width of the window kept behind the best root move: a later move must beat
 // it by this much to be searched again with the window opened.
 constexpr i16 root_margin = 15;
-// The largest positional part an evaluation can add to the material.
-constexpr i32 largest_minor = 255;
+// From this ply on, a node at its full-width depth gets captures only.
 constexpr u8 frontier_min_ply = 3;
-constexpr int pv_limit = 31;
 // Steps between two looks at the clock and the input: well under a
 // millisecond of search, and rare enough to cost nothing measurable.
 constexpr u32 steps_between_checks = 2048;
 
-constexpr i32 key(s_score s) { return score_key(s); }
-constexpr i32 key(const s_result& r) { return score_key(r.score); }
-constexpr bool on_last_rank(Square sq) { return rank_of(sq) == 0 || rank_of(sq) == 7; }
+constexpr i32 key(s_score score) { return score_key(score); }
+constexpr i32 key(const s_result& result) { return score_key(result.score); }
 
 }  // namespace
 
 i32 c_zwerk_engine::run_steps() {
     next_step = e_step::expand;
-    u8 p = root_ply;
+    u8 ply = root_ply;
     i32 code = code_continue;
     u32 steps_to_check = steps_between_checks;
-    while (p >= root_ply && code == code_continue) {
+    while (ply >= root_ply && code == code_continue) {
         if (--steps_to_check == 0) {
             steps_to_check = steps_between_checks;
             if (must_stop()) {
-                take_back_path(p);
+                take_back_path(ply);
                 return code_stopped;
             }
         }
         switch (next_step) {
             case e_step::expand:
-                code = expand(p);
+                code = expand(ply);
                 break;
             case e_step::back_up:
-                code = back_up(p);
+                code = back_up(ply);
                 break;
             case e_step::leave_node:
-                code = leave_node(p);
+                code = leave_node(ply);
                 break;
         }
     }
     return code;
 }
 
-// Between two steps the moves of plies root_ply .. p - 1 are on the board.
-void c_zwerk_engine::take_back_path(u8 p) {
-    for (; p > root_ply; --p) take_back();
+// Between two steps the moves of plies root_ply .. ply - 1 are on the board.
+void c_zwerk_engine::take_back_path(u8 ply) {
+    for (; ply > root_ply; --ply) take_back();
 }
 
-void c_zwerk_engine::note_exact(s_ply& ply, u8 i, s_score s) {
-    ply.moves[i].flags |= entry_exact;
-    ++ply.exact_count;
-    if (s.major == 0) ++ply.exact_draws;
+void c_zwerk_engine::note_exact(s_ply& node, u8 index, s_score score) {
+    node.moves[index].flags |= entry_exact;
+    ++node.exact_count;
+    if (score.major == 0) ++node.exact_draws;
 }
 
-i32 c_zwerk_engine::expand(u8& p) {
-    if (p == root_ply && static_cast<u8>(plies[p].legal - plies[p].exact_count) == 0) {
+i32 c_zwerk_engine::expand(u8& ply) {
+    if (ply == root_ply && static_cast<u8>(plies[ply].legal - plies[ply].exact_count) == 0) {
         if (output.console()) print_all_exact_line(output.out());
         return code_all_exact;
     }
     for (;;) {
-        s_ply& f = plies[p];
-        s_ply& n = plies[p + 1];
-        u8 i;
-        if (!next_index(f, i)) {
-            if (f.captures_only && p <= f.depth) {
-                refill_full(f);
+        s_ply& node = plies[ply];
+        s_ply& child = plies[ply + 1];
+        u8 index;
+        if (!next_index(node, index)) {
+            if (node.captures_only && ply <= node.depth) {
+                refill_full(node);
                 continue;
             }
             next_step = e_step::leave_node;
             return code_continue;
         }
-        s_list_entry& e = f.moves[i];
-        if (e.flags & (entry_illegal | entry_searched)) {
-            e.flags |= entry_searched;
+        s_list_entry& entry = node.moves[index];
+        if (entry.flags & (entry_illegal | entry_searched)) {
+            entry.flags |= entry_searched;
             continue;
         }
-        if (known_result(p, i)) {
-            e.flags |= entry_searched;
-            end_pv(n.pv, p + 1);
+        if (known_result(ply, index)) {
+            entry.flags |= entry_searched;
+            end_pv(child.pv, ply + 1);
             next_step = e_step::back_up;
             return code_continue;
         }
-        play(e.move);
-        if (e.move.captured_type() == en_passant_marker && position.mover_in_check()) {
-            e.flags |= entry_illegal;
-            --f.legal;
+        play(entry.move);
+        if (entry.move.captured_type() == en_passant_marker && position.mover_in_check()) {
+            entry.flags |= entry_illegal;
+            --node.legal;
             take_back();
             continue;
         }
         // A move that seems to lose material waits until all others are
         // tried; in quiescence it is not tried at all.
-        if (e.key < key_quiet && p > root_ply && loses_material(p, i)) {
-            if (f.depth >= p && !f.captures_only) {
-                e.key = key_quiet;
-                requeue_current(f);
+        if (entry.key < key_quiet && ply > root_ply && loses_material(ply, index)) {
+            if (node.depth >= ply && !node.captures_only) {
+                entry.key = key_quiet;
+                requeue_current(node);
             }
             take_back();
             continue;
         }
-        if (!descend(p, i)) return code_continue;
+        if (!descend(ply, index)) return code_continue;
     }
 }
 
-// The move f.moves[i] has been played. Either scores it at once (and names
-// back_up next, false) or enters its node at ply p + 1 (true).
-bool c_zwerk_engine::descend(u8& p, u8 i) {
-    s_ply& f = plies[p];
-    s_ply& n = plies[p + 1];
-    s_list_entry& e = f.moves[i];
-    const u8 child = static_cast<u8>(p + 1);
-    const bool quiet_leaf = child > f.depth && !e.move.gives_check();
+// The move node.moves[index] has been played. Either scores it at once (and
+// names back_up next, false) or enters the child node at ply + 1 (true).
+bool c_zwerk_engine::descend(u8& ply, u8 index) {
+    s_ply& node = plies[ply];
+    s_ply& child = plies[ply + 1];
+    s_list_entry& entry = node.moves[index];
+    const u8 child_ply = static_cast<u8>(ply + 1);
+    const bool quiet_leaf = child_ply > node.depth && !entry.move.gives_check();
 
     // Lazy leaf: few men left, or the replier is already above the window on material alone.
-    if (material.count[0] + material.count[1] <= 3 || (quiet_leaf && f.upper.major <= material.balance)) {
-        evaluate_into(f.result, f.lower, f.upper);
-        if (p == root_ply) root_scores[i] = f.result.score;
-        if (f.result.kind == kind_exact) note_exact(f, i, f.result.score);
-        if (f.result.kind == kind_exact || (quiet_leaf && key(f.result) > key(f.upper))) {
-            end_pv(n.pv, child);
+    if (material.count[0] + material.count[1] <= 3 || (quiet_leaf && node.upper.major <= material.balance)) {
+        evaluate_into(node.result, node.lower, node.upper);
+        if (ply == root_ply) root_scores[index] = node.result.score;
+        if (node.result.kind == kind_exact) note_exact(node, index, node.result.score);
+        if (node.result.kind == kind_exact || (quiet_leaf && key(node.result) > key(node.upper))) {
+            end_pv(child.pv, child_ply);
             take_back();
             next_step = e_step::back_up;
             return false;
         }
     } else {
-        f.result.kind = kind_none;
+        node.result.kind = kind_none;
     }
 
-    e.flags |= entry_searched;
-    n.best = s_result{no_score, kind_none};
-    n.best_index = no_index;
-    n.result.kind = kind_none;
+    entry.flags |= entry_searched;
+    child.best = s_result{no_score, kind_none};
+    child.best_index = no_index;
+    child.result.kind = kind_none;
     // Checks and single replies are searched one ply deeper.
-    const bool extend = p > root_ply && f.depth >= p && ((e.move.gives_check() && e.key < key_quiet) || f.legal == 1);
-    n.depth = static_cast<u8>(f.depth + (extend ? 1 : 0));
-    n.lower = negate_score(f.upper);
-    n.upper = negate_score(f.lower);
+    const bool extend =
+        ply > root_ply && node.depth >= ply && ((entry.move.gives_check() && entry.key < key_quiet) || node.legal == 1);
+    child.depth = static_cast<u8>(node.depth + (extend ? 1 : 0));
+    child.lower = negate_score(node.upper);
+    child.upper = negate_score(node.lower);
 
-    if (child >= deepest_ply) {
-        evaluate_into(f.result, f.lower, f.upper);
-        if (f.result.kind == kind_exact) note_exact(f, i, f.result.score);
-        end_pv(n.pv, child);
+    if (child_ply >= deepest_ply) {
+        evaluate_into(node.result, node.lower, node.upper);
+        if (node.result.kind == kind_exact) note_exact(node, index, node.result.score);
+        end_pv(child.pv, child_ply);
         take_back();
         next_step = e_step::back_up;
         return false;
     }
 
-    maker.build_list(n, material, child > n.depth || (child == n.depth && child >= frontier_min_ply));
-    mark_repetition(n);
-    if (!n.captures_only) promote_killer(n);
-    u8 j;
-    if (p == root_ply && is_move(root_replies[i]) && find_move(n, root_replies[i], j)) n.moves[j].key = key_table_move;
-    if (p > root_ply) {
+    maker.build_list(child, material,
+                     child_ply > child.depth || (child_ply == child.depth && child_ply >= frontier_min_ply));
+    mark_repetition(child);
+    if (!child.captures_only) promote_killer(child);
+    u8 found;
+    if (ply == root_ply && is_move(root_replies[index]) && find_move(child, root_replies[index], found))
+        child.moves[found].key = key_table_move;
+    if (ply > root_ply) {
         ++statistics[table_probes];
         move_key stored;
         if (table.table_probe(position, stored)) {
             ++statistics[table_hits];
-            if (find_move(n, stored, j)) {
+            if (find_move(child, stored, found)) {
                 ++statistics[table_found];
-                n.moves[j].key = key_table_move;
+                child.moves[found].key = key_table_move;
             }
         }
     }
-    sort_by_key(n, maker.scores);
+    sort_by_key(child, maker.scores);
     // Stand pat: in quiescence the side to move may keep the score it has.
-    if (n.captures_only && quiet_leaf && f.result.kind >= kind_evaluated) {
-        const s_score t = negate_score(f.result.score);
-        if (key(n.upper) > key(t)) n.upper = t;
+    if (child.captures_only && quiet_leaf && node.result.kind >= kind_evaluated) {
+        const s_score stand_pat = negate_score(node.result.score);
+        if (key(child.upper) > key(stand_pat)) child.upper = stand_pat;
     }
-    counters[moves_generated] += n.count;
-    if (!n.captures_only) counters[full_width_moves] += n.count;
-    p = child;
+    counters[moves_generated] += child.count;
+    if (!child.captures_only) counters[full_width_moves] += child.count;
+    ply = child_ply;
     return true;
 }
 
-i32 c_zwerk_engine::back_up(u8& p) {
-    s_ply& f = plies[p];
-    const s_ply& n = plies[p + 1];
-    const u8 i = f.current;
-    s_list_entry& e = f.moves[i];
-    const s_score s = f.result.score;
-    if (p == root_ply) report_root_move(i, s);
-    if (f.best.kind != kind_none && key(f.best) <= key(s)) {
+i32 c_zwerk_engine::back_up(u8& ply) {
+    s_ply& node = plies[ply];
+    const s_ply& child = plies[ply + 1];
+    const u8 index = node.current;
+    s_list_entry& entry = node.moves[index];
+    const s_score score = node.result.score;
+    if (ply == root_ply) report_root_move(index, score);
+    if (node.best.kind != kind_none && key(node.best) <= key(score)) {
         next_step = e_step::expand;
         return code_continue;
     }
 
     bool research = false;
-    copy_pv(f.pv, n.pv, p + 1);
-    f.pv[p] = e.move;
+    copy_pv(node.pv, child.pv, ply + 1);
+    node.pv[ply] = entry.move;
     next_step = e_step::expand;
-    if (key(f.lower) > key(s)) {
-        if (p == root_ply && s.major <= -mate_major) {
-            if (f.depth > 1) return code_mate_found;
-        } else if (p == root_ply) {
-            if (f.result.kind == kind_exact) {
-                f.upper = s;
-                f.lower = {s.major, static_cast<i16>(s.minor - root_margin)};
+    if (key(node.lower) > key(score)) {
+        if (ply == root_ply && score.major <= -mate_major) {
+            if (node.depth > 1) return code_mate_found;
+        } else if (ply == root_ply) {
+            if (node.result.kind == kind_exact) {
+                node.upper = score;
+                node.lower = {score.major, static_cast<i16>(score.minor - root_margin)};
                 aspiration = 0;
             } else {
-                f.lower = widest_lower;
+                node.lower = widest_lower;
                 research = true;
             }
         } else {
             next_step = e_step::leave_node;
         }
-    } else if (key(f.upper) > key(s)) {
-        f.upper = s;
-        if (p == root_ply) {
-            f.lower = {s.major, static_cast<i16>(s.minor - root_margin)};
+    } else if (key(node.upper) > key(score)) {
+        node.upper = score;
+        if (ply == root_ply) {
+            node.lower = {score.major, static_cast<i16>(score.minor - root_margin)};
             aspiration = 0;
         }
-    } else if (p == root_ply && aspiration && f.result.kind != kind_exact && key(f.upper) < key(widest_upper)) {
+    } else if (ply == root_ply && aspiration && node.result.kind != kind_exact &&
+               key(node.upper) < key(widest_upper)) {
         // A fail-high under the aspiration window opens the window and
         // searches the move again; once it is open, a repeat would only
         // find the same score.
-        f.upper = widest_upper;
+        node.upper = widest_upper;
         research = true;
     }
 
     if (research) {
         step_back(plies[root_ply]);
-        e.flags &= ~entry_searched;
+        entry.flags &= ~entry_searched;
     } else {
-        f.best = s_result{s, f.result.kind};
-        f.best_index = i;
+        node.best = s_result{score, node.result.kind};
+        node.best_index = index;
     }
     return code_continue;
 }
 
 // Remembers the reply found to a root move and shows the move when it
 // becomes best, or ties the best after the first iteration.
-void c_zwerk_engine::report_root_move(u8 i, s_score s) {
+void c_zwerk_engine::report_root_move(u8 index, s_score score) {
     const s_ply& root = plies[root_ply];
-    root_replies[i] = make_move_key(plies[root_ply + 1].pv[root_ply + 1]);
+    root_replies[index] = make_move_key(plies[root_ply + 1].pv[root_ply + 1]);
     const i32 best = key(root.best);
-    const bool shown = root.best.kind == kind_none || best > key(s) || (best == key(s) && root.depth > 1);
+    const bool shown = root.best.kind == kind_none || best > key(score) || (best == key(score) && root.depth > 1);
     if (shown && output.console())
-        print_root_move_line(output.out(), i, s);
+        print_root_move_line(output.out(), index, score);
     else if (shown && output.thinking())
-        print_xboard_line(output.out(), i, s);
+        print_xboard_line(output.out(), index, score);
     for (int k = 0; k < 3; ++k) previous[k] = counters[k];
 }
 
-i32 c_zwerk_engine::leave_node(u8& p) {
-    if (p <= root_ply) return code_root_done;
-    s_ply& up = plies[p - 1];
-    s_ply& l = plies[p];
-    const bool q = l.captures_only;
-    s_result r = up.result;
+i32 c_zwerk_engine::leave_node(u8& ply) {
+    if (ply <= root_ply) return code_root_done;
+    s_ply& parent = plies[ply - 1];
+    s_ply& node = plies[ply];
+    const bool quiescence = node.captures_only;
+    // The result of the parent's move; it may hold the parent's stand-pat evaluation.
+    s_result for_parent = parent.result;
 
-    if (!q && l.legal == 0) {
-        r = s_result{l.in_check ? mated_score : draw_score, kind_exact};
-        end_pv(l.pv, p);
+    if (!quiescence && node.legal == 0) {
+        for_parent = s_result{node.in_check ? mated_score : draw_score, kind_exact};
+        end_pv(node.pv, ply);
     } else {
-        const s_score b = negate_score(l.best.score);
-        const i32 bk = l.best.kind;
-        if (!q) {
-            if (bk == kind_none) {
-                evaluate_into(r, up.lower, up.upper);
-                end_pv(l.pv, p);
+        const s_score best_for_parent = negate_score(node.best.score);
+        const i32 best_kind = node.best.kind;
+        if (!quiescence) {
+            if (best_kind == kind_none) {
+                evaluate_into(for_parent, parent.lower, parent.upper);
+                end_pv(node.pv, ply);
             } else {
-                r = s_result{b, bk};
+                for_parent = s_result{best_for_parent, best_kind};
             }
-        } else if (bk != kind_none && key(up.upper) < key(b)) {
-            r = s_result{b, bk};
+        } else if (best_kind != kind_none && key(parent.upper) < key(best_for_parent)) {
+            for_parent = s_result{best_for_parent, best_kind};
         } else {
-            if (r.kind == kind_none) evaluate_into(r, up.lower, up.upper);
-            if (bk >= kind_evaluated && key(b) > key(r.score))
-                r = s_result{b, bk};
+            if (for_parent.kind == kind_none) evaluate_into(for_parent, parent.lower, parent.upper);
+            if (best_kind >= kind_evaluated && key(best_for_parent) > key(for_parent.score))
+                for_parent = s_result{best_for_parent, best_kind};
             else
-                end_pv(l.pv, p);
+                end_pv(node.pv, ply);
         }
         // A draw is exact only when it is forced.
-        if (r.kind == kind_exact && key(r.score) == 0 && (q || static_cast<u8>(l.legal - l.exact_count) > 0))
-            r.kind = kind_evaluated;
-        if (bk != kind_none && l.best_index < l.count) {
-            const move_key m = make_move_key(l.moves[l.best_index].move);
-            if (!q) l.killer = m;
+        if (for_parent.kind == kind_exact && key(for_parent.score) == 0 &&
+            (quiescence || static_cast<u8>(node.legal - node.exact_count) > 0))
+            for_parent.kind = kind_evaluated;
+        if (best_kind != kind_none && node.best_index < node.count) {
+            const move_key best_move = make_move_key(node.moves[node.best_index].move);
+            if (!quiescence) node.killer = best_move;
             ++statistics[table_stores];
-            if (table.table_store(position, m, p)) ++statistics[table_stores_nearer];
+            if (table.table_store(position, best_move, ply)) ++statistics[table_stores_nearer];
         }
     }
 
-    const u8 i = up.current;
-    if (p - 1 == root_ply) root_scores[i] = r.score;
-    if (r.kind == kind_exact) note_exact(up, i, r.score);
-    --p;
+    const u8 index = parent.current;
+    if (ply - 1 == root_ply) root_scores[index] = for_parent.score;
+    if (for_parent.kind == kind_exact) note_exact(parent, index, for_parent.score);
+    --ply;
     take_back();
-    up.result = r;
+    parent.result = for_parent;
     next_step = e_step::back_up;
     return code_continue;
 }
 
-bool c_zwerk_engine::known_result(u8 p, u8 i) {
-    s_ply& f = plies[p];
-    const s_list_entry& e = f.moves[i];
-    if (e.flags & (entry_repeats | entry_exact)) {
-        if (p == root_ply) {
-            if (e.flags & entry_repeats) root_scores[i] = draw_score;
-            f.result = s_result{root_scores[i], kind_evaluated};
+bool c_zwerk_engine::known_result(u8 ply, u8 index) {
+    s_ply& node = plies[ply];
+    const s_list_entry& entry = node.moves[index];
+    if (entry.flags & (entry_repeats | entry_exact)) {
+        if (ply == root_ply) {
+            if (entry.flags & entry_repeats) root_scores[index] = draw_score;
+            node.result = s_result{root_scores[index], kind_evaluated};
         } else {
-            f.result = s_result{draw_score, kind_exact};
+            node.result = s_result{draw_score, kind_exact};
         }
         return true;
     }
-    if (p < f.depth || e.move.gives_check()) return false;
+    if (ply < node.depth || entry.move.gives_check()) return false;
     // Futility: the material after the move alone already fails the window.
     s_material after = material;
-    material_make(after, position.side, e.move);
-    if (key(f.upper) < static_cast<i32>(after.balance) * 128 - largest_minor) {
-        f.result = s_result{{after.balance, 0}, kind_estimate};
+    material_make(after, position.side, entry.move);
+    if (key(node.upper) < static_cast<i32>(after.balance) * minor_per_pawn - largest_minor) {
+        node.result = s_result{{after.balance, 0}, kind_estimate};
         return true;
     }
     return false;
 }
 
-bool c_zwerk_engine::loses_material(u8 p, u8 i) {
-    const s_ply& f = plies[p];
-    const s_list_entry& e = f.moves[i];
-    if (!(e.flags & entry_target_attacked)) return false;
-    const Color op = position.side, me = op ^ 1;
-    const Square to = e.move.to;
-    const i16 vm = material_value[e.move.moving_type()];
-    const i16 vc = material_value[e.move.captured_type()];
-    if (vc != 0) {
-        if (vc > vm) return false;
-        if (vc == vm && p <= f.depth + 1) return false;
-        if (!is_attacked(position, me, to)) return true;
-        if (vc >= vm) return false;
-        return lowest_attacker_value(position, op, to) + vc < vm;
+// The move has been played: the side to move is the opponent of its mover.
+bool c_zwerk_engine::loses_material(u8 ply, u8 index) {
+    const s_ply& node = plies[ply];
+    const s_list_entry& entry = node.moves[index];
+    if (!(entry.flags & entry_target_attacked)) return false;
+    const Color opponent = position.side, mover = opponent ^ 1;
+    const Square to = entry.move.to;
+    const i16 moving_value = material_value[entry.move.moving_type()];
+    const i16 captured_value = material_value[entry.move.captured_type()];
+    if (captured_value != 0) {
+        if (captured_value > moving_value) return false;
+        if (captured_value == moving_value && ply <= node.depth + 1) return false;
+        if (!is_attacked(position, mover, to)) return true;
+        if (captured_value >= moving_value) return false;
+        return lowest_attacker_value(position, opponent, to) + captured_value < moving_value;
     }
-    if (e.move.moving_type() == pawn && on_last_rank(to)) return !is_attacked(position, me, to);
-    if (e.move.gives_check()) return !is_attacked(position, me, to) || lowest_attacker_value(position, op, to) < vm;
+    if (entry.move.moving_type() == pawn && on_end_rank(to)) return !is_attacked(position, mover, to);
+    if (entry.move.gives_check())
+        return !is_attacked(position, mover, to) || lowest_attacker_value(position, opponent, to) < moving_value;
     return false;
 }
 
 // The opponent's last move undid its previous one: undoing ours as well
 // would bring back the position of four plies ago.
 void c_zwerk_engine::mark_repetition(s_move_list& list) {
-    const int n = line.count;
-    const int reversible = irreversible_count == 0 ? n : n - (irreversible[irreversible_count - 1] + 1);
+    const int played = line.count;
+    const int reversible =
+        irreversible_count == 0 ? played : played - (irreversible[irreversible_count - 1] + 1);
     if (reversible < 3) return;
-    const Move& m1 = line.moves[n - 3];
-    const Move& m2 = line.moves[n - 2];
-    const Move& m3 = line.moves[n - 1];
-    if (m3.from != m1.to || m3.to != m1.from) return;
+    const Move& their_previous = line.moves[played - 3];
+    const Move& our_last = line.moves[played - 2];
+    const Move& their_last = line.moves[played - 1];
+    if (their_last.from != their_previous.to || their_last.to != their_previous.from) return;
     u8 index;
-    if (find_move(list, move_key{m2.to, m2.from}, index)) {
+    if (find_move(list, move_key{our_last.to, our_last.from}, index)) {
         list.moves[index].flags |= entry_repeats | entry_exact;
         list.moves[index].key = key_repetition;
     }
 }
 
-void c_zwerk_engine::promote_killer(s_ply& ply) {
+void c_zwerk_engine::promote_killer(s_ply& node) {
     u8 index;
-    if (is_move(ply.killer) && find_move(ply, ply.killer, index) && ply.moves[index].key >= key_capture)
-        ply.moves[index].key = key_killer;
+    if (is_move(node.killer) && find_move(node, node.killer, index) && node.moves[index].key >= key_capture)
+        node.moves[index].key = key_killer;
 }
 
-void c_zwerk_engine::copy_pv(Move* dst, const Move* src, int k) {
-    for (int j = k; j < pv_limit; ++j) {
-        dst[j] = src[j];
-        if (src[j].from >= 64) break;
+// From start_ply on, up to and including the end marker.
+void c_zwerk_engine::copy_pv(Move* node_pv, const Move* child_pv, int start_ply) {
+    for (int j = start_ply; j <= deepest_ply; ++j) {
+        node_pv[j] = child_pv[j];
+        if (ends_pv(child_pv[j])) break;
     }
 }
 
 // A frontier node whose captures ran out gets the rest of its moves.
-void c_zwerk_engine::refill_full(s_ply& ply) {
-    const bool had_best = ply.best_index < ply.count;
-    const move_key best = had_best ? make_move_key(ply.moves[ply.best_index].move) : move_key{};
-    maker.rebuild_list(ply, material);
+void c_zwerk_engine::refill_full(s_ply& node) {
+    const bool had_best = node.best_index < node.count;
+    const move_key best = had_best ? make_move_key(node.moves[node.best_index].move) : move_key{};
+    maker.rebuild_list(node, material);
     u8 index;
-    if (had_best) ply.best_index = find_move(ply, best, index) ? index : no_index;
-    mark_repetition(ply);
-    promote_killer(ply);
-    sort_by_key(ply, maker.scores);
+    if (had_best) node.best_index = find_move(node, best, index) ? index : no_index;
+    mark_repetition(node);
+    promote_killer(node);
+    sort_by_key(node, maker.scores);
 }

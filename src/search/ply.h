@@ -18,11 +18,12 @@ struct s_ply : s_move_list {
     s_result best;    // best so far; no_score before the first
     s_score lower;
     s_score upper;
-    Move pv[ply_count];  // pv[p] this node's best move, then the continuation; from >= 64 ends it
+    Move pv[ply_count];  // pv[p] this node's best move, then the continuation up to its end marker
     move_key killer;
     u8 depth = 0;  // plies up to which moves are searched full-width
     u8 best_index = no_index;
 };
 
-// Ends a principal variation at index k.
+// A principal variation ends at the first move whose from square is off the board.
 inline void end_pv(Move* pv, int k) { pv[k].from = no_square; }
+constexpr bool ends_pv(const Move& m) { return m.from >= square_count; }

@@ -9,12 +9,16 @@ struct s_score {
     i16 minor = 0;  // 1/128 pawn, or the mate distance in plies
 };
 
+constexpr i16 minor_per_pawn = 128;
+// The largest positional part an evaluation can add to the material, either way.
+constexpr i32 largest_minor = 255;
+
 constexpr i16 mate_major = 200;
 constexpr i16 no_score_major = 201;
 constexpr s_score no_score{no_score_major, 0};
 
 // Every comparison of scores compares these keys.
-constexpr i16 score_key(s_score s) { return static_cast<i16>(static_cast<u16>(s.major * 128 + s.minor)); }
+constexpr i16 score_key(s_score s) { return static_cast<i16>(static_cast<u16>(s.major * minor_per_pawn + s.minor)); }
 
 // The same score seen by the other side; mate scores move one ply further from 0.
 constexpr s_score negate_score(s_score s) {
@@ -36,8 +40,11 @@ struct s_result {
     i32 kind = kind_none;
 };
 
-// Pawns by piece type; index 7, the en-passant marker, gains a pawn.
-constexpr i16 material_value[8] = {0, 1, 3, 3, 5, 9, 0, 1};
+// Pawns by piece type for the material balance: the king is never taken, and
+// index 7, the en-passant marker, gains a pawn.
+constexpr i16 material_value[8] = {
+    0, piece_value_units[pawn], piece_value_units[knight], piece_value_units[bishop], piece_value_units[rook],
+    piece_value_units[queen], 0, piece_value_units[pawn]};
 
 struct s_material {
     i16 balance = 0;   // side to move minus the other side, in pawns

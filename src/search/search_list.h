@@ -52,7 +52,7 @@ constexpr u8 square_mask = 63;
 constexpr move_key make_move_key(const Move& m) {
     return {m.from, static_cast<u8>(m.to | (m.promotion_index() << promotion_shift))};
 }
-constexpr bool is_move(move_key k) { return k.from < 64; }
+constexpr bool is_move(move_key k) { return k.from < square_count; }
 
 // Ascends along a list in generation order: from square, to square, then
 // the promotions queen, rook, bishop, knight.

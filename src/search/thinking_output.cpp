@@ -16,7 +16,7 @@ constexpr int pv_shown_on_console = 10;
 constexpr int pv_shown_to_xboard = 8;
 constexpr u32 thousand = 1000, million = 1000000;
 constexpr u32 count_units_limit = 10000, count_thousands_limit = 10000000;
-constexpr i32 centipawns_numerator = 25, centipawns_denominator = 32;  // 100 / 128
+constexpr i32 centipawns_per_pawn = 100;
 
 void print_major(std::ostream& os, i16 m) {
     if (m <= -mate_major)
@@ -84,19 +84,19 @@ void c_zwerk_engine::print_root_move_line(std::ostream& os, u8 i, s_score s) con
     print_score(os, s) << "| ";
     print_column(os, root.moves[i].move);
     const Move* pv = plies[root_ply + 1].pv;
-    for (int j = root_ply + 1; j <= pv_shown_on_console && pv[j].from < 64; ++j) print_column(os << ' ', pv[j]);
+    for (int j = root_ply + 1; j <= pv_shown_on_console && !ends_pv(pv[j]); ++j) print_column(os << ' ', pv[j]);
     os << std::flush;
 }
 
 // The protocol wants the score from the engine's side: good moves positive.
 void c_zwerk_engine::print_xboard_line(std::ostream& os, u8 i, s_score s) const {
-    const i32 centipawns = -(static_cast<i32>(score_key(s)) * centipawns_numerator / centipawns_denominator);
+    const i32 centipawns = -(static_cast<i32>(score_key(s)) * centipawns_per_pawn / minor_per_pawn);
     const u32 hundredths = 10 * elapsed_tenths(process_clock_ms() - start_clock);
     os << std::setw(2) << static_cast<int>(plies[root_ply].depth) << std::setw(6) << centipawns << std::setw(8)
        << hundredths << std::setw(10) << counters[moves_generated] << "  ";
     print_column(os, plies[root_ply].moves[i].move);
     const Move* pv = plies[root_ply + 1].pv;
-    for (int j = root_ply + 1; j <= pv_shown_to_xboard && pv[j].from < 64; ++j) print_column(os, pv[j]);
+    for (int j = root_ply + 1; j <= pv_shown_to_xboard && !ends_pv(pv[j]); ++j) print_column(os, pv[j]);
     os << std::endl;
 }
 

@@ -49,10 +49,10 @@ class c_zwerk_engine : public c_engine {
        private:
         move_key searched_keys[list_capacity];
 
-        void dubbel_add(s_dubbel& d, Square square, c_bitbord targets);
-        void mark_ambiguous(const s_dubbel& d);
-        s_score ordering_score(u8 type, const Move& m, bool en_prise, bool target_attacked) const;
-        bool add_entry(const Move& m, u8 key, u8 flags, s_score score);
+        void dubbel_add(s_dubbel& pair, Square square, c_bitbord targets);
+        void mark_ambiguous(const s_dubbel& pair);
+        s_score ordering_score(u8 type, const Move& move, bool en_prise, bool target_attacked) const;
+        bool add_entry(const Move& move, u8 key, u8 flags, s_score score);
     };
 
     // The game and the moves of the search path beyond it.
@@ -121,21 +121,22 @@ class c_zwerk_engine : public c_engine {
     void play(const Move& m);
     void take_back();
 
-    // The node search.
+    // The node search. Each step works on the node at ply and may move ply
+    // to the child or the parent.
     i32 run_steps();
     // Asked every few thousand steps: the deadline, the node limit, the front end.
     bool must_stop();
-    void take_back_path(u8 p);
-    i32 expand(u8& p);
-    i32 back_up(u8& p);
-    i32 leave_node(u8& p);
-    bool known_result(u8 p, u8 i);
-    bool loses_material(u8 p, u8 i);
+    void take_back_path(u8 ply);
+    i32 expand(u8& ply);
+    i32 back_up(u8& ply);
+    i32 leave_node(u8& ply);
+    bool known_result(u8 ply, u8 index);
+    bool loses_material(u8 ply, u8 index);
     void mark_repetition(s_move_list& list);
-    void promote_killer(s_ply& ply);
-    static void copy_pv(Move* dst, const Move* src, int k);
-    void refill_full(s_ply& ply);
-    void report_root_move(u8 i, s_score s);
+    void promote_killer(s_ply& node);
+    static void copy_pv(Move* node_pv, const Move* child_pv, int start_ply);
+    void refill_full(s_ply& node);
+    void report_root_move(u8 index, s_score score);
 
     // Thinking output.
     void print_root_list(std::ostream& os) const;
@@ -149,11 +150,11 @@ class c_zwerk_engine : public c_engine {
     void print_xboard_line(std::ostream& os, u8 i, s_score s) const;
 
    private:
-    void evaluate_into(s_result& r, s_score lower, s_score upper) {
-        evaluate_leaf(position, material, score_key(lower), score_key(upper), r, counters[evaluations]);
+    void evaluate_into(s_result& into, s_score lower, s_score upper) {
+        evaluate_leaf(position, material, score_key(lower), score_key(upper), into, counters[evaluations]);
     }
-    void note_exact(s_ply& ply, u8 i, s_score s);
-    bool descend(u8& p, u8 i);
+    void note_exact(s_ply& node, u8 index, s_score score);
+    bool descend(u8& ply, u8 index);
     void prepare_iteration(u8 depth);
     void clear_for_choice();
     void start_limits(i32 hard_limit_ms, bool timed);

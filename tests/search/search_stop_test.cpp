@@ -92,13 +92,13 @@ TEST_F(SearchStop, CutSearchAnswersALegalMoveAndRestoresThePosition) {
 
 // A deadline in the past cuts the first iteration at its first check.
 TEST_F(SearchStop, DeadlineCutsTheSearch) {
-    clock.move_time_ms = 1;  // the least search: 10 ms
+    clock.move_time_ms = 1;  // the least search: 2 ms
     auto e = std::make_unique<c_zwerk_engine>(game, test_output, &clock);
     const s_answer answer = ask(*e);
     EXPECT_EQ(answer.status, status_limit_reached);
     ASSERT_GT(answer.count, 0);
     EXPECT_TRUE(is_legal(e->position, answer.first));
-    EXPECT_EQ(e->deadline_ms - e->start_clock, 10);
+    EXPECT_EQ(e->deadline_ms - e->start_clock, 2);
 }
 
 // Cut before the first root move of an iteration is done: the move of the
@@ -175,7 +175,7 @@ TEST_F(SearchStop, MoveTimeIsTheDeadline) {
     clock.depth_limit = 1;
     auto e = engine();
     ask(*e);
-    EXPECT_EQ(e->deadline_ms - e->start_clock, 950);
+    EXPECT_EQ(e->deadline_ms - e->start_clock, 900);
     EXPECT_TRUE(e->deadline_set);
 }
 

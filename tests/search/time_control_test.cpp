@@ -72,24 +72,24 @@ s_clock uci_moves_to_go(i32 remaining, u32 moves_to_go) {
     return clock;
 }
 
-// The hard limit: the smaller of a quarter of the clock and ten times the
-// budget (counted from budget + 50 ms), less 50 ms, and at least 10 ms.
+// The hard limit: the smaller of a quarter of the clock and three times its
+// even share (the increment added), less 100 ms, and at least 2 ms.
 TEST(TimeControl, DeadlineOfEachClockState) {
     const s_plan_case cases[] = {
-        {"console, five minutes", clock_of(3000), 0, 100, 30, 30500 - 50},
-        {"ten seconds", clock_of(100), 0, 100, 1, 1500 - 50},
-        {"four seconds: budget 0", clock_of(40), 0, 100, 0, 500 - 50},
-        {"clock overdrawn", clock_of(-5), 0, 100, 0, 10},
-        {"3 s + 1 s: the increment is spent, within the limit", clock_of(30, 10), 0, 100, 7, 750 - 50},
-        {"3 s + 1 s with a minute left", clock_of(600, 10), 0, 100, 16, 15000 - 50},
-        {"40 moves, first move", clock_of(100, 0, 40), 0, 40, 3, 2500 - 50},
-        {"40 moves, second move", clock_of(100, 0, 40), 1, 39, 3, 2500 - 50},
-        {"40 moves, last move of the session", clock_of(100, 0, 40), 39, 1, 24, 2500 - 50},
-        {"40 moves, first move of the next session", clock_of(100, 0, 40), 40, 40, 3, 2500 - 50},
-        {"st 1", clock_of(100, 0, 0, 1000), 0, 100, 5, 1000 - 50},
-        {"st 30 ignores the clock", clock_of(10, 0, 0, 30000), 0, 100, 150, 30000 - 50},
-        {"a fixed 30 ms still searches", clock_of(100, 0, 0, 30), 0, 100, 0, 10},
-        {"moves to go said by the front end", uci_moves_to_go(600, 5), 7, 5, 120, 15000 - 50},
+        {"console, five minutes", clock_of(3000), 0, 100, 30, 9000 - 100},
+        {"ten seconds", clock_of(100), 0, 100, 1, 300 - 100},
+        {"four seconds: budget 0", clock_of(40), 0, 100, 0, 120 - 100},
+        {"clock overdrawn", clock_of(-5), 0, 100, 0, 2},
+        {"3 s + 1 s: the increment is spent, within the limit", clock_of(30, 10), 0, 100, 6, 750 - 100},
+        {"3 s + 1 s with a minute left", clock_of(600, 10), 0, 100, 16, 4800 - 100},
+        {"40 moves, first move", clock_of(100, 0, 40), 0, 40, 3, 750 - 100},
+        {"40 moves, second move", clock_of(100, 0, 40), 1, 39, 3, 768 - 100},
+        {"40 moves, last move of the session", clock_of(100, 0, 40), 39, 1, 24, 2500 - 100},
+        {"40 moves, first move of the next session", clock_of(100, 0, 40), 40, 40, 3, 750 - 100},
+        {"st 1", clock_of(100, 0, 0, 1000), 0, 100, 5, 1000 - 100},
+        {"st 30 ignores the clock", clock_of(10, 0, 0, 30000), 0, 100, 150, 30000 - 100},
+        {"a fixed 30 ms still searches", clock_of(100, 0, 0, 30), 0, 100, 0, 2},
+        {"moves to go said by the front end", uci_moves_to_go(600, 5), 7, 5, 120, 15000 - 100},
     };
     for (const s_plan_case& c : cases) {
         const s_time_plan plan = plan_search(c.clock, 100, c.own_moves_made);

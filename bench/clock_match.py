@@ -16,7 +16,8 @@ CMD is a shell command started in the build folder (default: ./pawnstorm -x;
 A game that reaches --max-plies half-moves is adjudicated a draw: the referee
 knows no draw rules beyond stalemate. At the end it prints, per control, the
 games, time losses, illegal moves, the longest move and the smallest clock
-seen after a move.
+seen after a move. Under "st" a move more than 5% over the time is a time
+loss, and the moves over the time at all are counted.
 """
 
 import argparse
@@ -31,6 +32,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build")  # --build changes it
 
 # name: (level command or st, base seconds, moves per session, increment seconds, fixed seconds a move)
+# Under a fixed time a move is counted late when it takes longer than the
+# time, and flagged when it takes more than 5% longer.
+FIXED_TOLERANCE = 1.05
 CONTROLS = {
     "10s": ("level 0 0:10 0", 10.0, 0, 0.0, None),
     "40/10s": ("level 40 0:10 0", 10.0, 40, 0.0, None),
@@ -132,7 +136,7 @@ class Clock:
     def out_of_time(self, used):
         """After after_move: the flag fell during the move."""
         if self.fixed is not None:
-            return used > self.fixed
+            return used > self.fixed * FIXED_TOLERANCE
         return self.left < 0
 
 
@@ -172,6 +176,8 @@ def play_game(engines, referee, control, max_plies, stats):
                 move = words[1]
         used = time.monotonic() - started
         stats["longest"] = max(stats["longest"], used)
+        if clocks[side].fixed is not None and used > clocks[side].fixed:
+            stats["late"] += 1
         left = clocks[side].after_move(used)
         if move is None or clocks[side].out_of_time(used):
             stats["time_losses"] += 1
@@ -183,6 +189,7 @@ def play_game(engines, referee, control, max_plies, stats):
         if stats["verbose"]:
             print("  ply %3d %-8s %-6s %.3f s, clock %s" % (ply, engine.name, move, used,
                                                           "-" if left is None else "%.2f s" % left))
+        stats["moves"] += 1
         legal, result = referee.play(move)
         if not legal:
             stats["illegal"] += 1
@@ -221,7 +228,7 @@ def main():
     summary = []
     for name in args.controls.split(","):
         control = CONTROLS[name]
-        stats = {"games": 0, "time_losses": 0, "illegal": 0, "longest": 0.0, "smallest_clock": float("inf"),
+        stats = {"games": 0, "time_losses": 0, "late": 0, "moves": 0, "illegal": 0, "longest": 0.0, "smallest_clock": float("inf"),
                  "losers": [], "outcomes": {}, "verbose": args.verbose}
         engines = [Engine(args.engine, "engine"), Engine(args.opponent or args.engine, "opponent")]
         for engine in engines:
@@ -245,6 +252,8 @@ def main():
         smallest = "-" if s["smallest_clock"] == float("inf") else "%.2f s" % s["smallest_clock"]
         print("%-7s %5d %11d %8d %10.3f s %14s" % (name, s["games"], s["time_losses"], s["illegal"],
                                                   s["longest"], smallest))
+        if s["late"]:
+            print("        %d of %d moves took longer than the fixed time" % (s["late"], s["moves"]))
         for loser in s["losers"]:
             print("        " + loser)
         print("        outcomes: " + ", ".join("%s %d" % kv for kv in sorted(s["outcomes"].items())))

@@ -96,13 +96,13 @@ bool set_depth_limit(s_clock& clock, const char* numbers) {
     return true;
 }
 
-// "time N": the computer's time left in hundredths of a second.
+// "time N": the computer's time left in hundredths of a second, taken as it
+// is (a clock below zero as zero): a clock raised to a second would let the
+// search spend time that is not there.
 bool set_remaining_time(s_clock& clock, const char* numbers) {
     c_number_reader reader(numbers);
     long long hundredths = 0;
     if (!reader.read(hundredths)) return false;
-    constexpr long long least_hundredths = 100;
-    if (hundredths < least_hundredths) hundredths = least_hundredths;
     clock.remaining = bounded_clock(hundredths / 10);
     return true;
 }

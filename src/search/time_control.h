@@ -23,8 +23,9 @@ struct s_time_plan {
     i32 hard_limit_ms = 0;  // the running iteration is cut this long after the start
 };
 
-// Milliseconds after which a search must end, whatever its iteration.
-i32 hard_limit_ms(const s_clock& clock);
+// Milliseconds after which a search must end, whatever its iteration, when
+// the clock is shared over moves_to_go moves.
+i32 hard_limit_ms(const s_clock& clock, u32 moves_to_go);
 // The plan for a move: phase_moves_to_go from the position, own_moves_made
 // the moves the side to move has played in the game so far.
 s_time_plan plan_search(const s_clock& clock, u32 phase_moves_to_go, u32 own_moves_made);

@@ -72,8 +72,9 @@ TEST_F(CommandReader, XboardClockWords) {
         {"sd 0", b0, r0, i0, m0, t0, d0, "Error (depth invalid): sd 0"},
         {"sd", b0, r0, i0, m0, t0, d0, "Error (depth invalid): sd"},
         {"time 6000", b0, 600, i0, m0, t0, d0, ""},
-        {"time 50", b0, 10, i0, m0, t0, d0, ""},
-        {"time -7", b0, 10, i0, m0, t0, d0, ""},
+        {"time 50", b0, 5, i0, m0, t0, d0, ""},  // the clock as it is, never raised
+        {"time 9", b0, 0, i0, m0, t0, d0, ""},
+        {"time -7", b0, 0, i0, m0, t0, d0, ""},
         {"time 99999999999999", b0, max_clock, i0, m0, t0, d0, ""},
         {"time abc", b0, r0, i0, m0, t0, d0, "Error (time invalid): time abc"},
         {"timestamp", b0, r0, i0, m0, t0, d0, "Error (time invalid): timestamp"},

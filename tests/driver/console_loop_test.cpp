@@ -59,4 +59,35 @@ TEST_F(ConsoleLoop, AnalysisShowsTheAnswerButNeverMoves) {
     EXPECT_EQ(log, "book.choose ");
 }
 
+// Lines that arrive while the computer searches in xboard mode. The whole
+// input is there from the start, as when a front end sends it during the
+// search; the search has no time limit, so only the input can end it.
+TEST_F(ConsoleLoop, XboardInputDuringASearch) {
+    const struct {
+        const char* input;
+        const char* output;  // "MOVE" stands for the move line
+        int cursor;
+    } cases[] = {
+        {"go\n?\nping 1\n", "MOVEpong 1\n", 1},
+        {"go\nnew\nping 2\n", "pong 2\n", 0},
+        {"go\nresult 1-0 {White resigns}\nping 3\n", "pong 3\n", 0},
+        {"go\nforce\nping 4\n", "pong 4\n", 0},
+        {"go\nquit\nping 5\n", "", 0},
+        {"force\ne2e4\ngo\nundo\nping 6\n", "pong 6\n", 0},
+    };
+    for (const auto& c : cases) {
+        c_console_capture console(c.input, true);
+        start_loop(true, console);
+        c_interactie& controller = loop->game_controller();
+        delete controller.book_player;
+        controller.book_player = nullptr;
+        clock().move_time_ms = 1000 * 1000;
+        loop->run();
+        std::string output = console.output();
+        if (output.rfind("move ", 0) == 0) output.replace(0, output.find('\n') + 1, "MOVE");
+        EXPECT_EQ(output, c.output) << c.input;
+        EXPECT_EQ(game().cursor, c.cursor) << c.input;
+    }
+}
+
 }  // namespace

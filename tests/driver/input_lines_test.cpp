@@ -9,6 +9,7 @@
 
 #include "driver/input_interrupt.h"
 #include "driver/xboard_adapter.h"
+#include "support/test_front_end.h"
 
 namespace {
 
@@ -102,19 +103,23 @@ TEST(XboardInterrupt, LinesDuringASearch) {
         {"?\nnew\n", e_stop::move_now, {"new"}},  // the move first: "new" comes after it
         {"", e_stop::none, {}},                   // the end of the input stops nothing
     };
+    c_interactie controller{test_output, test_clock};
+    s_xboard_session session;
     for (const auto& c : cases) {
         c_piece_source source({c.arriving});
         c_input_lines input(source);
-        c_xboard_interrupt interrupt(input);
+        c_xboard_interrupt interrupt(input, controller, session);
         EXPECT_EQ(interrupt.poll(), c.first_poll) << c.arriving;
         EXPECT_EQ(all_lines(input), c.read_after) << c.arriving;
     }
 }
 
 TEST(XboardInterrupt, LineArrivingLaterIsSeenAtALaterPoll) {
+    c_interactie controller{test_output, test_clock};
+    s_xboard_session session;
     c_piece_source source({"otim 100\n", "", "?\n"});
     c_input_lines input(source);
-    c_xboard_interrupt interrupt(input);
+    c_xboard_interrupt interrupt(input, controller, session);
     EXPECT_EQ(interrupt.poll(), e_stop::none);
     EXPECT_EQ(interrupt.poll(), e_stop::move_now);
     EXPECT_EQ(interrupt.poll(), e_stop::none);  // used up

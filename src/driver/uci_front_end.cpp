@@ -106,6 +106,7 @@ void print_score(std::ostream& out, s_score score) {
 }  // namespace
 
 e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* line) {
+    if (later) return e_line_during_search::wait;
     if (first_word_is(line, "stop")) {
         stop_seen = true;
         return e_line_during_search::move_now;
@@ -119,12 +120,12 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
         quit_seen = true;
         return e_line_during_search::abandon;
     }
+    later = true;
     return e_line_during_search::wait;
 }
 
 c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
-    : input(input_lines), out(replies), data(folders), interrupt(input_lines, replies), controller(output, clock) {
-    controller.search_stop = &interrupt;
+    : input(input_lines), out(replies), data(folders), controller(output, clock) {
     controller.search_report = this;
 }
 
@@ -164,7 +165,7 @@ bool c_uci_front_end::carry_out(const std::string& line) {
             break;
         case e_uci_action::go:
             go(words);
-            return !interrupt.quit_seen;
+            return !quit_seen;
         case e_uci_action::setoption:
             set_option(words);
             break;
@@ -342,14 +343,17 @@ void c_uci_front_end::go(const t_words& words) {
     const Color side = controller.side_to_move();
     controller.player_kind[side] = kind_computer;
     controller.player_kind[side ^ 1] = kind_human;
+    // A new watch for each search: a line judged during one search is judged again in the next.
+    c_interrupt interrupt(input, out);
+    controller.search_stop = &interrupt;
     controller.renew_search_player();
-    interrupt.stop_seen = false;
-    interrupt.quit_seen = false;
     Move replies[reply_capacity];
     u8 count = reply_capacity;
     const i32 status = controller.ask_move(replies, count);
     controller.stop_computer();
-    if (interrupt.quit_seen) return;
+    controller.search_stop = nullptr;
+    quit_seen = interrupt.quit_seen;
+    if (quit_seen) return;
     const std::string best = status >= status_first_playable && count > 0 ? coordinate_text(replies[0]) : no_move;
     if (infinite && !interrupt.stop_seen && !wait_for_stop()) return;
     out << "bestmove " << best << std::endl;
@@ -367,14 +371,14 @@ bool c_uci_front_end::wait_for_stop() {
         if (words[0] == "isready") {
             out << "readyok" << std::endl;
         } else if (words[0] == "quit") {
-            interrupt.quit_seen = true;
+            quit_seen = true;
             return false;
         } else {
             pending = line;
             return true;
         }
     }
-    interrupt.quit_seen = true;
+    quit_seen = true;
     return false;
 }
 

@@ -34,8 +34,9 @@ class c_uci_front_end final : public c_search_report {
     const c_interactie& game_controller() const { return controller; }
 
    private:
-    // The search's watch on the input: "stop" ends it with its move,
-    // "isready" is answered at once, "quit" ends it without one.
+    // The watch on the input during one search: "stop" ends it with its
+    // move, "isready" is answered at once, "quit" ends it without a move.
+    // Any other command is for after the search, and so is all behind it.
     class c_interrupt final : public c_input_interrupt {
        public:
         c_interrupt(c_input_lines& input_lines, std::ostream& replies) : c_input_interrupt(input_lines), out(replies) {}
@@ -47,6 +48,7 @@ class c_uci_front_end final : public c_search_report {
 
        private:
         std::ostream& out;
+        bool later = false;  // a command for after the search has come
     };
 
     using t_words = std::vector<std::string>;
@@ -54,7 +56,7 @@ class c_uci_front_end final : public c_search_report {
     c_input_lines& input;
     std::ostream& out;
     const data_folders& data;
-    c_interrupt interrupt;
+    bool quit_seen = false;
     s_output output;  // silent: the controller and the players write nothing
     s_clock clock;
     c_interactie controller;
@@ -62,7 +64,6 @@ class c_uci_front_end final : public c_search_report {
     std::string pending;  // a command that came in place of "stop", carried out next
 
     void identify();
-    void new_game();
     void set_position(const t_words& words);
     void set_option(const t_words& words);
     void go(const t_words& words);

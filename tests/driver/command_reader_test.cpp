@@ -242,3 +242,52 @@ TEST_F(CommandReader, EndOfInputEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandReader, SecondProtocolWordsAreUnknownWithoutProtover) {
+    c_console_capture console("hint\nsetboard 8/8/8/8/8/8/8/8 w - - 0 1\nplayother\nquit\n", true);
+    EXPECT_EQ(read_one(controller, console).line, ":x");
+    EXPECT_EQ(console.output(),
+              "Error (unknown command): hint\n"
+              "Error (unknown command): setboard 8/8/8/8/8/8/8/8 w - - 0 1\n"
+              "Error (unknown command): playother\n");
+}
+
+TEST_F(CommandReader, ProtoverTwoAnswersTheFeaturesAndOpensTheSecondProtocol) {
+    c_console_capture console("protover 2\nhint\nbk\nplayother\n", true);
+    const s_read r = read_one(controller, console);
+    EXPECT_EQ(r.command, '!');
+    EXPECT_EQ(r.line, "!p");
+    const std::string features = console.output();
+    EXPECT_EQ(features.rfind("feature myname=\"pawnstorm ", 0), 0u) << features;
+    EXPECT_EQ(features.substr(features.size() - 15), "feature done=1\n");
+}
+
+TEST_F(CommandReader, SetboardTakesALegalPositionAndRefusesAnImpossibleOne) {
+    c_console_capture console(
+        "protover 2\n"
+        "setboard 4k3/8/8/8/8/8/8/R3K3 b Q - 17 40\n"
+        "setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1 e2e4\n"
+        "setboard 4k3/8/8/8/8/8/8/R3K2K w - - 0 1\n"
+        "setboard 4k3/8/8/8/8/8/8/R3K2r b - - 0 1\n"  // white in check with black to move
+        "quit\n",
+        true);
+    EXPECT_EQ(read_one(controller, console).line, ":x");
+    const std::string output = console.output();
+    EXPECT_NE(output.find("tellusererror Illegal position\n"
+                          "Error (illegal position): setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1 e2e4\n"
+                          "tellusererror Illegal position\n"
+                          "Error (illegal position): setboard 4k3/8/8/8/8/8/8/R3K2K w - - 0 1\n"
+                          "tellusererror Illegal position\n"
+                          "Error (illegal position): setboard 4k3/8/8/8/8/8/8/R3K2r b - - 0 1\n"),
+              std::string::npos)
+        << output;
+    // The first position stands: black to move, white may still castle long, 17 half-moves counted.
+    EXPECT_EQ(controller.side_to_move(), black);
+    EXPECT_EQ(controller.start_half_moves, 17);
+    EXPECT_FALSE(controller.game.position.moved.has(sq_a1));
+    EXPECT_FALSE(controller.game.position.moved.has(sq_e1));
+}
+
+}  // namespace

@@ -9,10 +9,14 @@
 namespace {
 
 struct s_command_line_case {
+    const char* name;
     std::vector<const char*> arguments;  // after the program name
     e_start_mode mode;
     const char* argument;
 };
+
+// Test names show the case's name, not the bytes of the record.
+void PrintTo(const s_command_line_case& c, std::ostream* os) { *os << c.name; }
 
 class CommandLine : public testing::TestWithParam<s_command_line_case> {};
 
@@ -24,23 +28,28 @@ TEST_P(CommandLine, GivesTheModeAndItsArgument) {
     EXPECT_STREQ(start.argument, GetParam().argument);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
-                         testing::Values(s_command_line_case{{}, e_start_mode::console, nullptr},
-                                         s_command_line_case{{"-x"}, e_start_mode::xboard, nullptr},
-                                         s_command_line_case{{"--xboard"}, e_start_mode::xboard, nullptr},
-                                         s_command_line_case{{"--uci"}, e_start_mode::uci, nullptr},
-                                         s_command_line_case{{"--help"}, e_start_mode::help, nullptr},
-                                         s_command_line_case{{"--version"}, e_start_mode::version, nullptr},
-                                         s_command_line_case{{"games.txt"}, e_start_mode::benchmark, "games.txt"},
-                                         // Only the first argument counts.
-                                         s_command_line_case{
-                                             {"games.txt", "--help"}, e_start_mode::benchmark, "games.txt"},
-                                         s_command_line_case{{"-x", "games.txt"}, e_start_mode::xboard, nullptr},
-                                         // Anything else with a leading dash is an option we do not know.
-                                         s_command_line_case{{"-h"}, e_start_mode::unknown_option, "-h"},
-                                         s_command_line_case{{"-xboard"}, e_start_mode::unknown_option, "-xboard"},
-                                         s_command_line_case{{"--"}, e_start_mode::unknown_option, "--"},
-                                         s_command_line_case{{"-"}, e_start_mode::unknown_option, "-"}));
+const s_command_line_case command_line_cases[] = {
+    {"NoArgument", {}, e_start_mode::console, nullptr},
+    {"ShortXboard", {"-x"}, e_start_mode::xboard, nullptr},
+    {"LongXboard", {"--xboard"}, e_start_mode::xboard, nullptr},
+    {"Uci", {"--uci"}, e_start_mode::uci, nullptr},
+    {"Help", {"--help"}, e_start_mode::help, nullptr},
+    {"Version", {"--version"}, e_start_mode::version, nullptr},
+    {"GameFile", {"games.txt"}, e_start_mode::benchmark, "games.txt"},
+    // Only the first argument counts.
+    {"GameFileThenHelp", {"games.txt", "--help"}, e_start_mode::benchmark, "games.txt"},
+    {"XboardThenGameFile", {"-x", "games.txt"}, e_start_mode::xboard, nullptr},
+    // Anything else with a leading dash is an option we do not know.
+    {"DashH", {"-h"}, e_start_mode::unknown_option, "-h"},
+    {"SingleDashXboard", {"-xboard"}, e_start_mode::unknown_option, "-xboard"},
+    {"DoubleDash", {"--"}, e_start_mode::unknown_option, "--"},
+    {"Dash", {"-"}, e_start_mode::unknown_option, "-"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(command_line_cases),
+                         [](const testing::TestParamInfo<s_command_line_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 const std::string usage_text =
     "usage: pawnstorm [OPTION | GAMEFILE]\n"

@@ -102,11 +102,27 @@ void apply_castling_rights(const std::string& rights, c_basis_stelling& out) {
     if (!has('k') && !has('q')) mark(sq_e8);
 }
 
+// A move counter: one to four digits.
+bool read_counter(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 4) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
 }  // namespace
 
 bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error) {
+    int half_moves = 0;
+    return read_fen(fen, out, error, half_moves);
+}
+
+bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error, int& half_moves) {
     std::istringstream in(fen);
-    std::string placement, side, rights = "-", ep = "-";
+    std::string placement, side, rights = "-", ep = "-", half_move_text = "0", move_number_text = "1", rest;
     if (!(in >> placement)) {
         error = "empty FEN";
         return false;
@@ -115,7 +131,20 @@ bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error)
         error = "side to move missing";
         return false;
     }
-    in >> rights >> ep;
+    in >> rights >> ep >> half_move_text >> move_number_text;
+    if (in >> rest) {
+        error = "text after the move number";
+        return false;
+    }
+    if (!read_counter(half_move_text, half_moves)) {
+        error = "half-move clock must be a number from 0 to 9999";
+        return false;
+    }
+    int move_number = 0;
+    if (!read_counter(move_number_text, move_number) || move_number == 0) {
+        error = "move number must be a number from 1 to 9999";
+        return false;
+    }
     out.clear();
     if (!read_placement(placement, out, error)) return false;
     if (side != "w" && side != "b") {

@@ -4,44 +4,14 @@
 #include <iostream>
 
 #include "driver/xboard_adapter.h"
+#include "notation/print.h"
 
 namespace {
 
 constexpr char end_of_input_command[] = ":x";
 constexpr unsigned char reserved_byte = 255;  // the parser would take it for the start of the text
 
-enum class e_line_read : u8 { read, too_long, end_of_input };
-
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// Reads one line whole. A line of more than 79 characters (its CR LF or LF
-// end not counted) is too long and discarded whole: the line holds its first
-// 79 characters for the answer, and no part of it is read as a further line.
-e_line_read read_line(char (&line)[command_line_size]) {
-    int length = 0;
-    int c = 0;
-    bool any = false;
-    bool carriage_return = false;  // the last character read, kept back: it may end the line
-    bool too_long = false;
-    while ((c = std::cin.get()) != EOF && c != '\n') {
-        any = true;
-        if (carriage_return) {
-            if (length < max_line_length)
-                line[length++] = '\r';
-            else
-                too_long = true;
-        }
-        carriage_return = c == '\r';
-        if (carriage_return) continue;
-        if (length < max_line_length)
-            line[length++] = static_cast<char>(c);
-        else
-            too_long = true;
-    }
-    line[length] = 0;
-    if (!any && c == EOF) return e_line_read::end_of_input;
-    return too_long ? e_line_read::too_long : e_line_read::read;
-}
 
 // Blanks before and after a command or a move mean nothing.
 void trim_blanks(char (&line)[command_line_size]) {
@@ -83,29 +53,42 @@ char console_command(const char (&line)[command_line_size]) {
 
 }  // namespace
 
-char read_command(c_interactie& controller, char (&line)[command_line_size], Move& typed) {
+char read_command(c_input_lines& input, c_interactie& controller, s_xboard_session& session,
+                  char (&line)[command_line_size], Move& typed) {
     for (;;) {
         if (controller.output.console()) std::cout << "\n> " << std::flush;
-        const e_line_read outcome = read_line(line);
         // A session piped from a file ends with its input, as after ":x".
-        if (outcome == e_line_read::end_of_input) {
+        if (!input.next_line(line)) {
             set_line(line, end_of_input_command);
             return end_of_input_command[0];
         }
-        if (outcome == e_line_read::too_long) {
+        if (input.last_line_too_long()) {
             reject_move(controller.output, line);
             continue;
         }
         trim_blanks(line);
+        bool user_move = false;
         if (controller.output.protocol()) {
-            if (const char command = xboard_line_command(controller, line); command != not_a_protocol_word) {
-                if (command != no_command) return command;
-                continue;
-            }
+            const char command = xboard_line_command(controller, session, line);
+            if (command == no_command) continue;
+            user_move = command == a_user_move;
+            if (!user_move && command != not_a_protocol_word) return command;
         } else if (const char command = console_command(line); command != no_command) {
             return command;
         }
+        // xboard sends a usermove in coordinates, an underpromotion with its lower-case letter.
+        if (user_move && find_coordinate_move(controller.legal_moves.moves, controller.legal_moves.count, line, typed))
+            return 'z';
         if (recognise_typed_move(controller, line, typed)) return 'z';
-        reject_move(controller.output, line);
+        // The second protocol's moves come as "usermove"; a GUI takes back the one refused.
+        if (user_move)
+            std::cout << "Illegal move: " << line << std::endl;
+        else
+            reject_move(controller.output, line);
+        // The line ended the analysis: it goes on with the position as it was.
+        if (session.analysing) {
+            set_line(line, analyse_command);
+            return analyse_command[0];
+        }
     }
 }

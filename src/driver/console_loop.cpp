@@ -34,17 +34,33 @@ const char* file_name_or_default(const char* typed, const char* default_name) {
 
 }  // namespace
 
-c_console_loop::c_console_loop(bool xboard_mode) : controller(output, clock) {
+c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
+    : input(input_lines), interrupt(input_lines, controller, session), controller(output, clock) {
+    session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
+    if (xboard_mode) controller.search_stop = &interrupt;
 }
 
 void c_console_loop::run() {
     while (running) {
-        if (redisplay) show_and_play();
-        const char command = read_command(controller, line, typed_move);
+        if (redisplay) {
+            resume_analysis();
+            show_and_play();
+        }
+        const char command = read_command(input, controller, session, line, typed_move);
         redisplay = carry_out(command);
     }
+}
+
+// xboard's analysis goes on after every change to the game, also after one
+// that ended it.
+void c_console_loop::resume_analysis() {
+    if (!session.analysing) return;
+    if (controller.search_player && controller.player_kind[white] == kind_analyse &&
+        controller.player_kind[black] == kind_analyse)
+        return;
+    set_players(kind_analyse, kind_analyse);
 }
 
 // Shows the game and lets the computer move, until it is someone else's turn.
@@ -84,6 +100,7 @@ void c_console_loop::show_hint() const {
 
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
+    if (controller.player_kind[controller.side_to_move()] == kind_computer && controller.claim_draw()) return false;
     reply_count = reply_capacity;
     const i32 status = controller.ask_move(replies, reply_count);
     if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
@@ -93,9 +110,11 @@ bool c_console_loop::let_computer_move() {
         print_coordinate(std::cout, replies[0]) << std::endl;
     }
     const Color side = controller.side_to_move();
+    // The side to move has played half the moves before the cursor, rounded down.
+    const u32 own_moves_made = static_cast<u32>(controller.game.cursor) / 2 + 1;
     if (!controller.play_move(replies[0])) return false;
     computer_played[side] = true;
-    clock.add_increment();
+    clock.after_move(own_moves_made);
     return true;
 }
 
@@ -298,7 +317,9 @@ int run_console(bool xboard_mode, const data_folders& data) {
     load_data_files(data, xboard_mode ? s_output::silent_stream() : std::cout);
     // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
     {
-        c_console_loop loop(xboard_mode);
+        c_descriptor_source standard_input(0);
+        c_input_lines input(standard_input);
+        c_console_loop loop(xboard_mode, input);
         loop.run();
     }
     free_endgame_tables();

@@ -5,13 +5,16 @@
 #include "control/interactie.h"
 #include "driver/command_reader.h"
 #include "driver/data_files.h"
+#include "driver/input_lines.h"
+#include "driver/xboard_adapter.h"
 
 class c_console_loop {
    public:
     static constexpr int reply_capacity = 128;
 
     // The output and the clock belong to the front end; the controller and its players write and play through them.
-    explicit c_console_loop(bool xboard_mode);
+    // In xboard mode the input is watched while the computer searches.
+    c_console_loop(bool xboard_mode, c_input_lines& input_lines);
     c_console_loop(const c_console_loop&) = delete;
     c_console_loop& operator=(const c_console_loop&) = delete;
 
@@ -21,6 +24,9 @@ class c_console_loop {
     c_interactie& game_controller() { return controller; }
 
    private:
+    c_input_lines& input;
+    s_xboard_session session;
+    c_xboard_interrupt interrupt;
     s_output output;
     s_clock clock;
     c_interactie controller;
@@ -36,6 +42,7 @@ class c_console_loop {
     // The computer has played a move for the colour in this game (for the PGN tags).
     bool computer_played[2] = {false, false};
 
+    void resume_analysis();
     void show_and_play();
     void show_game() const;
     void show_hint() const;

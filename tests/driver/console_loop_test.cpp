@@ -21,8 +21,8 @@ class ConsoleLoop : public testing::Test {
     std::unique_ptr<c_console_loop> loop;
     std::string log;
 
-    c_console_loop& start_loop(bool xboard) {
-        loop = std::make_unique<c_console_loop>(xboard);
+    c_console_loop& start_loop(bool xboard, c_console_capture& console) {
+        loop = std::make_unique<c_console_loop>(xboard, console.input());
         c_interactie& controller = loop->game_controller();
         delete controller.book_player;
         const Move e4 = legal_move(controller.game.position, "e2e4");
@@ -34,10 +34,10 @@ class ConsoleLoop : public testing::Test {
 };
 
 TEST_F(ConsoleLoop, ComputerMovesForItsSideAndGetsTheIncrement) {
-    start_loop(false);
+    c_console_capture console("!s\n");
+    start_loop(false, console);
     clock().remaining = 100;
     clock().increment = 20;
-    c_console_capture console("!s\n");
     loop->run();
     EXPECT_EQ(game().cursor, 1);
     EXPECT_NE(console.output().find("() WHITE\n\n(s10 n1)\n  1.  e2-e4\n"), std::string::npos) << console.output();
@@ -45,9 +45,9 @@ TEST_F(ConsoleLoop, ComputerMovesForItsSideAndGetsTheIncrement) {
 }
 
 TEST_F(ConsoleLoop, XboardComputerMoveIsAnnounced) {
-    start_loop(true);
-    clock().remaining = 100;
     c_console_capture console("go\n", true);
+    start_loop(true, console);
+    clock().remaining = 100;
     loop->run();
     EXPECT_EQ(console.output(), "move e2e4 \n");
     EXPECT_EQ(game().cursor, 1);
@@ -55,8 +55,8 @@ TEST_F(ConsoleLoop, XboardComputerMoveIsAnnounced) {
 }
 
 TEST_F(ConsoleLoop, AnalysisShowsTheAnswerButNeverMoves) {
-    start_loop(false);
     c_console_capture console("!a\n");
+    start_loop(false, console);
     loop->run();
     EXPECT_EQ(game().cursor, 0);
     EXPECT_NE(console.output().find("() WHITE\n\n(s10 n1)\n> "), std::string::npos) << console.output();
@@ -119,6 +119,35 @@ TEST_F(ConsoleLoop, PgnExportNamesWhoPlayedWhichSide) {
     EXPECT_NE(text.str().find("[White \"pawnstorm\"]\n[Black \"user\"]\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\n1. e4 *\n"), std::string::npos) << text.str();
     std::filesystem::remove_all(folder);
+// Lines that arrive while the computer searches in xboard mode. The whole
+// input is there from the start, as when a front end sends it during the
+// search; the search has no time limit, so only the input can end it.
+TEST_F(ConsoleLoop, XboardInputDuringASearch) {
+    const struct {
+        const char* input;
+        const char* output;  // "MOVE" stands for the move line
+        int cursor;
+    } cases[] = {
+        {"go\n?\nping 1\n", "MOVEpong 1\n", 1},
+        {"go\nnew\nping 2\n", "pong 2\n", 0},
+        {"go\nresult 1-0 {White resigns}\nping 3\n", "pong 3\n", 0},
+        {"go\nforce\nping 4\n", "pong 4\n", 0},
+        {"go\nquit\nping 5\n", "", 0},
+        {"force\ne2e4\ngo\nundo\nping 6\n", "pong 6\n", 0},
+    };
+    for (const auto& c : cases) {
+        c_console_capture console(c.input, true);
+        start_loop(true, console);
+        c_interactie& controller = loop->game_controller();
+        delete controller.book_player;
+        controller.book_player = nullptr;
+        clock().move_time_ms = 1000 * 1000;
+        loop->run();
+        std::string output = console.output();
+        if (output.rfind("move ", 0) == 0) output.replace(0, output.find('\n') + 1, "MOVE");
+        EXPECT_EQ(output, c.output) << c.input;
+        EXPECT_EQ(game().cursor, c.cursor) << c.input;
+    }
 }
 
 }  // namespace

@@ -117,12 +117,18 @@ i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
     const int wanted = root.legal < count ? root.legal : count;
     int written = 0;
     u8 i;
+    last = s_search_result{result, Move{}, s_score{}, {}};
     while (written < wanted && next_index(root, i)) {
         if (root.moves[i].flags & entry_illegal) continue;
         if (output.console() && written < replies_printed) print_reply(output.out(), written, i);
+        if (written == 0) {
+            last.move = root.moves[i].move;
+            last.score = root_scores[i];
+        }
         replies[written++] = root.moves[i].move;
     }
     count = static_cast<u8>(written);
+    for (int k = 0; k < 3; ++k) last.counters[k] = counters[k];
     return result;
 }
 

@@ -98,7 +98,7 @@ TEST(Perft, StandardPositionsMatchPublishedCounts) {
     auto cases = read_perft_cases();
     ASSERT_EQ(cases.size(), 7u);
     for (const auto& c : cases) {
-        c_stelling pos = position_from(c.fen);
+        c_stelling pos = position_from_fen(c.fen);
         for (size_t depth = 1; depth <= c.counts.size(); ++depth)
             EXPECT_EQ(perft(pos, static_cast<int>(depth)), c.counts[depth - 1]) << c.fen << " depth " << depth;
     }
@@ -106,7 +106,7 @@ TEST(Perft, StandardPositionsMatchPublishedCounts) {
 
 TEST(Perft, MirroredPositionsGiveTheSameCounts) {
     for (const auto& c : read_perft_cases()) {
-        c_stelling pos(mirror_colours(state_from(c.fen)));
+        c_stelling pos(mirror_colours(state_from_fen(c.fen)));
         int depth = depth_within(c, 500000);
         EXPECT_EQ(perft(pos, depth), c.counts[depth - 1]) << c.fen << " mirrored, depth " << depth;
     }
@@ -123,7 +123,7 @@ TEST(Perft, EveryMoveOfTheTreesIsPlayedAndTakenBackExactly) {
     trees.emplace_back("r6r/1P6/8/3k4/8/8/6p1/R3K2R w KQ -", 3);
     trees.emplace_back("8/8/8/R2pP2k/8/8/1p6/4K3 w - d6", 4);
     for (const auto& [fen, depth] : trees) {
-        c_stelling pos = position_from(fen);
+        c_stelling pos = position_from_fen(fen);
         c_speel_stelling mailbox(pos);
         c_tree_checker checker;
         checker.walk(pos, mailbox, depth);

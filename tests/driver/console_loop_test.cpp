@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "console_capture.h"
-#include "fake_engine.h"
-#include "game_helpers.h"
+#include "support/fake_engine.h"
+#include "support/output_capture.h"
+#include "support/positions.h"
 
 namespace {
 

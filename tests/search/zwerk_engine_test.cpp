@@ -74,7 +74,7 @@ s_choice choose(c_zwerk_engine& engine, u8 capacity = 255) {
 
 class SearchPlayer : public testing::Test {
    protected:
-    c_saved_settings saved;
+    c_front_end_guard guard;
     void SetUp() override {
         test_output.xboard_mode = false;
         test_output.post_mode = false;

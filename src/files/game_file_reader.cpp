@@ -36,10 +36,11 @@ bool is_token_end(int c) { return c == end_of_file || c == '.' || is_file_whites
 
 class c_game_file_reader {
 public:
-    c_game_file_reader(std::ostream& messages, const char* name, bool verbose, s_game_file_counts* counts,
-                       std::unique_ptr<c_notatie> working, std::unique_ptr<c_notatie> completed)
-        : out(messages), name(name), verbose(verbose), counts(counts),
-          working(std::move(working)), completed(std::move(completed)) {}
+    c_game_file_reader(std::ostream& messages, const char* file_name, bool verbose_errors,
+                       s_game_file_counts* file_counts, std::unique_ptr<c_notatie> working_record,
+                       std::unique_ptr<c_notatie> completed_record)
+        : out(messages), name(file_name), verbose(verbose_errors), counts(file_counts),
+          working(std::move(working_record)), completed(std::move(completed_record)) {}
 
     int read_all(c_text_input& input);
     // Hands over the last complete game, if the file held one.

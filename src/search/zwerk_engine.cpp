@@ -169,7 +169,7 @@ void c_zwerk_engine::think() {
         if (output.console()) print_iteration_line(output.out());
         for (int i = 0; i < root.count; ++i) {
             root.moves[i].key = key_root;
-            root.moves[i].flags &= ~entry_searched;
+            root.moves[i].flags = static_cast<u8>(root.moves[i].flags & ~entry_searched);
         }
         sort_by_score(root, root_scores);
         elapsed = elapsed_tenths(process_clock_ms() - start_clock);

@@ -51,9 +51,9 @@ TEST(Attacks, RookQueenAndPawnExamples) {
     EXPECT_FALSE(attacks_square(position_from_fen("4k3/8/8/8/n7/8/8/R3K3 w - -"), square_named("a1"), square_named("a8")));
     EXPECT_FALSE(attacks_square(pos, square_named("a1"), square_named("b3")));
 
-    c_stelling queen = position_from_fen("4k3/8/8/8/3Q4/8/8/4K3 w - -");
-    EXPECT_FALSE(attacks_square(queen, square_named("d4"), square_named("d4")));
-    EXPECT_TRUE(attacks_square(queen, square_named("d4"), square_named("h8")));
+    c_stelling lone_queen = position_from_fen("4k3/8/8/8/3Q4/8/8/4K3 w - -");
+    EXPECT_FALSE(attacks_square(lone_queen, square_named("d4"), square_named("d4")));
+    EXPECT_TRUE(attacks_square(lone_queen, square_named("d4"), square_named("h8")));
 
     c_stelling pawns = position_from_fen("4k3/8/8/4p3/4P3/8/8/4K3 w - -");
     EXPECT_EQ(squares_text(attackers(pawns, white, square_named("d5")) | attackers(pawns, white, square_named("f5"))), "e4");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,9 +13,9 @@ namespace {
 
 // The deepest depth whose tree stays below the node budget.
 int depth_within(const perft_case& c, u64 budget) {
-    int depth = 1;
-    while (depth < static_cast<int>(c.counts.size()) && c.counts[depth] <= budget) ++depth;
-    return depth;
+    std::size_t depth = 1;
+    while (depth < c.counts.size() && c.counts[depth] <= budget) ++depth;
+    return static_cast<int>(depth);
 }
 
 // Walks the legal-move tree and at every move checks what make_move and
@@ -67,10 +68,10 @@ c_basis_stelling random_position(std::mt19937& random) {
     for (;;) {
         c_basis_stelling state;
         std::vector<int> squares(64);
-        for (int s = 0; s < 64; ++s) squares[s] = s;
+        std::iota(squares.begin(), squares.end(), 0);
         std::shuffle(squares.begin(), squares.end(), random);
-        const int count = 2 + static_cast<int>(random() % 23);
-        for (int i = 0; i < count; ++i) {
+        const std::size_t count = 2 + random() % 23;
+        for (std::size_t i = 0; i < count; ++i) {
             const int s = squares[i];
             char letter = i == 0 ? 'K' : i == 1 ? 'k' : men[random() % 10];
             if ((letter == 'P' || letter == 'p') && (rank_of(s) == 0 || rank_of(s) == 7)) letter = 'N';
@@ -107,8 +108,9 @@ TEST(Perft, StandardPositionsMatchPublishedCounts) {
 TEST(Perft, MirroredPositionsGiveTheSameCounts) {
     for (const auto& c : read_perft_cases()) {
         c_stelling pos(mirror_colours(state_from_fen(c.fen)));
-        int depth = depth_within(c, 500000);
-        EXPECT_EQ(perft(pos, depth), c.counts[depth - 1]) << c.fen << " mirrored, depth " << depth;
+        const int depth = depth_within(c, 500000);
+        const u64 expected = c.counts[static_cast<std::size_t>(depth) - 1];
+        EXPECT_EQ(perft(pos, depth), expected) << c.fen << " mirrored, depth " << depth;
     }
 }
 

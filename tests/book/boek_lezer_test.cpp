@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"AmbiguousMove", "1.Nf3  Nf6  2.Nd2\n"},
         RejectCase{"SixteenthField", book_line({"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6",
                                                 "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8"})}),
-    [](const testing::TestParamInfo<RejectCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RejectCase>& reject_case) { return reject_case.param.name; });
 
 TEST_F(BookLoaderTest, FifteenPliesAreAccepted) {
     ASSERT_TRUE(load_book_text(book_line({"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6",

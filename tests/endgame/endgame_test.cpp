@@ -123,7 +123,7 @@ TEST_F(EndgameProbe, LooksUpTheLayoutOffsets) {
     struct offset_case {
         const char* fen;
         int table_class;
-        u32 offset;
+        int offset;
         int side_index;
     } cases[] = {
         // Pawn e4 read as d4 in KdK: king f2 -> c2, king a8 -> h8; rank 4 is block 2.
@@ -137,10 +137,11 @@ TEST_F(EndgameProbe, LooksUpTheLayoutOffsets) {
         // A black queen: colours flipped before the king symmetry.
         {"8/8/8/8/8/8/1q6/K1k5 w - - 0 1", class_queen, 1 + 2 * (square_named("a1") + 64 * (square_named("b2") + 64 * 2)), 1},
     };
-    EXPECT_EQ(cases[0].offset, 17790u);
-    EXPECT_EQ(cases[1].offset, 19171u);
+    EXPECT_EQ(cases[0].offset, 17790);
+    EXPECT_EQ(cases[1].offset, 19171);
     for (const auto& c : cases)
-        EXPECT_EQ(probe_endgame(position_from_fen(c.fen)), stored_answer(c.table_class, c.offset, c.side_index))
+        EXPECT_EQ(probe_endgame(position_from_fen(c.fen)),
+                  stored_answer(c.table_class, static_cast<u32>(c.offset), c.side_index))
             << c.fen;
 }
 

@@ -48,7 +48,7 @@ TEST(Evaluate, ColourMirrorGivesTheSameScore) {
     for (const auto& fen : fens) {
         c_stelling pos = position_from_fen(fen);
         c_stelling mirror = colour_mirror(pos);
-        for (i16 balance : {0, 1, -3})
+        for (const i16 balance : {i16{0}, i16{1}, i16{-3}})
             EXPECT_EQ(evaluate(pos, balance), evaluate(mirror, balance)) << fen << " balance " << balance;
     }
 }

@@ -28,7 +28,7 @@ std::vector<u32> words_without_no_reply(const c_notatie& record) {
     std::vector<u32> words;
     for (int i = 0; i < record.count; ++i) {
         Move m = record.moves[i];
-        m.flags &= ~flag_no_reply;
+        m.flags = static_cast<u8>(m.flags & ~flag_no_reply);
         words.push_back(m.value());
     }
     return words;

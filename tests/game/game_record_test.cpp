@@ -94,7 +94,7 @@ TEST(Partij, UndoRedoRoundTrip) {
         play(game, {text});
         seen.push_back(game.position);
     }
-    for (int i = static_cast<int>(moves.size()) - 1; i >= 0; --i) {
+    for (std::size_t i = moves.size(); i-- > 0;) {
         ASSERT_TRUE(game.undo());
         EXPECT_EQ(state_difference(game.position, seen[i]), "") << "after undo to " << i;
         EXPECT_EQ(game.position.hash_key, seen[i].hash_key) << i;
@@ -161,7 +161,7 @@ TEST(Partij, NewMoveAfterUndoReplacesTheRest) {
 // Knights out and back: 500 legal half-moves fill the record.
 void fill_record(c_partij& game) {
     const std::vector<std::string> cycle = {"g1f3", "g8f6", "f3g1", "f6g8"};
-    for (int i = 0; i < c_notatie::max_moves; ++i) play(game, {cycle[i % cycle.size()]});
+    for (std::size_t i = 0; i < c_notatie::max_moves; ++i) play(game, {cycle[i % cycle.size()]});
 }
 
 TEST(Partij, FullRecordRefusesAMoveAndStaysConsistent) {

@@ -4,25 +4,23 @@
 #include <iostream>
 
 #include "driver/xboard_adapter.h"
+#include "notation/print.h"
 
 namespace {
 
 constexpr char end_of_input_command[] = ":x";
 constexpr unsigned char reserved_byte = 255;  // the parser would take it for the start of the text
 
-// Reads at most 79 characters of a line; when the line is longer, the 80th
-// character is dropped in place of the line end and the rest is the next line.
-// False at the end of input with nothing read.
-bool read_line(char (&line)[command_line_size]) {
-    int length = 0;
-    int c = 0;
-    while (length < max_line_length && (c = std::cin.get()) != EOF && c != '\n') line[length++] = static_cast<char>(c);
-    if (length == 0 && c == EOF) return false;
-    if (length == max_line_length) std::cin.get();
-    // Lines typed on other systems may end in a carriage return.
-    if (length > 0 && line[length - 1] == '\r') --length;
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Blanks before and after a command or a move mean nothing.
+void trim_blanks(char (&line)[command_line_size]) {
+    int length = static_cast<int>(std::strlen(line));
+    while (length > 0 && is_blank(line[length - 1])) --length;
     line[length] = 0;
-    return true;
+    int first = 0;
+    while (is_blank(line[first])) ++first;
+    if (first > 0) std::memmove(line, line + first, static_cast<std::size_t>(length - first + 1));
 }
 
 bool has_reserved_byte(const char* text) {
@@ -55,23 +53,42 @@ char console_command(const char (&line)[command_line_size]) {
 
 }  // namespace
 
-char read_command(c_interactie& controller, char (&line)[command_line_size], Move& typed) {
+char read_command(c_input_lines& input, c_interactie& controller, s_xboard_session& session,
+                  char (&line)[command_line_size], Move& typed) {
     for (;;) {
         if (controller.output.console()) std::cout << "\n> " << std::flush;
         // A session piped from a file ends with its input, as after ":x".
-        if (!read_line(line)) {
+        if (!input.next_line(line)) {
             set_line(line, end_of_input_command);
             return end_of_input_command[0];
         }
+        if (input.last_line_too_long()) {
+            reject_move(controller.output, line);
+            continue;
+        }
+        trim_blanks(line);
+        bool user_move = false;
         if (controller.output.protocol()) {
-            if (const char command = xboard_line_command(controller, line); command != not_a_protocol_word) {
-                if (command != no_command) return command;
-                continue;
-            }
+            const char command = xboard_line_command(controller, session, line);
+            if (command == no_command) continue;
+            user_move = command == a_user_move;
+            if (!user_move && command != not_a_protocol_word) return command;
         } else if (const char command = console_command(line); command != no_command) {
             return command;
         }
+        // xboard sends a usermove in coordinates, an underpromotion with its lower-case letter.
+        if (user_move && find_coordinate_move(controller.legal_moves.moves, controller.legal_moves.count, line, typed))
+            return 'z';
         if (recognise_typed_move(controller, line, typed)) return 'z';
-        reject_move(controller.output, line);
+        // The second protocol's moves come as "usermove"; a GUI takes back the one refused.
+        if (user_move)
+            std::cout << "Illegal move: " << line << std::endl;
+        else
+            reject_move(controller.output, line);
+        // The line ended the analysis: it goes on with the position as it was.
+        if (session.analysing) {
+            set_line(line, analyse_command);
+            return analyse_command[0];
+        }
     }
 }

@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "book/boek_engine.h"
 #include "driver/integer_widths.h"
+#include "driver/platform.h"
 #include "endgame/endgame.h"
 #include "files/game_file.h"
 #include "files/position_file.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr char book_file_name[] = "mini_boek";
 // Escape c resets the terminal; escape [11;1H puts the cursor on row 11, column 1.
 constexpr char redraw_text[] = "\033c\033[11;1H";
 constexpr i32 tenths_per_minute = 600;
@@ -21,6 +22,7 @@ constexpr i32 tenths_per_minute = 600;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr char default_game_file[] = "par";
+constexpr char default_pgn_file[] = "par.pgn";
 constexpr char default_position_file[] = "pos";
 
 // Blanks after the command are skipped and a missing name means the default,
@@ -32,17 +34,33 @@ const char* file_name_or_default(const char* typed, const char* default_name) {
 
 }  // namespace
 
-c_console_loop::c_console_loop(bool xboard_mode) : controller(output, clock) {
+c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
+    : input(input_lines), interrupt(input_lines, controller, session), controller(output, clock) {
+    session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
+    if (xboard_mode) controller.search_stop = &interrupt;
 }
 
 void c_console_loop::run() {
     while (running) {
-        if (redisplay) show_and_play();
-        const char command = read_command(controller, line, typed_move);
+        if (redisplay) {
+            resume_analysis();
+            show_and_play();
+        }
+        const char command = read_command(input, controller, session, line, typed_move);
         redisplay = carry_out(command);
     }
+}
+
+// xboard's analysis goes on after every change to the game, also after one
+// that ended it.
+void c_console_loop::resume_analysis() {
+    if (!session.analysing) return;
+    if (controller.search_player && controller.player_kind[white] == kind_analyse &&
+        controller.player_kind[black] == kind_analyse)
+        return;
+    set_players(kind_analyse, kind_analyse);
 }
 
 // Shows the game and lets the computer move, until it is someone else's turn.
@@ -82,6 +100,7 @@ void c_console_loop::show_hint() const {
 
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
+    if (controller.player_kind[controller.side_to_move()] == kind_computer && controller.claim_draw()) return false;
     reply_count = reply_capacity;
     const i32 status = controller.ask_move(replies, reply_count);
     if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
@@ -90,35 +109,59 @@ bool c_console_loop::let_computer_move() {
         std::cout << "move ";
         print_coordinate(std::cout, replies[0]) << std::endl;
     }
+    const Color side = controller.side_to_move();
+    // The side to move has played half the moves before the cursor, rounded down.
+    const u32 own_moves_made = static_cast<u32>(controller.game.cursor) / 2 + 1;
     if (!controller.play_move(replies[0])) return false;
-    clock.add_increment();
+    computer_played[side] = true;
+    clock.after_move(own_moves_made);
     return true;
 }
 
 bool c_console_loop::carry_out(char command) {
     switch (command) {
-        case '!': return player_command();
-        case ':': return file_command();
-        case 't': return controller.take_back();
-        case 'T': return take_back_times(2);
-        case 'b': return take_back_all();
-        case 'v': return controller.step_forward();
-        case 'e': return step_forward_all();
-        case 'i': display_flag = !display_flag; return true;
-        case 'r': return redraw();
-        case 'z': return controller.play_move(typed_move);
-        default: unknown_command("? cmd"); return false;
+        case '!':
+            return player_command();
+        case ':':
+            return file_command();
+        case 't':
+            return controller.take_back();
+        case 'T':
+            return take_back_times(2);
+        case 'b':
+            return take_back_all();
+        case 'v':
+            return controller.step_forward();
+        case 'e':
+            return step_forward_all();
+        case 'i':
+            display_flag = !display_flag;
+            return true;
+        case 'r':
+            return redraw();
+        case 'z':
+            return controller.play_move(typed_move);
+        default:
+            unknown_command("? cmd");
+            return false;
     }
 }
 
 bool c_console_loop::player_command() {
     switch (line[1]) {
-        case '.': controller.stop_computer(); return false;
-        case 'a': return set_players(kind_analyse, kind_analyse);
-        case 'c': return set_players(kind_computer, kind_computer);
-        case 'p': return set_players(kind_human, kind_computer);
-        case 's': return set_players(kind_computer, kind_human);
-        default: break;
+        case '.':
+            controller.stop_computer();
+            return false;
+        case 'a':
+            return set_players(kind_analyse, kind_analyse);
+        case 'c':
+            return set_players(kind_computer, kind_computer);
+        case 'p':
+            return set_players(kind_human, kind_computer);
+        case 's':
+            return set_players(kind_computer, kind_human);
+        default:
+            break;
     }
     if (is_digit(line[1])) {
         set_clock_minutes();
@@ -153,13 +196,29 @@ void c_console_loop::set_clock_minutes() {
 bool c_console_loop::file_command() {
     const char* name = line + 2;
     switch (line[1]) {
-        case 'L': return read_game(file_name_or_default(name, default_game_file));
-        case 'W': write_game(file_name_or_default(name, default_game_file)); return false;
-        case 'l': return read_position(file_name_or_default(name, default_position_file));
-        case 'w': write_position(file_name_or_default(name, default_position_file)); return false;
-        case 'n': controller.new_game(); return true;
-        case 'x': running = false; return false;
-        default: unknown_command(":? cmd"); return false;
+        case 'L':
+            return read_game(file_name_or_default(name, default_game_file));
+        case 'W':
+            write_game(file_name_or_default(name, default_game_file));
+            return false;
+        case 'P':
+            write_pgn(file_name_or_default(name, default_pgn_file));
+            return false;
+        case 'l':
+            return read_position(file_name_or_default(name, default_position_file));
+        case 'w':
+            write_position(file_name_or_default(name, default_position_file));
+            return false;
+        case 'n':
+            controller.new_game();
+            start_of_game();
+            return true;
+        case 'x':
+            running = false;
+            return false;
+        default:
+            unknown_command(":? cmd");
+            return false;
     }
 }
 
@@ -173,6 +232,7 @@ bool c_console_loop::read_game(const char* name) {
     if (read_game_file(*record, result_code, name, true, nullptr, output.console_or_silent()) != 0) return false;
     if (output.console()) std::cout << label_words[word_game] << " < " << name << std::endl;
     controller.load_game(*record, result_code);
+    start_of_game();
     return true;
 }
 
@@ -180,6 +240,21 @@ void c_console_loop::write_game(const char* name) const {
     if (write_game_file(controller.game, controller.result, name, output.console_or_silent()) != 0) return;
     if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
 }
+
+// The PGN tags name the program for a colour it played in this game, and the user otherwise.
+void c_console_loop::write_pgn(const char* name) const {
+    constexpr const char* program_name = "pawnstorm";
+    constexpr const char* user_name = "user";
+    const std::string date = today_as_pgn_date();
+    s_pgn_tags tags;
+    tags.white = computer_played[white] ? program_name : user_name;
+    tags.black = computer_played[black] ? program_name : user_name;
+    tags.date = date.c_str();
+    if (write_pgn_file(controller.game, controller.result, tags, name, output.console_or_silent()) != 0) return;
+    if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
+}
+
+void c_console_loop::start_of_game() { computer_played[white] = computer_played[black] = false; }
 
 bool c_console_loop::read_position(const char* name) {
     if (read_position_file(setup, name, output.console_or_silent()) != 0) return false;
@@ -193,6 +268,7 @@ bool c_console_loop::read_position(const char* name) {
         print_placements(std::cout, checking);
     }
     controller.load_position(checking);
+    start_of_game();
     return true;
 }
 
@@ -234,13 +310,16 @@ void c_console_loop::unknown_command(const char* message) const {
         std::cout << message << std::endl;
 }
 
-int run_console(bool xboard_mode) {
+int run_console(bool xboard_mode, const data_folders& data) {
     if (!xboard_mode) check_integer_widths();
-    load_endgame_tables(xboard_mode ? s_output::silent_stream() : std::cout);
-    load_book(book_file_name);
+    // A protocol front end hears nothing of the files: its GUI would take our
+    // lines for replies.
+    load_data_files(data, xboard_mode ? s_output::silent_stream() : std::cout);
     // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
     {
-        c_console_loop loop(xboard_mode);
+        c_descriptor_source standard_input(0);
+        c_input_lines input(standard_input);
+        c_console_loop loop(xboard_mode, input);
         loop.run();
     }
     free_endgame_tables();

@@ -2,15 +2,19 @@
 // plays, and otherwise reads one command and carries it out.
 #pragma once
 
-#include "driver/command_reader.h"
 #include "control/interactie.h"
+#include "driver/command_reader.h"
+#include "driver/data_files.h"
+#include "driver/input_lines.h"
+#include "driver/xboard_adapter.h"
 
 class c_console_loop {
-public:
+   public:
     static constexpr int reply_capacity = 128;
 
     // The output and the clock belong to the front end; the controller and its players write and play through them.
-    explicit c_console_loop(bool xboard_mode);
+    // In xboard mode the input is watched while the computer searches.
+    c_console_loop(bool xboard_mode, c_input_lines& input_lines);
     c_console_loop(const c_console_loop&) = delete;
     c_console_loop& operator=(const c_console_loop&) = delete;
 
@@ -19,7 +23,10 @@ public:
 
     c_interactie& game_controller() { return controller; }
 
-private:
+   private:
+    c_input_lines& input;
+    s_xboard_session session;
+    c_xboard_interrupt interrupt;
     s_output output;
     s_clock clock;
     c_interactie controller;
@@ -32,7 +39,10 @@ private:
     Move replies[reply_capacity];
     u8 reply_count = 0;
     Move typed_move;
+    // The computer has played a move for the colour in this game (for the PGN tags).
+    bool computer_played[2] = {false, false};
 
+    void resume_analysis();
     void show_and_play();
     void show_game() const;
     void show_hint() const;
@@ -46,6 +56,8 @@ private:
     void set_clock_minutes();
     bool read_game(const char* name);
     void write_game(const char* name) const;
+    void write_pgn(const char* name) const;
+    void start_of_game();
     bool read_position(const char* name);
     void write_position(const char* name) const;
     bool take_back_times(int times);
@@ -56,5 +68,6 @@ private:
 };
 
 // Start-up after the tables and the mode are settled: the integer-width check
-// (console only), endgame tables, opening book, the loop; returns the exit status.
-int run_console(bool xboard_mode);
+// (console only), endgame tables and opening book from the first of the data
+// folders that holds them, the loop; returns the exit status.
+int run_console(bool xboard_mode, const data_folders& data);

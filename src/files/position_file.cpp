@@ -1,9 +1,10 @@
 // Position files: "w:" and "z:" piece lists and the letter of the side to move.
+#include "files/position_file.h"
+
 #include <cstring>
 #include <fstream>
 
 #include "files/file_text.h"
-#include "files/position_file.h"
 #include "notation/parse.h"
 #include "notation/print.h"
 
@@ -77,14 +78,14 @@ int c_position_file_reader::read_all(c_text_input& input) {
 
 e_token_outcome c_position_file_reader::finish_token() {
     switch (token[0]) {
-    case 'w':
-    case 'W':
-        return take_header(white);
-    case 'z':
-    case 'Z':
-        return take_header(black);
-    default:
-        return take_piece();
+        case 'w':
+        case 'W':
+            return take_header(white);
+        case 'z':
+        case 'Z':
+            return take_header(black);
+        default:
+            return take_piece();
     }
 }
 
@@ -130,6 +131,10 @@ int read_position_file(c_basis_stelling& out, const char* file_name, std::ostrea
         report_open_failure(messages, name);
         return status_cannot_open;
     }
+    return read_position_input(input, name, out, messages);
+}
+
+int read_position_input(c_text_input& input, const char* name, c_basis_stelling& out, std::ostream& messages) {
     c_position_file_reader reader(messages, name);
     const int status = reader.read_all(input);
     if (status == status_read) out.copy_board_state(reader.result());

@@ -33,6 +33,9 @@ constexpr s_score mated_score{-mate_major, 0};
 constexpr i16 root_margin = 15;
 // From this ply on, a node at its full-width depth gets captures only.
 constexpr u8 frontier_min_ply = 3;
+// Steps between two looks at the clock and the input: well under a
+// millisecond of search, and rare enough to cost nothing measurable.
+constexpr u32 steps_between_checks = 2048;
 
 constexpr i32 key(s_score score) { return score_key(score); }
 constexpr i32 key(const s_result& result) { return score_key(result.score); }
@@ -43,7 +46,15 @@ i32 c_zwerk_engine::run_steps() {
     next_step = e_step::expand;
     u8 ply = root_ply;
     i32 code = code_continue;
+    u32 steps_to_check = steps_between_checks;
     while (ply >= root_ply && code == code_continue) {
+        if (--steps_to_check == 0) {
+            steps_to_check = steps_between_checks;
+            if (must_stop()) {
+                take_back_path(ply);
+                return code_stopped;
+            }
+        }
         switch (next_step) {
             case e_step::expand:
                 code = expand(ply);
@@ -57,6 +68,11 @@ i32 c_zwerk_engine::run_steps() {
         }
     }
     return code;
+}
+
+// Between two steps the moves of plies root_ply .. ply - 1 are on the board.
+void c_zwerk_engine::take_back_path(u8 ply) {
+    for (; ply > root_ply; --ply) take_back();
 }
 
 void c_zwerk_engine::note_exact(s_ply& node, u8 index, s_score score) {
@@ -249,6 +265,7 @@ i32 c_zwerk_engine::back_up(u8& ply) {
 void c_zwerk_engine::report_root_move(u8 index, s_score score) {
     const s_ply& root = plies[root_ply];
     root_replies[index] = make_move_key(plies[root_ply + 1].pv[root_ply + 1]);
+    if (report) keep_root_line(index);
     const i32 best = key(root.best);
     const bool shown = root.best.kind == kind_none || best > key(score) || (best == key(score) && root.depth > 1);
     if (shown && output.console())
@@ -256,6 +273,15 @@ void c_zwerk_engine::report_root_move(u8 index, s_score score) {
     else if (shown && output.thinking())
         print_xboard_line(output.out(), index, score);
     for (int k = 0; k < 3; ++k) previous[k] = counters[k];
+}
+
+void c_zwerk_engine::keep_root_line(u8 index) {
+    Move* kept = root_lines[index];
+    const Move* reply_line = plies[root_ply + 1].pv;
+    kept[root_ply] = plies[root_ply].moves[index].move;
+    int ply = root_ply + 1;
+    for (; ply < ply_count && !ends_pv(reply_line[ply]); ++ply) kept[ply] = reply_line[ply];
+    if (ply < ply_count) end_pv(kept, ply);
 }
 
 i32 c_zwerk_engine::leave_node(u8& ply) {

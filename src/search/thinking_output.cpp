@@ -111,6 +111,15 @@ void c_zwerk_engine::print_iteration_line(std::ostream& os) const {
     print_score(os, plies[root_ply].best.score) << '|' << std::flush;
 }
 
+// An iteration cut by the clock or the front end: its counters, and the score
+// of the move that will be played.
+void c_zwerk_engine::print_cut_iteration_line(std::ostream& os, s_score chosen) const {
+    static constexpr u32 zero[3] = {};
+    os << std::endl << std::setw(2) << static_cast<int>(plies[root_ply].depth) << "|C|";
+    print_counts(os, counters, zero);
+    print_score(os, chosen) << '|' << std::flush;
+}
+
 void c_zwerk_engine::print_summary(std::ostream& os, u32 elapsed) const {
     static constexpr u32 zero[3] = {};
     os << std::endl << "--| |";

@@ -14,19 +14,22 @@ constexpr int replies_printed = 12;
 
 }  // namespace
 
-c_zwerk_engine::c_zwerk_engine(const c_notatie& game, const s_output& front_end_output, s_clock* front_end_clock)
+c_zwerk_engine::c_zwerk_engine(const c_notatie& game, const s_output& front_end_output, s_clock* front_end_clock,
+                               c_search_stop* front_end_stop, c_search_report* front_end_report)
     : c_engine(game),
       position(static_cast<const c_basis_stelling&>(game)),
       maker(&position),
       output(front_end_output),
-      clock(front_end_clock ? front_end_clock : &own_clock) {
+      clock(front_end_clock ? front_end_clock : &own_clock),
+      stop_source(front_end_stop),
+      report(front_end_report) {
     for (s_ply& ply : plies) {
         list_init(ply, 0);
         ply.killer = move_key{};
     }
     for (int i = 0; i < list_capacity; ++i) {
         root_replies[i] = move_key{};
-        root_scores[i] = root_ordering[i] = s_score{};
+        root_scores[i] = root_ordering[i] = iteration_start_scores[i] = s_score{};
     }
     line.start_en_passant = game.en_passant;
     for (int j = 0; j < game.count; ++j) play(game.moves[j]);
@@ -98,6 +101,7 @@ void c_zwerk_engine::clear_for_choice() {
 
 i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
     if (result == 0) prepare_root();
+    stopped = e_stop::none;
     if (output.console()) {
         print_root_list(output.out());
         output.out() << std::endl;
@@ -113,22 +117,29 @@ i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
         result = status_single_move;
     else
         think();
+    if (stopped == e_stop::abandon) {
+        // The answer is not wanted: nothing is printed, and the next choice starts afresh.
+        result = 0;
+        count = 0;
+        last_choice = s_search_result{};
+        return status_no_answer;
+    }
 
     const int wanted = root.legal < count ? root.legal : count;
     int written = 0;
     u8 i;
-    last = s_search_result{result, Move{}, s_score{}, {}};
+    last_choice = s_search_result{result, Move{}, s_score{}, {}};
     while (written < wanted && next_index(root, i)) {
         if (root.moves[i].flags & entry_illegal) continue;
         if (output.console() && written < replies_printed) print_reply(output.out(), written, i);
         if (written == 0) {
-            last.move = root.moves[i].move;
-            last.score = root_scores[i];
+            last_choice.move = root.moves[i].move;
+            last_choice.score = root_scores[i];
         }
         replies[written++] = root.moves[i].move;
     }
     count = static_cast<u8>(written);
-    for (int k = 0; k < 3; ++k) last.counters[k] = counters[k];
+    for (int k = 0; k < 3; ++k) last_choice.counters[k] = counters[k];
     return result;
 }
 
@@ -152,26 +163,103 @@ void c_zwerk_engine::prepare_iteration(u8 depth) {
     }
 }
 
+void c_zwerk_engine::start_limits(i32 hard_limit_ms, bool timed) {
+    stopped = e_stop::none;
+    deadline_set = timed;
+    deadline_ms = start_clock + hard_limit_ms;
+    node_limit = clock_limited ? clock->node_limit : 0;
+}
+
+u8 c_zwerk_engine::last_depth() const {
+    if (clock_limited && clock->depth_limit != 0 && clock->depth_limit < depth_limit) return clock->depth_limit;
+    return depth_limit;
+}
+
+bool c_zwerk_engine::must_stop() {
+    if (deadline_set && process_clock_ms() >= deadline_ms) {
+        stopped = e_stop::move_now;
+    } else if (node_limit != 0 && counters[moves_generated] >= node_limit) {
+        stopped = e_stop::move_now;
+    } else if (stop_source) {
+        stopped = stop_source->poll();
+    }
+    return stopped != e_stop::none;
+}
+
+// The iteration was cut: the ranking of the last complete iteration stands,
+// unless the cut one already gave another move a better score (a score inside
+// the window or a game result, never a bound still to be searched again);
+// that move is then played.
+void c_zwerk_engine::finish_cut_iteration() {
+    s_ply& root = plies[root_ply];
+    for (int i = 0; i < root.count; ++i) {
+        root.moves[i].key = key_root;
+        root.moves[i].flags = static_cast<u8>(root.moves[i].flags & ~entry_searched);
+        root_scores[i] = iteration_start_scores[i];
+    }
+    restart(root);
+    u8 chosen = root.order[0];
+    if (root.best_index != no_index && root.best_index != chosen) {
+        chosen = root.best_index;
+        root_scores[chosen] = root.best.score;
+        int at = 0;
+        while (root.order[at] != chosen) ++at;
+        for (; at > 0; --at) root.order[at] = root.order[at - 1];
+        root.order[0] = chosen;
+    }
+    if (output.console()) print_cut_iteration_line(output.out(), root_scores[chosen]);
+}
+
+// The move the iteration ranks first (the one that would be played) with its line.
+void c_zwerk_engine::report_iteration() const {
+    const s_ply& root = plies[root_ply];
+    if (root.best.kind == kind_none) return;  // every root move was known before the iteration
+    int at = 0;
+    while (at < root.count && (root.moves[root.order[at]].flags & entry_illegal)) ++at;
+    if (at == root.count) return;
+    const u8 index = root.order[at];
+    s_iteration_report r;
+    r.depth = root.depth;
+    // Root scores are stored from the side that replies to the root move.
+    r.score = negate_score(root_scores[index]);
+    r.nodes = counters[moves_generated];
+    const i32 elapsed = process_clock_ms() - start_clock;
+    r.elapsed_ms = elapsed > 0 ? static_cast<u32>(elapsed) : 0;
+    r.pv = &root_lines[index][root_ply];
+    while (root_ply + r.pv_length < ply_count && !ends_pv(r.pv[r.pv_length])) ++r.pv_length;
+    report->iteration_done(r);
+}
+
 void c_zwerk_engine::think() {
     s_ply& root = plies[root_ply];
     result = status_limit_reached;
     start_clock = process_clock_ms();
-    const u32 to_go = moves_to_go(position);
-    const u32 budget = move_budget(clock->remaining, to_go);
-    if (output.console()) print_budget_line(output.out(), budget, to_go);
+    // The side to move has played half the moves of the line, rounded down.
+    const s_time_plan plan = plan_search(*clock, moves_to_go(position), line.count / 2u);
+    const bool timed = clock_limited && plan.timed;
+    start_limits(plan.hard_limit_ms, timed);
+    if (output.console()) print_budget_line(output.out(), plan.budget, plan.moves_to_go);
 
     u32 elapsed = 0;
-    for (u8 depth = 1; depth <= depth_limit && (!clock_limited || elapsed <= budget) && result == status_limit_reached;
-         ++depth) {
+    const u8 last = last_depth();
+    for (u8 depth = 1; depth <= last && (!timed || elapsed <= plan.budget) && result == status_limit_reached; ++depth) {
         prepare_iteration(depth);
         for (int k = 0; k < 3; ++k) previous[k] = counters[k];
+        for (int i = 0; i < root.count; ++i) iteration_start_scores[i] = root_scores[i];
         result = run_steps();
+        if (result == code_stopped) {
+            result = status_limit_reached;
+            finish_cut_iteration();
+            elapsed = elapsed_tenths(process_clock_ms() - start_clock);
+            break;
+        }
         if (output.console()) print_iteration_line(output.out());
         for (int i = 0; i < root.count; ++i) {
             root.moves[i].key = key_root;
             root.moves[i].flags = static_cast<u8>(root.moves[i].flags & ~entry_searched);
         }
         sort_by_score(root, root_scores);
+        if (report) report_iteration();
         elapsed = elapsed_tenths(process_clock_ms() - start_clock);
     }
     if (output.console()) print_summary(output.out(), elapsed);

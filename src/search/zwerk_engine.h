@@ -11,11 +11,15 @@
 #include "search/best_move_table.h"
 #include "search/leaf.h"
 #include "search/ply.h"
+#include "search/search_report.h"
 #include "search/search_result.h"
+#include "search/search_stop.h"
 
 class c_zwerk_engine : public c_engine {
 public:
     static constexpr u8 greatest_depth = 15;
+    // run_steps' answer when the search had to end within an iteration.
+    static constexpr i32 code_stopped = -1;
 
     // Fills a search list straight from the generator: check flags, a static
     // ordering score and a sort class for every move, captures only on request.
@@ -55,7 +59,8 @@ public:
 
     // Without a clock of the front end's the player keeps a default one of its own.
     explicit c_zwerk_engine(const c_notatie& game, const s_output& front_end_output = silent_output,
-                            s_clock* front_end_clock = nullptr);
+                            s_clock* front_end_clock = nullptr, c_search_stop* front_end_stop = nullptr,
+                            c_search_report* front_end_report = nullptr);
 
     i32 choose_move(Move* replies, u8& count) override;
     bool move_made(const Move& m) override;
@@ -67,7 +72,7 @@ public:
         depth_limit = depth < greatest_depth ? depth : greatest_depth;
         clock_limited = false;
     }
-    const s_search_result& last_search() const { return last; }
+    const s_search_result& last_search() const { return last_choice; }
 
 private:
     // Tests read and set the internals through this accessor of theirs.
@@ -99,6 +104,7 @@ private:
     s_score root_scores[list_capacity];  // latest score of each root index, reply view
     move_key root_replies[list_capacity];
     s_score root_ordering[list_capacity];  // the maker's scores of the root list
+    Move root_lines[list_capacity][ply_count];  // each root move's latest line, from index root_ply, for the report
     u32 previous[3] = {};
     u32 counters[3] = {};
     c_zet_tabel table;
@@ -109,8 +115,16 @@ private:
     bool clock_limited = true;
     const s_output& output;
     s_clock own_clock;
-    s_clock* clock;  // read for the budget, charged with the time used
-    s_search_result last;
+    s_clock* clock;              // read for the budget, charged with the time used
+    c_search_stop* stop_source;  // the front end's, asked during the search; null: only the clock ends it
+    c_search_report* report;     // told of every completed iteration; null: nobody listens
+    // The running search's limits, and why the last one ended early.
+    i32 deadline_ms = 0;  // process clock at which the search is cut
+    bool deadline_set = false;
+    u64 node_limit = 0;
+    e_stop stopped = e_stop::none;
+    s_score iteration_start_scores[list_capacity];  // root scores of the last complete iteration
+    s_search_result last_choice;  // what last_search() shows
 
     void prepare_root();
     void think();
@@ -123,6 +137,9 @@ private:
     // The node search. Each step works on the node at ply and may move ply
     // to the child or the parent.
     i32 run_steps();
+    // Asked every few thousand steps: the deadline, the node limit, the front end.
+    bool must_stop();
+    void take_back_path(u8 ply);
     i32 expand(u8& ply);
     i32 back_up(u8& ply);
     i32 leave_node(u8& ply);
@@ -133,6 +150,7 @@ private:
     static void copy_pv(Move* node_pv, const Move* child_pv, int start_ply);
     void refill_full(s_ply& node);
     void report_root_move(u8 index, s_score score);
+    void keep_root_line(u8 index);
 
     // Thinking output.
     void print_root_list(std::ostream& os) const;
@@ -140,6 +158,7 @@ private:
     void print_root_move_line(std::ostream& os, u8 i, s_score s) const;
     void print_all_exact_line(std::ostream& os) const;
     void print_iteration_line(std::ostream& os) const;
+    void print_cut_iteration_line(std::ostream& os, s_score chosen) const;
     void print_summary(std::ostream& os, u32 elapsed) const;
     void print_reply(std::ostream& os, int number, u8 i) const;
     void print_xboard_line(std::ostream& os, u8 i, s_score s) const;
@@ -151,4 +170,8 @@ private:
     bool descend(u8& ply, u8 index);
     void prepare_iteration(u8 depth);
     void clear_for_choice();
+    void start_limits(i32 hard_limit_ms, bool timed);
+    u8 last_depth() const;
+    void finish_cut_iteration();
+    void report_iteration() const;
 };

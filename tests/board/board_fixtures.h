@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "board/keuze_lijst.h"
-#include "notation/coordinate.h"
+#include "notation/print.h"
 #include "support/positions.h"
 
 inline c_bitbord squares(std::initializer_list<const char*> names) {

@@ -12,6 +12,7 @@
 
 #include "game/game_record.h"
 #include "support/output_capture.h"
+#include "support/positions.h"
 #include "support/scratch_folder.h"
 #include "support/test_front_end.h"
 

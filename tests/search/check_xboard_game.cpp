@@ -1,9 +1,10 @@
 // check_xboard_game MOVES_ASKED < OUTPUT: reads what the program sent over
 // xboard while it was asked MOVES_ASKED times to move, and checks that every
 // move is legal in turn from the start position, that nothing but moves and
-// one result is sent, that no move follows the result, that the result fits
-// the final position, and that without a result every request was answered.
-// Prints what is wrong and exits 1, or exits 0.
+// results is sent, that no move follows a result and every later result
+// repeats it, that the result fits the final position, and that without a
+// result every request was answered. Prints what is wrong and exits 1, or
+// exits 0.
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -33,6 +34,13 @@ bool play_coordinate_move(c_stelling& position, const std::string& text) {
     return false;
 }
 
+// "1-0", "0-1" or "1/2-1/2", alone or with its reason ("1/2-1/2 {Draw by repetition}").
+bool is_result_line(const std::string& line) {
+    for (const char* result : {"1-0", "0-1", "1/2-1/2"})
+        if (line == result || line.rfind(std::string(result) + " {", 0) == 0) return true;
+    return false;
+}
+
 int fail(const std::string& what) {
     std::cout << "check_xboard_game: " << what << '\n';
     return 1;
@@ -53,8 +61,9 @@ int main(int argc, char** argv) {
             if (!play_coordinate_move(position, line.substr(5)))
                 return fail("illegal move " + std::to_string(moves + 1) + ": " + line);
             ++moves;
-        } else if (line == "1-0" || line == "0-1" || line == "1/2-1/2") {
-            if (!result.empty()) return fail("a second result: " + line);
+        } else if (is_result_line(line)) {
+            // Each later "go" claims the same result again.
+            if (!result.empty() && line != result) return fail("a different result: " + line + " after " + result);
             result = line;
         } else {
             return fail("unexpected line: " + line);
@@ -65,6 +74,10 @@ int main(int argc, char** argv) {
     if (result.empty()) {
         if (moves != moves_asked) return fail(std::to_string(moves) + " moves for " + argv[1] + " requests");
         if (legal.count == 0) return fail("the game is over but no result was sent");
+    } else if (result.find('{') != std::string::npos) {
+        // Repetition, fifty moves or bare material: a draw with legal moves left.
+        if (result.rfind("1/2-1/2 {", 0) != 0) return fail("a result with a reason that is no draw: " + result);
+        if (legal.count == 0) return fail("result " + result + " where the game ended on the board");
     } else {
         if (legal.count != 0) return fail("result " + result + " with legal moves left");
         if ((result == "1/2-1/2") != !position.side_in_check()) return fail("result " + result + " does not fit");

@@ -38,3 +38,95 @@ TEST(TimeControl, ClockAfterSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+struct s_plan_case {
+    const char* clock_state;
+    s_clock clock;
+    u32 own_moves_made;
+    u32 moves_to_go, budget;
+    i32 hard_limit_ms;
+};
+
+s_clock clock_of(i32 remaining, i32 increment = 0, u32 moves_per_session = 0, i32 move_time_ms = 0) {
+    s_clock clock;
+    clock.base = remaining;
+    clock.remaining = remaining;
+    clock.increment = increment;
+    clock.moves_per_session = moves_per_session;
+    clock.move_time_ms = move_time_ms;
+    return clock;
+}
+
+s_clock uci_moves_to_go(i32 remaining, u32 moves_to_go) {
+    s_clock clock = clock_of(remaining);
+    clock.moves_to_go = moves_to_go;
+    return clock;
+}
+
+// The hard limit: the smaller of a quarter of the clock and three times its
+// even share (the increment added), less 100 ms, and at least 2 ms.
+TEST(TimeControl, DeadlineOfEachClockState) {
+    const s_plan_case cases[] = {
+        {"console, five minutes", clock_of(3000), 0, 100, 30, 9000 - 100},
+        {"ten seconds", clock_of(100), 0, 100, 1, 300 - 100},
+        {"four seconds: budget 0", clock_of(40), 0, 100, 0, 120 - 100},
+        {"clock overdrawn", clock_of(-5), 0, 100, 0, 2},
+        {"3 s + 1 s: the increment is spent, within the limit", clock_of(30, 10), 0, 100, 6, 750 - 100},
+        {"3 s + 1 s with a minute left", clock_of(600, 10), 0, 100, 16, 4800 - 100},
+        {"40 moves, first move", clock_of(100, 0, 40), 0, 40, 3, 750 - 100},
+        {"40 moves, second move", clock_of(100, 0, 40), 1, 39, 3, 768 - 100},
+        {"40 moves, last move of the session", clock_of(100, 0, 40), 39, 1, 24, 2500 - 100},
+        {"40 moves, first move of the next session", clock_of(100, 0, 40), 40, 40, 3, 750 - 100},
+        {"st 1", clock_of(100, 0, 0, 1000), 0, 100, 5, 1000 - 100},
+        {"st 30 ignores the clock", clock_of(10, 0, 0, 30000), 0, 100, 150, 30000 - 100},
+        {"a fixed 30 ms still searches", clock_of(100, 0, 0, 30), 0, 100, 0, 2},
+        {"moves to go said by the front end", uci_moves_to_go(600, 5), 7, 5, 120, 15000 - 100},
+    };
+    for (const s_plan_case& c : cases) {
+        const s_time_plan plan = plan_search(c.clock, 100, c.own_moves_made);
+        EXPECT_TRUE(plan.timed) << c.clock_state;
+        EXPECT_EQ(plan.moves_to_go, c.moves_to_go) << c.clock_state;
+        EXPECT_EQ(plan.budget, c.budget) << c.clock_state;
+        EXPECT_EQ(plan.hard_limit_ms, c.hard_limit_ms) << c.clock_state;
+    }
+}
+
+TEST(TimeControl, SessionNeverRaisesThePhaseValue) {
+    EXPECT_EQ(plan_search(clock_of(3000, 0, 60), 50, 0).moves_to_go, 50u);
+    EXPECT_EQ(plan_search(clock_of(3000, 0, 60), 50, 20).moves_to_go, 40u);
+}
+
+TEST(TimeControl, InfiniteHasNoLimit) {
+    s_clock clock = clock_of(10);
+    clock.infinite = true;
+    EXPECT_FALSE(plan_search(clock, 100, 0).timed);
+}
+
+// "level 40 5 0": the moves to go count down over 40 own moves and start again.
+TEST(TimeControl, SessionMovesCountDownAndRefill) {
+    const s_clock clock = clock_of(3000, 0, 40);
+    const u32 expected[][2] = {{0, 40}, {1, 39}, {38, 2}, {39, 1}, {40, 40}, {41, 39}, {79, 1}, {80, 40}};
+    for (const auto& e : expected) EXPECT_EQ(clock.session_moves_left(e[0]), e[1]) << e[0];
+    EXPECT_EQ(clock_of(3000).session_moves_left(12), 0u);
+}
+
+TEST(TimeControl, AfterMoveAddsTheIncrementAndTheNextSession) {
+    s_clock session = clock_of(3000, 0, 40);
+    session.remaining = 120;
+    session.after_move(39);
+    EXPECT_EQ(session.remaining, 120);
+    session.after_move(40);
+    EXPECT_EQ(session.remaining, 3120);
+    s_clock increment = clock_of(300, 10);
+    increment.remaining = -5;
+    increment.after_move(7);
+    EXPECT_EQ(increment.remaining, 5);
+    s_clock plain = clock_of(300);
+    plain.remaining = -5;
+    plain.after_move(7);
+    EXPECT_EQ(plain.remaining, -5);  // nothing added, nothing changed
+}
+
+}  // namespace

@@ -9,10 +9,10 @@ moves_asked=120
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# The input ends after the last "go": a "quit" behind it would end that search without its move.
 {
     printf 'xboard\nnew\n'
     for ((k = 0; k < moves_asked; ++k)); do printf 'time 100\ngo\n'; done
-    printf 'quit\n'
 } > game.in
 timeout 300 "$program" -x < game.in > game.out 2> game.err
 status=$?

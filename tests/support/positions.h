@@ -12,7 +12,7 @@
 #include "board/fen.h"
 #include "board/keuze_lijst.h"
 #include "game/game_record.h"
-#include "notation/coordinate.h"
+#include "notation/print.h"
 
 // "e4" -> its square.
 constexpr Square square_named(std::string_view name) {

@@ -1,0 +1,29 @@
+// Watches the input while the computer searches. Each line that arrives is
+// judged once by the front end's rule: most wait their turn in the queue; a
+// line that asks for the move now, or that ends or changes the game, ends the
+// search; a line the front end answers at once is taken out of the queue.
+#pragma once
+
+#include "driver/input_lines.h"
+#include "search/search_stop.h"
+
+enum class e_line_during_search : u8 {
+    wait,      // read after the search, in its turn
+    move_now,  // end the search and play its best move; the line is used up
+    abandon,   // end the search without a move; the line is read next
+    answered,  // the rule has dealt with it; the line is used up
+};
+
+class c_input_interrupt : public c_search_stop {
+   public:
+    explicit c_input_interrupt(c_input_lines& input_lines) : input(input_lines) {}
+
+    e_stop poll() override;
+
+   protected:
+    virtual e_line_during_search during_search(const char* line) = 0;
+
+   private:
+    c_input_lines& input;
+    u64 judged = 0;  // lines before this number have been judged
+};

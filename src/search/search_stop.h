@@ -1,0 +1,23 @@
+// How a running search learns that it must end before its iteration does.
+// The search asks every few thousand steps; the front end answers from what
+// it has read meanwhile ("?", "stop", a command that ends the game).
+#pragma once
+
+#include "board/types.h"
+
+enum class e_stop : u8 {
+    none,      // go on
+    move_now,  // end now and answer the best move found so far
+    abandon,   // end now; no move is wanted (the game ended or changed)
+};
+
+class c_search_stop {
+   public:
+    c_search_stop() = default;
+    c_search_stop(const c_search_stop&) = delete;
+    c_search_stop& operator=(const c_search_stop&) = delete;
+    virtual ~c_search_stop() = default;
+
+    // Called while the search runs; must not block.
+    virtual e_stop poll() = 0;
+};

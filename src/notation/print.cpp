@@ -165,3 +165,13 @@ u8 mark_disambiguation(const Move* list, int count, Move& m) {
     }
     return same_target;
 }
+
+bool find_coordinate_move(const Move* legal, int count, std::string_view text, Move& out) {
+    if (text.size() != 4 && text.size() != 5) return false;
+    for (int i = 0; i < count; ++i) {
+        if (coordinate_text(legal[i]) != text) continue;
+        out = legal[i];
+        return true;
+    }
+    return false;
+}

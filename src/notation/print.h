@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "board/keuze_lijst.h"
 
@@ -28,3 +29,8 @@ std::ostream& print_move_list(std::ostream& os, const c_keuze_lijst& list, int s
 // the search marks its own lists more cheaply (two knights or two rooks only)
 // because its marks only ever show in its thinking lines.
 u8 mark_disambiguation(const Move* list, int count, Move& m);
+
+// The legal move that coordinate text names exactly: from and to square, and
+// for a promotion its lower-case letter (e7e8n); castling is the king's move
+// (e1g1). False when none does.
+bool find_coordinate_move(const Move* legal, int count, std::string_view text, Move& out);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # check_format.sh [--fix]: checks that every C++ file of the tree (src/,
-# tools/, tests/, bench/) is formatted as .clang-format says, names each file
-# that is not and exits 1 if any is; with --fix it formats them in place.
+# tools/, tests/, bench/, fuzz/) is formatted as .clang-format says, names
+# each file that is not and exits 1 if any is; with --fix it formats them in
+# place.
 # CLANG_FORMAT names the program (default clang-format).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 clang_format=${CLANG_FORMAT:-clang-format}
-folders=(src tools tests bench)
+folders=(src tools tests bench fuzz)
 
 if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
     mapfile -t files < <(git ls-files -- "${folders[@]/%//*.cpp}" "${folders[@]/%//*.h}")

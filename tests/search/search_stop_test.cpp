@@ -41,15 +41,6 @@ s_answer ask(c_zwerk_engine& engine) {
     return {status, count, count > 0 ? replies[0] : Move{}, captured.str()};
 }
 
-bool is_legal(const c_stelling& position, const Move& m) {
-    c_stelling copy(position);
-    c_keuze_lijst legal(&copy);
-    legal.fill();
-    for (const Move& l : legal)
-        if (l.from == m.from && l.to == m.to && l.promotion_index() == m.promotion_index()) return true;
-    return false;
-}
-
 bool same_move(const Move& a, const Move& b) {
     return a.from == b.from && a.to == b.to && a.promotion_index() == b.promotion_index();
 }
@@ -84,7 +75,7 @@ TEST_F(SearchStop, CutSearchAnswersALegalMoveAndRestoresThePosition) {
         const s_answer answer = ask(*e);
         EXPECT_EQ(answer.status, status_limit_reached) << at_poll;
         ASSERT_GT(answer.count, 0) << at_poll;
-        EXPECT_TRUE(is_legal(probe.position(), answer.first)) << at_poll;
+        EXPECT_TRUE(is_legal_move(probe.position(), answer.first)) << at_poll;
         EXPECT_EQ(probe.position().hash_key, key) << at_poll;
         EXPECT_EQ(probe.material().balance, balance) << at_poll;
         EXPECT_EQ(probe.line_count(), 0) << at_poll;
@@ -100,7 +91,7 @@ TEST_F(SearchStop, DeadlineCutsTheSearch) {
     const s_answer answer = ask(*e);
     EXPECT_EQ(answer.status, status_limit_reached);
     ASSERT_GT(answer.count, 0);
-    EXPECT_TRUE(is_legal(probe.position(), answer.first));
+    EXPECT_TRUE(is_legal_move(probe.position(), answer.first));
     EXPECT_EQ(probe.deadline_ms() - probe.start_clock(), 2);
 }
 
@@ -159,7 +150,7 @@ TEST_F(SearchStop, AbandonedSearchAnswersNothing) {
     e->use_fixed_depth(2);
     const s_answer again = ask(*e);
     EXPECT_EQ(again.status, status_limit_reached);
-    EXPECT_TRUE(is_legal(probe.position(), again.first));
+    EXPECT_TRUE(is_legal_move(probe.position(), again.first));
 }
 
 // "sd": no iteration beyond the depth limit, however much time is left.

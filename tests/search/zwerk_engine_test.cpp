@@ -17,15 +17,6 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-bool is_legal(const c_stelling& position, const Move& m) {
-    c_stelling copy(position);
-    c_keuze_lijst legal(&copy);
-    legal.fill();
-    for (const Move& l : legal)
-        if (l.from == m.from && l.to == m.to && l.promotion_index() == m.promotion_index()) return true;
-    return false;
-}
-
 // A right-aligned whole number filling the field, blanks before it.
 bool is_number_field(const std::string& field) {
     size_t k = field.find_first_not_of(' ');
@@ -215,7 +206,7 @@ TEST_F(SearchPlayer, EnPassantThatExposesTheKingIsNeverAnswered) {
     EXPECT_EQ(choice.replies.size(), static_cast<size_t>(root.legal));
     for (const Move& m : choice.replies) {
         EXPECT_NE(m.captured_type(), en_passant_marker);
-        EXPECT_TRUE(is_legal(probe.position(), m));
+        EXPECT_TRUE(is_legal_move(probe.position(), m));
     }
 }
 
@@ -424,7 +415,7 @@ TEST_F(SearchPlayer, ComposedPositionWith218Moves) {
     EXPECT_EQ(probe.root().count, 218);
     EXPECT_EQ(choice.replies.size(), 218u);
     EXPECT_GE(choice.status, status_first_playable);
-    EXPECT_TRUE(is_legal(probe.position(), choice.replies[0]));
+    EXPECT_TRUE(is_legal_move(probe.position(), choice.replies[0]));
 }
 
 // The record holds 500 moves; the search path goes on beyond it.
@@ -438,7 +429,7 @@ TEST_F(SearchPlayer, SearchesAtTheEndOfAFullRecord) {
         const s_snapshot before(*engine);
         const s_choice choice = choose(*engine);
         ASSERT_GE(choice.status, status_first_playable);
-        EXPECT_TRUE(is_legal(probe.position(), choice.replies[0]));
+        EXPECT_TRUE(is_legal_move(probe.position(), choice.replies[0]));
         s_snapshot(*engine).expect_equal(before, choice.replies[0]);
         if (extra < 4) {
             ASSERT_TRUE(engine->move_made(choice.replies[0]));

@@ -79,6 +79,16 @@ inline Move legal_move(c_stelling& position, std::string_view squares) {
     return Move{};
 }
 
+// The move is among the legal moves of the position (same squares and promotion).
+inline bool is_legal_move(const c_stelling& position, const Move& m) {
+    c_stelling copy(position);
+    c_keuze_lijst legal(&copy);
+    legal.fill();
+    for (const Move& l : legal)
+        if (l.from == m.from && l.to == m.to && l.promotion_index() == m.promotion_index()) return true;
+    return false;
+}
+
 // Plays moves by their squares ("g1f3") on a game record after its moves.
 inline void append_moves(c_notatie& game, std::initializer_list<const char*> moves) {
     c_stelling position(static_cast<const c_basis_stelling&>(game));

@@ -37,20 +37,20 @@ int main(int argc, char** argv) {
     u64 generated = 0, full_width = 0, evaluations = 0;
     const i32 start = process_clock_ms();
     for (const s_bench_position& p : search_bench_positions) {
-        const s_bench_outcome o = bench_search(p.fen, static_cast<u8>(depth));
-        if (!o.valid) {
+        const std::optional<s_search_result> o = bench_search(p.fen, static_cast<u8>(depth));
+        if (!o) {
             std::fprintf(stderr, "search_bench: bad position %s\n", p.name);
             return 1;
         }
         std::ostringstream line;
         line.width(18);
-        line << std::left << p.name << std::right << " s" << o.status << ' ';
-        print_column(line, o.move) << ' ';
-        print_score(line, o.score);
-        std::printf("%s %10u %10u %10u\n", line.str().c_str(), o.counters[0], o.counters[1], o.counters[2]);
-        generated += o.counters[0];
-        full_width += o.counters[1];
-        evaluations += o.counters[2];
+        line << std::left << p.name << std::right << " s" << o->status << ' ';
+        print_column(line, o->move) << ' ';
+        print_score(line, o->score);
+        std::printf("%s %10u %10u %10u\n", line.str().c_str(), o->counters[0], o->counters[1], o->counters[2]);
+        generated += o->counters[0];
+        full_width += o->counters[1];
+        evaluations += o->counters[2];
     }
     const i32 ms = process_clock_ms() - start;
     std::printf("depth %d: %llu moves generated, %llu full-width, %llu evaluations\n", depth,

@@ -1,6 +1,8 @@
 #include "book/boek_engine.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -25,9 +27,9 @@ bool same_move(const s_book_move& a, const s_book_move& b) { return book_key(a) 
 
 // Adds m unless the list is full or m was the move added last (equal moves of
 // a sorted range stand together, so each is listed once).
-template <int N>
+template <std::size_t N>
 void add_distinct(s_book_move (&list)[N], int& count, const s_book_move& m) {
-    if (count == N || (count > 0 && same_move(list[count - 1], m))) return;
+    if (count == std::ssize(list) || (count > 0 && same_move(list[count - 1], m))) return;
     list[count++] = m;
 }
 

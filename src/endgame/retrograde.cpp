@@ -115,8 +115,9 @@ private:
     std::vector<std::vector<s_pending>> buckets_;
 
     void schedule(u32 index, s_outcome::kind_t kind, int level) {
-        if (static_cast<int>(buckets_.size()) <= level) buckets_.resize(level + 1);
-        buckets_[level].push_back({index, kind});
+        const auto bucket = static_cast<std::size_t>(level);
+        if (buckets_.size() <= bucket) buckets_.resize(bucket + 1);
+        buckets_[bucket].push_back({index, kind});
     }
 
     // Calls visit(successor) for every legal move staying in the table and

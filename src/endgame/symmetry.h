@@ -22,6 +22,7 @@ void build_symmetries();
 
 // The symmetry for each strong-king square (binding on the diagonal squares),
 // written rank 1 first.
+// clang-format off
 inline constexpr u8 king_symmetry[64] = {
     0, 0, 0, 0, 7, 7, 7, 7,
     1, 0, 0, 0, 7, 7, 7, 5,
@@ -32,13 +33,16 @@ inline constexpr u8 king_symmetry[64] = {
     4, 6, 6, 6, 3, 3, 2, 2,
     6, 6, 6, 6, 3, 3, 3, 2,
 };
+// clang-format on
 
 // a1 0, b1 1, c1 2, d1 3, b2 4, c2 5, d2 6, c3 7, d3 8, d4 9; else 10.
 constexpr int triangle_size = 10;
 constexpr u8 outside_triangle = 10;
+// clang-format off
 inline constexpr u8 triangle_index[32] = {
     0,  1,  2,  3,  10, 10, 10, 10,
     10, 4,  5,  6,  10, 10, 10, 10,
     10, 10, 7,  8,  10, 10, 10, 10,
     10, 10, 10, 9,  10, 10, 10, 10,
 };
+// clang-format on

@@ -4,6 +4,7 @@
 
 #include "board/bitbord.h"
 
+// clang-format off
 // Knights and queens: closer to the centre reaches more squares.
 constexpr i8 center_table[64] = {
     0, 1, 2, 3, 3, 2, 1, 0,
@@ -51,6 +52,7 @@ constexpr i8 pawn_table[64] = {
     0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0,
 };
+// clang-format on
 
 // By relative rank 0..7 (rank 1 .. rank 8 seen from the pawn's side).
 constexpr i8 passed_pawn_bonus[8] = {0, 2, 2, 4, 10, 20, 34, 0};

@@ -50,7 +50,7 @@ void split_tag(const char* text, std::string& name, std::string& value) {
 }
 
 class c_game_file_reader {
-   public:
+public:
     c_game_file_reader(std::ostream& messages, const char* file_name, bool echo, s_game_file_counts* game_counts,
                        std::unique_ptr<c_partij> working_game, std::unique_ptr<c_notatie> completed_game)
         : out(messages),
@@ -64,7 +64,7 @@ class c_game_file_reader {
     // Hands over the last game of the file.
     void deliver(c_notatie& target, int& result_code) const;
 
-   private:
+private:
     void advance_line_and_column(int c);
     int take_character(int c);
     void start_section_or_token(int c);

@@ -19,13 +19,13 @@ constexpr char side_letters[3] = "wz";
 enum class e_token_outcome : u8 { go_on, stop_reading, rejected };
 
 class c_position_file_reader {
-   public:
-    c_position_file_reader(std::ostream& messages, const char* name) : out(messages), name(name) {}
+public:
+    c_position_file_reader(std::ostream& messages, const char* file_name) : out(messages), name(file_name) {}
 
     int read_all(c_text_input& input);
     const c_basis_stelling& result() const { return state; }
 
-   private:
+private:
     e_token_outcome finish_token();
     e_token_outcome take_header(Color color);
     e_token_outcome take_piece();

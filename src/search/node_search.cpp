@@ -252,7 +252,7 @@ i32 c_zwerk_engine::back_up(u8& ply) {
 
     if (research) {
         step_back(plies[root_ply]);
-        entry.flags &= ~entry_searched;
+        entry.flags = static_cast<u8>(entry.flags & ~entry_searched);
     } else {
         node.best = s_result{score, node.result.kind};
         node.best_index = index;

@@ -28,23 +28,16 @@ const std::vector<s_bench_position> search_bench_positions = {
     {"queen ending", "8/6k1/8/8/3Q4/8/5q2/1K6 b - - 0 1"},
 };
 
-s_bench_outcome bench_search(const std::string& fen, u8 depth) {
-    s_bench_outcome out;
+std::optional<s_search_result> bench_search(const std::string& fen, u8 depth) {
     c_basis_stelling state;
     std::string error;
-    if (!read_fen(fen, state, error) || c_stelling(state).check_sanity() != 0) return out;
+    if (!read_fen(fen, state, error) || c_stelling(state).check_sanity() != 0) return std::nullopt;
     c_notatie game;
     game.set_start(state);
     auto engine = std::make_unique<c_zwerk_engine>(game, silent_output);
     engine->use_fixed_depth(depth);
     Move reply[1];
     u8 count = 1;
-    out.status = engine->choose_move(reply, count);
-
-    out.valid = true;
-    if (count > 0) out.move = reply[0];
-    const s_ply& root = engine->plies[root_ply];
-    if (root.count > 0) out.score = engine->root_scores[root.order[0]];
-    for (int k = 0; k < 3; ++k) out.counters[k] = engine->counters[k];
-    return out;
+    engine->choose_move(reply, count);
+    return engine->last_search();
 }

@@ -3,11 +3,11 @@
 // its evaluation does.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "board/types.h"
-#include "search/score.h"
+#include "search/search_result.h"
 
 struct s_bench_position {
     const char* name;
@@ -16,15 +16,8 @@ struct s_bench_position {
 
 extern const std::vector<s_bench_position> search_bench_positions;
 
-struct s_bench_outcome {
-    bool valid = false;  // the FEN was read and the position is playable
-    i32 status = 0;
-    Move move;  // the chosen move (valid only with a status of 7 or more)
-    s_score score;
-    u32 counters[3] = {};  // moves generated, full-width moves, evaluations
-};
-
-// Searches one position to the given depth; prints nothing. The endgame
-// tables are left as they are (the tools do not load them), so the figures
-// do not depend on the folder they run in.
-s_bench_outcome bench_search(const std::string& fen, u8 depth);
+// Searches one position to the given depth; prints nothing. Nothing when the
+// FEN cannot be read or the position is not playable. The endgame tables are
+// left as they are (the tools do not load them), so the figures do not depend
+// on the folder they run in.
+std::optional<s_search_result> bench_search(const std::string& fen, u8 depth);

@@ -121,18 +121,25 @@ i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
         // The answer is not wanted: nothing is printed, and the next choice starts afresh.
         result = 0;
         count = 0;
+        last_choice = s_search_result{};
         return status_no_answer;
     }
 
     const int wanted = root.legal < count ? root.legal : count;
     int written = 0;
     u8 i;
+    last_choice = s_search_result{result, Move{}, s_score{}, {}};
     while (written < wanted && next_index(root, i)) {
         if (root.moves[i].flags & entry_illegal) continue;
         if (output.console() && written < replies_printed) print_reply(output.out(), written, i);
+        if (written == 0) {
+            last_choice.move = root.moves[i].move;
+            last_choice.score = root_scores[i];
+        }
         replies[written++] = root.moves[i].move;
     }
     count = static_cast<u8>(written);
+    for (int k = 0; k < 3; ++k) last_choice.counters[k] = counters[k];
     return result;
 }
 
@@ -249,7 +256,7 @@ void c_zwerk_engine::think() {
         if (output.console()) print_iteration_line(output.out());
         for (int i = 0; i < root.count; ++i) {
             root.moves[i].key = key_root;
-            root.moves[i].flags &= ~entry_searched;
+            root.moves[i].flags = static_cast<u8>(root.moves[i].flags & ~entry_searched);
         }
         sort_by_score(root, root_scores);
         if (report) report_iteration();

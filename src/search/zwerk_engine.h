@@ -12,10 +12,11 @@
 #include "search/leaf.h"
 #include "search/ply.h"
 #include "search/search_report.h"
+#include "search/search_result.h"
 #include "search/search_stop.h"
 
 class c_zwerk_engine : public c_engine {
-   public:
+public:
     static constexpr u8 greatest_depth = 15;
     // run_steps' answer when the search had to end within an iteration.
     static constexpr i32 code_stopped = -1;
@@ -23,7 +24,7 @@ class c_zwerk_engine : public c_engine {
     // Fills a search list straight from the generator: check flags, a static
     // ordering score and a sort class for every move, captures only on request.
     class c_lijst_maker final : public c_zn_maker {
-       public:
+    public:
         // The first two knights (or rooks) that emitted and the squares both reach.
         struct s_dubbel {
             c_bitbord common;
@@ -47,7 +48,7 @@ class c_zwerk_engine : public c_engine {
         // All moves again; the moves already searched keep their searched flag.
         void rebuild_list(s_move_list& target, const s_material& position_material);
 
-       private:
+    private:
         move_key searched_keys[list_capacity];
 
         void dubbel_add(s_dubbel& pair, Square square, c_bitbord targets);
@@ -55,6 +56,27 @@ class c_zwerk_engine : public c_engine {
         s_score ordering_score(u8 type, const Move& move, bool en_prise, bool target_attacked) const;
         bool add_entry(const Move& move, u8 key, u8 flags, s_score score);
     };
+
+    // Without a clock of the front end's the player keeps a default one of its own.
+    explicit c_zwerk_engine(const c_notatie& game, const s_output& front_end_output = silent_output,
+                            s_clock* front_end_clock = nullptr, c_search_stop* front_end_stop = nullptr,
+                            c_search_report* front_end_report = nullptr);
+
+    i32 choose_move(Move* replies, u8& count) override;
+    bool move_made(const Move& m) override;
+    bool move_taken_back() override;
+
+    // A fixed depth (at most greatest_depth) without a clock, for benchmarks;
+    // play uses the clock.
+    void use_fixed_depth(u8 depth) {
+        depth_limit = depth < greatest_depth ? depth : greatest_depth;
+        clock_limited = false;
+    }
+    const s_search_result& last_search() const { return last_choice; }
+
+private:
+    // Tests read and set the internals through this accessor of theirs.
+    friend class c_search_probe;
 
     // The game and the moves of the search path beyond it.
     struct s_line {
@@ -89,7 +111,6 @@ class c_zwerk_engine : public c_engine {
     u32 statistics[5] = {};
     e_step next_step = e_step::expand;
     s_line line;
-    // A fixed depth without a clock, for benchmarks; play uses the clock.
     u8 depth_limit = greatest_depth;
     bool clock_limited = true;
     const s_output& output;
@@ -103,22 +124,10 @@ class c_zwerk_engine : public c_engine {
     u64 node_limit = 0;
     e_stop stopped = e_stop::none;
     s_score iteration_start_scores[list_capacity];  // root scores of the last complete iteration
-
-    // Without a clock of the front end's the player keeps a default one of its own.
-    explicit c_zwerk_engine(const c_notatie& game, const s_output& front_end_output = silent_output,
-                            s_clock* front_end_clock = nullptr, c_search_stop* front_end_stop = nullptr,
-                            c_search_report* front_end_report = nullptr);
-
-    i32 choose_move(Move* replies, u8& count) override;
-    bool move_made(const Move& m) override;
-    bool move_taken_back() override;
+    s_search_result last_choice;  // what last_search() shows
 
     void prepare_root();
     void think();
-    void use_fixed_depth(u8 depth) {
-        depth_limit = depth < greatest_depth ? depth : greatest_depth;
-        clock_limited = false;
-    }
 
     // Plays or takes back one move of the search path or of the game on the
     // position, the material record, the line and the irreversible list.
@@ -154,7 +163,6 @@ class c_zwerk_engine : public c_engine {
     void print_reply(std::ostream& os, int number, u8 i) const;
     void print_xboard_line(std::ostream& os, u8 i, s_score s) const;
 
-   private:
     void evaluate_into(s_result& into, s_score lower, s_score upper) {
         evaluate_leaf(position, material, score_key(lower), score_key(upper), into, counters[evaluations]);
     }

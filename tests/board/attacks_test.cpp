@@ -28,7 +28,7 @@ bool walks_to(const c_stelling& pos, int from, int to) {
 std::vector<c_stelling> positions_to_probe() {
     std::vector<c_stelling> out;
     for (const auto& c : read_perft_cases()) {
-        c_stelling root = position_from(c.fen);
+        c_stelling root = position_from_fen(c.fen);
         out.push_back(root);
         c_keuze_lijst list(&root);
         list.fill();
@@ -44,35 +44,35 @@ std::vector<c_stelling> positions_to_probe() {
 }  // namespace
 
 TEST(Attacks, RookQueenAndPawnExamples) {
-    c_stelling pos = position_from("4k3/8/8/8/8/8/8/R3K3 w - -");
-    EXPECT_TRUE(attacks_square(pos, sq("a1"), sq("a8")));
+    c_stelling pos = position_from_fen("4k3/8/8/8/8/8/8/R3K3 w - -");
+    EXPECT_TRUE(attacks_square(pos, square_named("a1"), square_named("a8")));
     for (const char* blocker_fen : {"r3k3/8/8/8/8/8/8/R3K3 w - -", "N3k3/8/8/8/8/8/8/R3K3 w - -"})
-        EXPECT_TRUE(attacks_square(position_from(blocker_fen), sq("a1"), sq("a8"))) << blocker_fen;
-    EXPECT_FALSE(attacks_square(position_from("4k3/8/8/8/n7/8/8/R3K3 w - -"), sq("a1"), sq("a8")));
-    EXPECT_FALSE(attacks_square(pos, sq("a1"), sq("b3")));
+        EXPECT_TRUE(attacks_square(position_from_fen(blocker_fen), square_named("a1"), square_named("a8"))) << blocker_fen;
+    EXPECT_FALSE(attacks_square(position_from_fen("4k3/8/8/8/n7/8/8/R3K3 w - -"), square_named("a1"), square_named("a8")));
+    EXPECT_FALSE(attacks_square(pos, square_named("a1"), square_named("b3")));
 
-    c_stelling queen = position_from("4k3/8/8/8/3Q4/8/8/4K3 w - -");
-    EXPECT_FALSE(attacks_square(queen, sq("d4"), sq("d4")));
-    EXPECT_TRUE(attacks_square(queen, sq("d4"), sq("h8")));
+    c_stelling lone_queen = position_from_fen("4k3/8/8/8/3Q4/8/8/4K3 w - -");
+    EXPECT_FALSE(attacks_square(lone_queen, square_named("d4"), square_named("d4")));
+    EXPECT_TRUE(attacks_square(lone_queen, square_named("d4"), square_named("h8")));
 
-    c_stelling pawns = position_from("4k3/8/8/4p3/4P3/8/8/4K3 w - -");
-    EXPECT_EQ(squares_text(attackers(pawns, white, sq("d5")) | attackers(pawns, white, sq("f5"))), "e4");
-    EXPECT_FALSE(attacks_square(pawns, sq("e4"), sq("e5")));
-    EXPECT_TRUE(attacks_square(pawns, sq("e5"), sq("d4")));
-    EXPECT_TRUE(attacks_square(pawns, sq("e5"), sq("f4")));
-    EXPECT_FALSE(attacks_square(pawns, sq("e5"), sq("e4")));
+    c_stelling pawns = position_from_fen("4k3/8/8/4p3/4P3/8/8/4K3 w - -");
+    EXPECT_EQ(squares_text(attackers(pawns, white, square_named("d5")) | attackers(pawns, white, square_named("f5"))), "e4");
+    EXPECT_FALSE(attacks_square(pawns, square_named("e4"), square_named("e5")));
+    EXPECT_TRUE(attacks_square(pawns, square_named("e5"), square_named("d4")));
+    EXPECT_TRUE(attacks_square(pawns, square_named("e5"), square_named("f4")));
+    EXPECT_FALSE(attacks_square(pawns, square_named("e5"), square_named("e4")));
 }
 
 TEST(Attacks, LowestAttackerValue) {
     // d5 is attacked by the queen on d1 and the pawn on e4; f2 by the king alone; h6 by nothing;
     // c3 by the knight on b1; e2 by the king and the queen.
-    c_stelling pos = position_from("4k3/8/8/8/4P3/8/8/1N1QK3 w - -");
+    c_stelling pos = position_from_fen("4k3/8/8/8/4P3/8/8/1N1QK3 w - -");
     struct { const char* square; i16 value; } cases[] = {
         {"d5", 1}, {"f2", 10}, {"h6", 20}, {"c3", 3}, {"e2", 9}, {"a4", 9},
     };
-    for (auto c : cases) EXPECT_EQ(lowest_attacker_value(pos, white, sq(c.square)), c.value) << c.square;
-    EXPECT_EQ(lowest_attacker_value(pos, black, sq("d8")), 10);
-    EXPECT_EQ(lowest_attacker_value(pos, black, sq("a1")), 20);
+    for (auto c : cases) EXPECT_EQ(lowest_attacker_value(pos, white, square_named(c.square)), c.value) << c.square;
+    EXPECT_EQ(lowest_attacker_value(pos, black, square_named("d8")), 10);
+    EXPECT_EQ(lowest_attacker_value(pos, black, square_named("a1")), 20);
 }
 
 // The set-based queries against a square-by-square walk, over the standard
@@ -110,7 +110,7 @@ TEST(Attacks, LineGuards) {
         {"4k3/8/8/8/7b/8/5B2/q2NK3 w - -", black, white, "d1 f2"},
     };
     for (auto c : cases) {
-        c_stelling pos = position_from(c.fen);
+        c_stelling pos = position_from_fen(c.fen);
         EXPECT_EQ(squares_text(line_guards(pos, c.slider, c.blocker)), c.guards) << c.fen;
     }
 }

@@ -24,8 +24,8 @@ TEST(BasisStelling, BeginPosition) {
     const char* ranks[8] = {"RNBQKBNR", "^^^^^^^^", "????????", "????????",
                             "????????", "????????", "vvvvvvvv", "rnbqkbnr"};
     for (int rank = 0; rank < 8; ++rank) EXPECT_EQ(rank_letters(begin_stelling, rank), ranks[rank]) << rank;
-    EXPECT_EQ(begin_stelling.board[sq("e1")], 6);
-    EXPECT_EQ(begin_stelling.board[sq("e8")], 14);
+    EXPECT_EQ(begin_stelling.board[square_named("e1")], 6);
+    EXPECT_EQ(begin_stelling.board[square_named("e8")], 14);
     EXPECT_TRUE(begin_stelling.moved.empty());
     EXPECT_EQ(begin_stelling.en_passant, no_square);
     EXPECT_EQ(begin_stelling.side, white);
@@ -48,10 +48,10 @@ TEST(HomeSquares, MatchTheBeginPositionAndPawnRanks) {
             EXPECT_TRUE(is_home_square(color_of(p), type_of(p), static_cast<Square>(s))) << s;
         }
     }
-    EXPECT_FALSE(is_home_square(white, king, sq("e2")));
-    EXPECT_FALSE(is_home_square(white, rook, sq("h8")));
-    EXPECT_FALSE(is_home_square(black, pawn, sq("e2")));
-    EXPECT_FALSE(is_home_square(white, queen, sq("e1")));
+    EXPECT_FALSE(is_home_square(white, king, square_named("e2")));
+    EXPECT_FALSE(is_home_square(white, rook, square_named("h8")));
+    EXPECT_FALSE(is_home_square(black, pawn, square_named("e2")));
+    EXPECT_FALSE(is_home_square(white, queen, square_named("e1")));
 }
 
 // The move word is stored and compared whole: from, to, kind, flags from the low byte up.
@@ -59,7 +59,7 @@ TEST(MoveWord, LayoutIsBinding) {
     Move m{12, 28, 1, 0x20};
     EXPECT_EQ(m.value(), 0x20011C0Cu);
     EXPECT_EQ(m.moving_type(), pawn);
-    Move promotion{sq("b7"), sq("a8"), static_cast<u8>(pawn | rook << 3 | 2 << 6), flag_check};
+    Move promotion{square_named("b7"), square_named("a8"), static_cast<u8>(pawn | rook << 3 | 2 << 6), flag_check};
     EXPECT_EQ(promotion.captured_type(), rook);
     EXPECT_EQ(promotion.promotion_index(), 2);
     EXPECT_EQ(promotion.promoted_type(), rook);
@@ -92,10 +92,10 @@ TEST(MakeMoveWord, Examples) {
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "e1", "g1", king, flag_first_move},
     };
     for (const auto& c : cases) {
-        c_basis_stelling state = state_from(c.fen);
-        Move m = make_move_word(state, sq(c.from), sq(c.to));
-        EXPECT_EQ(m.from, sq(c.from)) << c.fen;
-        EXPECT_EQ(m.to, sq(c.to)) << c.fen;
+        c_basis_stelling state = state_from_fen(c.fen);
+        Move m = make_move_word(state, square_named(c.from), square_named(c.to));
+        EXPECT_EQ(m.from, square_named(c.from)) << c.fen;
+        EXPECT_EQ(m.to, square_named(c.to)) << c.fen;
         EXPECT_EQ(m.kind, c.kind) << c.fen << " " << c.from << c.to;
         EXPECT_EQ(m.flags, c.flags) << c.fen << " " << c.from << c.to;
     }
@@ -103,11 +103,11 @@ TEST(MakeMoveWord, Examples) {
 
 TEST(MoveWord, EnPassantCastlingAndPromotionRules) {
     const c_basis_stelling& s = begin_stelling;
-    EXPECT_EQ(en_passant_after(make_move_word(s, sq("e2"), sq("e4"))), sq("e3"));
-    EXPECT_EQ(en_passant_after(make_move_word(s, sq("e7"), sq("e5"))), sq("e6"));
-    EXPECT_EQ(en_passant_after(make_move_word(s, sq("e2"), sq("e3"))), no_square);
-    EXPECT_EQ(en_passant_after(make_move_word(s, sq("g1"), sq("f3"))), no_square);  // same rank parity, not a pawn
-    EXPECT_EQ(en_passant_after(Move{sq("e4"), sq("d5"), pawn | pawn << 3, 0}), no_square);
+    EXPECT_EQ(en_passant_after(make_move_word(s, square_named("e2"), square_named("e4"))), square_named("e3"));
+    EXPECT_EQ(en_passant_after(make_move_word(s, square_named("e7"), square_named("e5"))), square_named("e6"));
+    EXPECT_EQ(en_passant_after(make_move_word(s, square_named("e2"), square_named("e3"))), no_square);
+    EXPECT_EQ(en_passant_after(make_move_word(s, square_named("g1"), square_named("f3"))), no_square);  // same rank parity, not a pawn
+    EXPECT_EQ(en_passant_after(Move{square_named("e4"), square_named("d5"), pawn | pawn << 3, 0}), no_square);
 
     struct { const char* from; const char* to; u8 type; bool castling; } moves[] = {
         {"e1", "g1", king, true},  {"e1", "c1", king, true},  {"e8", "g8", king, true},
@@ -115,12 +115,12 @@ TEST(MoveWord, EnPassantCastlingAndPromotionRules) {
         {"e2", "g2", king, false}, {"e8", "g1", king, false},
     };
     for (auto m : moves)
-        EXPECT_EQ((Move{sq(m.from), sq(m.to), m.type, 0}.is_castling()), m.castling) << m.from << m.to;
+        EXPECT_EQ((Move{square_named(m.from), square_named(m.to), m.type, 0}.is_castling()), m.castling) << m.from << m.to;
 
-    EXPECT_TRUE((Move{sq("a7"), sq("a8"), pawn, 0}.is_promotion()));
-    EXPECT_TRUE((Move{sq("h2"), sq("g1"), pawn | knight << 3, 0}.is_promotion()));
-    EXPECT_FALSE((Move{sq("a6"), sq("a7"), pawn, 0}.is_promotion()));
-    EXPECT_FALSE((Move{sq("b6"), sq("a8"), knight, 0}.is_promotion()));
+    EXPECT_TRUE((Move{square_named("a7"), square_named("a8"), pawn, 0}.is_promotion()));
+    EXPECT_TRUE((Move{square_named("h2"), square_named("g1"), pawn | knight << 3, 0}.is_promotion()));
+    EXPECT_FALSE((Move{square_named("a6"), square_named("a7"), pawn, 0}.is_promotion()));
+    EXPECT_FALSE((Move{square_named("b6"), square_named("a8"), knight, 0}.is_promotion()));
 }
 
 TEST(BasisStelling, MirrorColours) {
@@ -129,11 +129,11 @@ TEST(BasisStelling, MirrorColours) {
     expected.side = black;
     EXPECT_EQ(state_difference(mirrored, expected), "");
 
-    c_basis_stelling state = state_from("r3k2r/8/8/8/3pP3/8/8/R3K2R b Kq e3");
+    c_basis_stelling state = state_from_fen("r3k2r/8/8/8/3pP3/8/8/R3K2R b Kq e3");
     c_basis_stelling once = mirror_colours(state);
-    EXPECT_EQ(once.board[sq("e5")], make_piece(black, pawn));
-    EXPECT_EQ(once.board[sq("d5")], make_piece(white, pawn));
-    EXPECT_EQ(once.en_passant, sq("e6"));
+    EXPECT_EQ(once.board[square_named("e5")], make_piece(black, pawn));
+    EXPECT_EQ(once.board[square_named("d5")], make_piece(white, pawn));
+    EXPECT_EQ(once.en_passant, square_named("e6"));
     EXPECT_EQ(once.side, white);
     EXPECT_EQ(squares_text(state.moved), "a1 d4 e4 h8");
     EXPECT_EQ(squares_text(once.moved), "h1 d5 e5 a8");

@@ -51,25 +51,25 @@ TEST(Bitbord, Popcount) {
 }
 
 TEST(BoardTables, Examples) {
-    EXPECT_EQ(line_direction[sq("e1")][sq("e8")], north);
-    EXPECT_EQ(line_direction[sq("e1")][sq("a5")], north_west);
-    EXPECT_EQ(line_direction[sq("a1")][sq("b3")], no_direction);
-    EXPECT_EQ(line_direction[sq("d4")][sq("d4")], no_direction);
-    EXPECT_EQ(line_direction[sq("h8")][sq("a1")], south_west);
-    EXPECT_EQ(squares_text(ray[sq("a1")][north_east]), "b2 c3 d4 e5 f6 g7 h8");
-    EXPECT_TRUE(ray[sq("a1")][south_west].empty());
-    EXPECT_EQ(squares_text(ray[sq("d4")][west]), "a4 b4 c4");
-    EXPECT_EQ(next_square[west][sq("a4")], no_square);
-    EXPECT_EQ(next_square[south_east][sq("d4")], sq("e3"));
-    EXPECT_EQ(squares_text(knight_attacks[sq("a1")]), "c2 b3");
-    EXPECT_EQ(squares_text(knight_attacks[sq("e4")]), "d2 f2 c3 g3 c5 g5 d6 f6");
-    EXPECT_EQ(squares_text(king_attacks[sq("h8")]), "g7 h7 g8");
-    EXPECT_EQ(squares_text(pawn_attacks[white][sq("a2")]), "b3");
-    EXPECT_EQ(squares_text(pawn_attacks[white][sq("e4")]), "d5 f5");
-    EXPECT_EQ(squares_text(pawn_attacks[black][sq("h7")]), "g6");
-    EXPECT_TRUE(pawn_attacks[white][sq("e8")].empty());
-    EXPECT_TRUE(pawn_attacks[black][sq("e1")].empty());
-    EXPECT_EQ(squares_text(pawn_attacks[white][sq("a1")]), "b2");  // built by the rule, not by where pawns stand
+    EXPECT_EQ(line_direction[square_named("e1")][square_named("e8")], north);
+    EXPECT_EQ(line_direction[square_named("e1")][square_named("a5")], north_west);
+    EXPECT_EQ(line_direction[square_named("a1")][square_named("b3")], no_direction);
+    EXPECT_EQ(line_direction[square_named("d4")][square_named("d4")], no_direction);
+    EXPECT_EQ(line_direction[square_named("h8")][square_named("a1")], south_west);
+    EXPECT_EQ(squares_text(ray[square_named("a1")][north_east]), "b2 c3 d4 e5 f6 g7 h8");
+    EXPECT_TRUE(ray[square_named("a1")][south_west].empty());
+    EXPECT_EQ(squares_text(ray[square_named("d4")][west]), "a4 b4 c4");
+    EXPECT_EQ(next_square[west][square_named("a4")], no_square);
+    EXPECT_EQ(next_square[south_east][square_named("d4")], square_named("e3"));
+    EXPECT_EQ(squares_text(knight_attacks[square_named("a1")]), "c2 b3");
+    EXPECT_EQ(squares_text(knight_attacks[square_named("e4")]), "d2 f2 c3 g3 c5 g5 d6 f6");
+    EXPECT_EQ(squares_text(king_attacks[square_named("h8")]), "g7 h7 g8");
+    EXPECT_EQ(squares_text(pawn_attacks[white][square_named("a2")]), "b3");
+    EXPECT_EQ(squares_text(pawn_attacks[white][square_named("e4")]), "d5 f5");
+    EXPECT_EQ(squares_text(pawn_attacks[black][square_named("h7")]), "g6");
+    EXPECT_TRUE(pawn_attacks[white][square_named("e8")].empty());
+    EXPECT_TRUE(pawn_attacks[black][square_named("e1")].empty());
+    EXPECT_EQ(squares_text(pawn_attacks[white][square_named("a1")]), "b2");  // built by the rule, not by where pawns stand
 }
 
 TEST(BoardTables, DirectionAndPieceRows) {

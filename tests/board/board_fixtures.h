@@ -1,5 +1,5 @@
-// Small helpers shared by the board tests: positions from FEN, squares and
-// square sets by name, and move lists as text.
+// Helpers of the board tests: square sets by name, move lists as text, the
+// first difference between two positions, and the perft cases.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,36 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "board/fen.h"
 #include "board/keuze_lijst.h"
 #include "notation/print.h"
-
-inline c_basis_stelling state_from(const std::string& fen) {
-    c_basis_stelling state;
-    std::string error;
-    EXPECT_TRUE(read_fen(fen, state, error)) << fen << ": " << error;
-    return state;
-}
-
-inline c_stelling position_from(const std::string& fen) { return c_stelling(state_from(fen)); }
-
-constexpr Square sq(const char* name) { return static_cast<Square>(make_square(name[0] - 'a', name[1] - '1')); }
+#include "support/positions.h"
 
 inline c_bitbord squares(std::initializer_list<const char*> names) {
     c_bitbord set;
-    for (const char* n : names) set.insert(sq(n));
+    for (const char* name : names) set.insert(square_named(name));
     return set;
-}
-
-// "a1 b3 ..." in ascending order.
-inline std::string squares_text(c_bitbord set) {
-    std::string text;
-    u8 s;
-    while (set.pop_first(s)) {
-        if (!text.empty()) text += ' ';
-        text += square_text(s);
-    }
-    return text;
 }
 
 // Coordinate moves separated by blanks, a '+' after each move flagged as check.
@@ -54,7 +32,7 @@ inline std::string list_text(const c_keuze_lijst& list) {
 }
 
 inline std::string legal_moves_text(const std::string& fen) {
-    c_stelling pos = position_from(fen);
+    c_stelling pos = position_from_fen(fen);
     c_keuze_lijst list(&pos);
     list.fill();
     return list_text(list);
@@ -70,16 +48,6 @@ inline std::string derived_difference(const c_stelling& a, const c_stelling& b) 
             if (!(a.by_piece[c][t] == b.by_piece[c][t])) return "by_piece " + std::to_string(c * 8 + t);
     }
     if (a.hash_key != b.hash_key) return "hash_key";
-    return "";
-}
-
-// The first board-state field in which two positions differ; "" when none does.
-inline std::string state_difference(const c_basis_stelling& a, const c_basis_stelling& b) {
-    for (int s = 0; s < 64; ++s)
-        if (a.board[s] != b.board[s]) return "board " + square_text(s);
-    if (!(a.moved == b.moved)) return "moved " + squares_text(a.moved) + " / " + squares_text(b.moved);
-    if (a.en_passant != b.en_passant) return "en_passant";
-    if (a.side != b.side) return "side";
     return "";
 }
 

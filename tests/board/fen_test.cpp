@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "board/board_fixtures.h"
+#include "board_fixtures.h"
 
 namespace {
 

@@ -37,7 +37,7 @@ TEST(KeuzeLijst, MateAndStalemateGiveAnEmptyList) {
         {"8/8/8/8/8/1k6/p7/K7 w - -", false},
     };
     for (auto c : cases) {
-        c_stelling pos = position_from(c.fen);
+        c_stelling pos = position_from_fen(c.fen);
         c_keuze_lijst list(&pos);
         list.fill();
         EXPECT_EQ(list.count, 0) << c.fen;
@@ -48,7 +48,7 @@ TEST(KeuzeLijst, MateAndStalemateGiveAnEmptyList) {
 // No legal position has more than 218 moves; the list holds 255 (the range of
 // its count) so that en-passant captures the filter drops again also fit.
 TEST(KeuzeLijst, ComposedPositionWith218Moves) {
-    c_stelling pos = position_from("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1");
+    c_stelling pos = position_from_fen("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1");
     c_keuze_lijst list(&pos);
     list.fill();
     EXPECT_EQ(list.count, 218);

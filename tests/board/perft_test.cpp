@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,9 +13,9 @@ namespace {
 
 // The deepest depth whose tree stays below the node budget.
 int depth_within(const perft_case& c, u64 budget) {
-    int depth = 1;
-    while (depth < static_cast<int>(c.counts.size()) && c.counts[depth] <= budget) ++depth;
-    return depth;
+    std::size_t depth = 1;
+    while (depth < c.counts.size() && c.counts[depth] <= budget) ++depth;
+    return static_cast<int>(depth);
 }
 
 // Walks the legal-move tree and at every move checks what make_move and
@@ -67,10 +68,10 @@ c_basis_stelling random_position(std::mt19937& random) {
     for (;;) {
         c_basis_stelling state;
         std::vector<int> squares(64);
-        for (int s = 0; s < 64; ++s) squares[s] = s;
+        std::iota(squares.begin(), squares.end(), 0);
         std::shuffle(squares.begin(), squares.end(), random);
-        const int count = 2 + static_cast<int>(random() % 23);
-        for (int i = 0; i < count; ++i) {
+        const std::size_t count = 2 + random() % 23;
+        for (std::size_t i = 0; i < count; ++i) {
             const int s = squares[i];
             char letter = i == 0 ? 'K' : i == 1 ? 'k' : men[random() % 10];
             if ((letter == 'P' || letter == 'p') && (rank_of(s) == 0 || rank_of(s) == 7)) letter = 'N';
@@ -98,7 +99,7 @@ TEST(Perft, StandardPositionsMatchPublishedCounts) {
     auto cases = read_perft_cases();
     ASSERT_EQ(cases.size(), 7u);
     for (const auto& c : cases) {
-        c_stelling pos = position_from(c.fen);
+        c_stelling pos = position_from_fen(c.fen);
         for (size_t depth = 1; depth <= c.counts.size(); ++depth)
             EXPECT_EQ(perft(pos, static_cast<int>(depth)), c.counts[depth - 1]) << c.fen << " depth " << depth;
     }
@@ -106,9 +107,10 @@ TEST(Perft, StandardPositionsMatchPublishedCounts) {
 
 TEST(Perft, MirroredPositionsGiveTheSameCounts) {
     for (const auto& c : read_perft_cases()) {
-        c_stelling pos(mirror_colours(state_from(c.fen)));
-        int depth = depth_within(c, 500000);
-        EXPECT_EQ(perft(pos, depth), c.counts[depth - 1]) << c.fen << " mirrored, depth " << depth;
+        c_stelling pos(mirror_colours(state_from_fen(c.fen)));
+        const int depth = depth_within(c, 500000);
+        const u64 expected = c.counts[static_cast<std::size_t>(depth) - 1];
+        EXPECT_EQ(perft(pos, depth), expected) << c.fen << " mirrored, depth " << depth;
     }
 }
 
@@ -123,7 +125,7 @@ TEST(Perft, EveryMoveOfTheTreesIsPlayedAndTakenBackExactly) {
     trees.emplace_back("r6r/1P6/8/3k4/8/8/6p1/R3K2R w KQ -", 3);
     trees.emplace_back("8/8/8/R2pP2k/8/8/1p6/4K3 w - d6", 4);
     for (const auto& [fen, depth] : trees) {
-        c_stelling pos = position_from(fen);
+        c_stelling pos = position_from_fen(fen);
         c_speel_stelling mailbox(pos);
         c_tree_checker checker;
         checker.walk(pos, mailbox, depth);

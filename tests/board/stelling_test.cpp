@@ -8,7 +8,7 @@ const char* const start_fen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQk
 
 // Plays a move given by its squares, as the generator would build it.
 u8 play(c_stelling& pos, const char* from, const char* to) {
-    return pos.make_move(make_move_word(pos, sq(from), sq(to)));
+    return pos.make_move(make_move_word(pos, square_named(from), square_named(to)));
 }
 
 bool has_move(const c_stelling& position, const char* from, const char* to) {
@@ -16,7 +16,7 @@ bool has_move(const c_stelling& position, const char* from, const char* to) {
     c_keuze_lijst list(&pos);
     list.fill();
     for (const Move& m : list)
-        if (m.from == sq(from) && m.to == sq(to)) return true;
+        if (m.from == square_named(from) && m.to == square_named(to)) return true;
     return false;
 }
 
@@ -32,8 +32,8 @@ TEST(Stelling, EmptyAndLoaded) {
     pos = begin_stelling;
     EXPECT_EQ(pos.occupied.popcount(), 32);
     EXPECT_EQ(squares_text(pos.by_piece[black][knight]), "b8 g8");
-    EXPECT_EQ(pos.king_square[white], sq("e1"));
-    EXPECT_EQ(pos.king_square[black], sq("e8"));
+    EXPECT_EQ(pos.king_square[white], square_named("e1"));
+    EXPECT_EQ(pos.king_square[black], square_named("e8"));
 
     const c_basis_stelling& itself = pos;
     c_stelling before = pos;
@@ -47,7 +47,7 @@ TEST(Stelling, EmptyAndLoaded) {
 TEST(Stelling, DoubleStepSetsEnPassantAndMoved) {
     c_stelling pos(begin_stelling);
     play(pos, "e2", "e4");
-    EXPECT_EQ(pos.en_passant, sq("e3"));
+    EXPECT_EQ(pos.en_passant, square_named("e3"));
     EXPECT_EQ(squares_text(pos.moved), "e4");
     EXPECT_EQ(pos.side, black);
     play(pos, "g8", "f6");
@@ -59,24 +59,24 @@ TEST(Stelling, DoubleStepSetsEnPassantAndMoved) {
 }
 
 TEST(Stelling, CastlingMovesTheRookAndTakingBackLeavesBothUnmoved) {
-    c_stelling pos = position_from("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
+    c_stelling pos = position_from_fen("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
     const c_stelling before = pos;
-    Move castle = make_move_word(pos, sq("e1"), sq("g1"));
+    Move castle = make_move_word(pos, square_named("e1"), square_named("g1"));
     u8 saved = pos.make_move(castle);
-    EXPECT_EQ(pos.board[sq("g1")], make_piece(white, king));
-    EXPECT_EQ(pos.board[sq("f1")], make_piece(white, rook));
-    EXPECT_EQ(pos.board[sq("h1")], empty);
+    EXPECT_EQ(pos.board[square_named("g1")], make_piece(white, king));
+    EXPECT_EQ(pos.board[square_named("f1")], make_piece(white, rook));
+    EXPECT_EQ(pos.board[square_named("h1")], empty);
     EXPECT_EQ(squares_text(pos.moved), "f1 g1");
-    EXPECT_EQ(pos.king_square[white], sq("g1"));
+    EXPECT_EQ(pos.king_square[white], square_named("g1"));
     pos.unmake_move(castle, saved);
     EXPECT_EQ(position_difference(pos, before), "");
     EXPECT_TRUE(pos.moved.empty());
 }
 
 TEST(Stelling, CapturedUnmovedRookComesBackUnmoved) {
-    c_stelling pos = position_from("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
+    c_stelling pos = position_from_fen("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
     const c_stelling before = pos;
-    Move capture = make_move_word(pos, sq("h1"), sq("h8"));
+    Move capture = make_move_word(pos, square_named("h1"), square_named("h8"));
     EXPECT_FALSE(capture.flags & flag_captured_moved);
     u8 saved = pos.make_move(capture);
     pos.unmake_move(capture, saved);
@@ -89,28 +89,28 @@ TEST(Stelling, CapturedUnmovedRookComesBackUnmoved) {
 // board); taking its promotion back must not invent one.
 TEST(Stelling, PromotionOfAnUnmovedPawnIsTakenBackExactly) {
     c_basis_stelling state;
-    state.board[sq("e1")] = make_piece(white, king);
-    state.board[sq("e8")] = make_piece(black, king);
-    state.board[sq("a7")] = make_piece(white, pawn);
-    state.board[sq("b8")] = make_piece(black, knight);
-    state.board[sq("h2")] = make_piece(black, pawn);
+    state.board[square_named("e1")] = make_piece(white, king);
+    state.board[square_named("e8")] = make_piece(black, king);
+    state.board[square_named("a7")] = make_piece(white, pawn);
+    state.board[square_named("b8")] = make_piece(black, knight);
+    state.board[square_named("h2")] = make_piece(black, pawn);
     for (const char* to : {"a8", "b8"}) {
         c_stelling pos(state);
         const c_stelling before = pos;
-        Move m = make_move_word(pos, sq("a7"), sq(to));
+        Move m = make_move_word(pos, square_named("a7"), square_named(to));
         EXPECT_TRUE(m.flags & flag_first_move);
         u8 saved = pos.make_move(m);
-        EXPECT_EQ(pos.board[sq(to)], make_piece(white, queen));
+        EXPECT_EQ(pos.board[square_named(to)], make_piece(white, queen));
         pos.unmake_move(m, saved);
         EXPECT_EQ(position_difference(pos, before), "") << to;
     }
     c_stelling pos(state);
     pos.side = black;
     const c_stelling before = pos;
-    Move m = make_move_word(pos, sq("h2"), sq("h1"));
+    Move m = make_move_word(pos, square_named("h2"), square_named("h1"));
     m.set_promotion_index(0);
     u8 saved = pos.make_move(m);
-    EXPECT_EQ(pos.board[sq("h1")], make_piece(black, knight));
+    EXPECT_EQ(pos.board[square_named("h1")], make_piece(black, knight));
     pos.unmake_move(m, saved);
     EXPECT_EQ(position_difference(pos, before), "");
 }
@@ -123,7 +123,7 @@ TEST(Stelling, HashKeyCoversPlacementOnly) {
     EXPECT_EQ(pos.hash_key, expected);
     c_basis_stelling black_to_move = begin_stelling;
     black_to_move.side = black;
-    black_to_move.moved.insert(sq("a1"));
+    black_to_move.moved.insert(square_named("a1"));
     EXPECT_EQ(c_stelling(black_to_move).hash_key, expected);
     for (int p = 0; p < 16; ++p)
         for (int s = 0; s < 64; ++s) ASSERT_NE(piece_square_key[p][s], 0u);
@@ -148,5 +148,5 @@ TEST(Stelling, CheckSanity) {
         {"4k3/8/8/8/8/8/8/4K3 b", 0},
         {"8/8/8/8/8/8/3k4/4K3 w", insane_mover_in_check},  // kings side by side
     };
-    for (auto c : cases) EXPECT_EQ(position_from(c.fen).check_sanity(), c.reasons) << c.fen;
+    for (auto c : cases) EXPECT_EQ(position_from_fen(c.fen).check_sanity(), c.reasons) << c.fen;
 }

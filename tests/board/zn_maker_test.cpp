@@ -22,13 +22,13 @@ public:
         discovery[from] = disc;
         ++calls;
     }
-    std::string targets_text(const char* from) { return squares_text(targets[sq(from)]); }
+    std::string targets_text(const char* from) { return squares_text(targets[square_named(from)]); }
 };
 
 struct generated {
     c_stelling pos;
     c_recording_maker maker;
-    explicit generated(const std::string& fen) : pos(position_from(fen)), maker(&pos) { maker.generate(); }
+    explicit generated(const std::string& fen) : pos(position_from_fen(fen)), maker(&pos) { maker.generate(); }
 };
 
 }  // namespace
@@ -62,7 +62,7 @@ TEST(Generator, DoubleCheckMovesOnlyTheKing) {
     EXPECT_EQ(g.maker.order, "e1");
     EXPECT_EQ(g.maker.targets_text("e1"), "d1 f1 d2");
     EXPECT_EQ(g.maker.checker_count, 2);
-    EXPECT_EQ(g.maker.checker_square, sq("e8"));
+    EXPECT_EQ(g.maker.checker_square, square_named("e8"));
     EXPECT_EQ(squares_text(g.maker.evasion_mask), "e2 e3 e4 e5 e6 e7 e8");
     EXPECT_TRUE(g.maker.xray_mask.empty());
 }
@@ -70,7 +70,7 @@ TEST(Generator, DoubleCheckMovesOnlyTheKing) {
 TEST(Generator, KingCannotStepBackAlongTheCheckingLine) {
     generated g("k3r3/8/8/8/4K3/8/8/8 w - -");
     EXPECT_EQ(g.maker.checker_count, 1);
-    EXPECT_EQ(g.maker.checker_square, sq("e8"));
+    EXPECT_EQ(g.maker.checker_square, square_named("e8"));
     EXPECT_EQ(squares_text(g.maker.evasion_mask), "e5 e6 e7 e8");
     EXPECT_EQ(squares_text(g.maker.xray_mask), "e3");
     EXPECT_EQ(g.maker.targets_text("e4"), "d3 f3 d4 f4 d5 f5");
@@ -79,7 +79,7 @@ TEST(Generator, KingCannotStepBackAlongTheCheckingLine) {
 TEST(Generator, SingleCheckLeavesCaptureBlockOrKingMove) {
     // Bishop b4 checks; the knight can block on c3 or d2, the rook capture, the queen block on d2.
     generated g("4k3/8/8/8/1b6/8/8/1R1QK1N1 w - -");
-    EXPECT_EQ(g.maker.checker_square, sq("b4"));
+    EXPECT_EQ(g.maker.checker_square, square_named("b4"));
     EXPECT_EQ(g.maker.targets_text("b1"), "b4");
     EXPECT_EQ(g.maker.targets_text("d1"), "d2");
     EXPECT_EQ(g.maker.targets_text("g1"), "");
@@ -145,6 +145,6 @@ TEST(Generator, CheckSquaresAndDiscoverers) {
     EXPECT_EQ(g.maker.check_squares[queen], g.maker.check_squares[bishop] | g.maker.check_squares[rook]);
     EXPECT_TRUE(g.maker.check_squares[0].empty());
     // Every knight move leaves the e-file.
-    EXPECT_TRUE((g.maker.targets[sq("e4")] & g.maker.discovery[sq("e4")]) == g.maker.targets[sq("e4")]);
-    EXPECT_TRUE(g.maker.discovery[sq("e1")].empty());
+    EXPECT_TRUE((g.maker.targets[square_named("e4")] & g.maker.discovery[square_named("e4")]) == g.maker.targets[square_named("e4")]);
+    EXPECT_TRUE(g.maker.discovery[square_named("e1")].empty());
 }

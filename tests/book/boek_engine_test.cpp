@@ -23,9 +23,9 @@ s_answer ask(const c_notatie& record) {
     s_answer answer{};
     answer.reply = Move{0xAA, 0xAA, 0xAA, 0xAA};
     answer.count = reply_capacity;
-    c_cout_capture capture;
+    c_captured_output capture;
     answer.status = player.choose_move(&answer.reply, answer.count);
-    answer.console = capture.text();
+    answer.console = capture.str();
     return answer;
 }
 
@@ -62,7 +62,7 @@ TEST_F(BookPlayerTest, AnswersFromTheLinesThatHoldTheGame) {
         ASSERT_EQ(a.status, status_book_move);
         EXPECT_EQ(a.count, 1);
         std::set<u32> allowed;
-        for (const char* reply : c.replies) allowed.insert(legal_move(game, reply).value());
+        for (const char* reply : c.replies) allowed.insert(move_named(game, reply).value());
         EXPECT_TRUE(allowed.count(a.reply.value())) << c.console;
     }
 }
@@ -78,7 +78,7 @@ TEST_F(BookPlayerTest, OffersEachDistinctMoveOnceAndNeverAnAvoidedOne) {
         ASSERT_EQ(a.status, status_book_move);
         chosen.insert(a.reply.value());
     }
-    EXPECT_EQ(chosen, (std::set<u32>{legal_move(start, "d4").value(), legal_move(start, "e4").value()}));
+    EXPECT_EQ(chosen, (std::set<u32>{move_named(start, "d4").value(), move_named(start, "e4").value()}));
 }
 
 TEST_F(BookPlayerTest, AvoidedMovesAloneGiveNoMove) {
@@ -106,7 +106,7 @@ TEST_F(BookPlayerTest, TheReplyIsTheFullLegalMove) {
     const s_answer castles = ask(italian);
     ASSERT_EQ(castles.status, status_book_move);
     EXPECT_TRUE(castles.reply.is_castling());
-    EXPECT_EQ(castles.reply, legal_move(italian, "O-O"));
+    EXPECT_EQ(castles.reply, move_named(italian, "O-O"));
     const s_answer mates = ask(game_of({"e4", "f6", "d4", "g5"}));
     ASSERT_EQ(mates.status, status_book_move);
     EXPECT_TRUE(mates.reply.gives_check());
@@ -122,14 +122,14 @@ TEST_F(BookPlayerTest, PlaysUpToTheFifteenthPlyAndNotFromTheSixteenth) {
     }
     ASSERT_TRUE(load_book_text(line + "\n"));
     c_notatie game;
-    for (int ply = 0; ply < 14; ++ply) game.put_move(game.count, legal_move(game, shuffle[ply % 4]));
+    for (int ply = 0; ply < 14; ++ply) game.put_move(game.count, move_named(game, shuffle[ply % 4]));
     const s_answer fifteenth = ask(game);
     ASSERT_EQ(fifteenth.status, status_book_move);
-    EXPECT_EQ(fifteenth.reply, legal_move(game, "Ng1"));
+    EXPECT_EQ(fifteenth.reply, move_named(game, "Ng1"));
 
     game.put_move(game.count, fifteenth.reply);
     expect_no_answer(ask(game));
-    game.put_move(game.count, legal_move(game, "Ng8"));
+    game.put_move(game.count, move_named(game, "Ng8"));
     const s_answer sixteenth = ask(game);
     expect_no_answer(sixteenth);
     EXPECT_EQ(sixteenth.console, "");  // the book is not even searched
@@ -143,14 +143,14 @@ TEST_F(BookPlayerTest, ListsAtMostTenCandidates) {
     const c_notatie start;
     const s_answer a = ask(start);
     EXPECT_EQ(a.console, "\na2a3  a2a4  b2b3  b2b4  c2c3  c2c4  d2d3  d2d4  e2e3  e2e4  ");
-    EXPECT_NE(a.reply, legal_move(start, "f3"));
+    EXPECT_NE(a.reply, move_named(start, "f3"));
 }
 
 TEST_F(BookPlayerTest, XboardModeShowsNothing) {
     ASSERT_TRUE(load_book_text("1.e4   e5\n"));
+    const c_front_end_guard guard;
     test_output.xboard_mode = true;
     const s_answer a = ask(game_of({"e4"}));
-    test_output.xboard_mode = false;
     EXPECT_EQ(a.status, status_book_move);
     EXPECT_EQ(a.console, "");
 }

@@ -9,8 +9,8 @@ protected:
     static void expect_slot(int line, int ply, const char* from, const char* to, bool avoid = false) {
         const s_book_move& m = book_lines[line].slot[ply];
         EXPECT_FALSE(m.empty()) << "line " << line << " ply " << ply;
-        EXPECT_EQ(m.from(), sq(from)) << "line " << line << " ply " << ply;
-        EXPECT_EQ(m.destination, sq(to)) << "line " << line << " ply " << ply;
+        EXPECT_EQ(m.from(), square_named(from)) << "line " << line << " ply " << ply;
+        EXPECT_EQ(m.destination, square_named(to)) << "line " << line << " ply " << ply;
         EXPECT_EQ(m.avoid(), avoid) << "line " << line << " ply " << ply;
     }
     static void expect_empty_from(int line, int ply) {
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"AmbiguousMove", "1.Nf3  Nf6  2.Nd2\n"},
         RejectCase{"SixteenthField", book_line({"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6",
                                                 "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8"})}),
-    [](const testing::TestParamInfo<RejectCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RejectCase>& reject_case) { return reject_case.param.name; });
 
 TEST_F(BookLoaderTest, FifteenPliesAreAccepted) {
     ASSERT_TRUE(load_book_text(book_line({"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6",

@@ -15,27 +15,27 @@ protected:
 
 TEST_F(BookNarrowTest, FindsTheRangeOfAMovePlyByPly) {
     u16 lo = 0, hi = 2;
-    ASSERT_TRUE(book_narrow(lo, hi, 0, sq("e2"), sq("e4")));
+    ASSERT_TRUE(book_narrow(lo, hi, 0, square_named("e2"), square_named("e4")));
     EXPECT_EQ(lo, 1);
     EXPECT_EQ(hi, 2);
     u16 lo2 = lo, hi2 = hi;
-    EXPECT_FALSE(book_narrow(lo2, hi2, 1, sq("g8"), sq("f6")));
-    ASSERT_TRUE(book_narrow(lo, hi, 1, sq("e7"), sq("e5")));
+    EXPECT_FALSE(book_narrow(lo2, hi2, 1, square_named("g8"), square_named("f6")));
+    ASSERT_TRUE(book_narrow(lo, hi, 1, square_named("e7"), square_named("e5")));
     EXPECT_EQ(lo, 2);
     EXPECT_EQ(hi, 2);
 }
 
 TEST_F(BookNarrowTest, PlyZeroStartsFromTheWholeBook) {
     u16 lo = 2, hi = 2;
-    ASSERT_TRUE(book_narrow(lo, hi, 0, sq("d2"), sq("d4")));
+    ASSERT_TRUE(book_narrow(lo, hi, 0, square_named("d2"), square_named("d4")));
     EXPECT_EQ(lo, 0);
     EXPECT_EQ(hi, 0);
-    EXPECT_FALSE(book_narrow(lo, hi, 0, sq("c2"), sq("c4")));
+    EXPECT_FALSE(book_narrow(lo, hi, 0, square_named("c2"), square_named("c4")));
 }
 
 TEST_F(BookNarrowTest, ComparesTheOriginWithoutTheAvoidMark) {
     u16 lo = 0, hi = 2;
-    ASSERT_TRUE(book_narrow(lo, hi, 0, sq("e2") | book_avoid_bit, sq("e4")));
+    ASSERT_TRUE(book_narrow(lo, hi, 0, square_named("e2") | book_avoid_bit, square_named("e4")));
     EXPECT_EQ(lo, 1);
     EXPECT_EQ(hi, 2);
 }
@@ -47,7 +47,7 @@ TEST_F(BookNarrowTest, RefusesABadRangeOrPlyWithoutChangingIt) {
     };
     for (Case c : {Case{2, 1, 1}, Case{0, 3, 1}, Case{3, 3, 1}, Case{0, 2, book_slots}}) {
         u16 lo = c.lo, hi = c.hi;
-        EXPECT_FALSE(book_narrow(lo, hi, c.ply, sq("e7"), sq("e5")));
+        EXPECT_FALSE(book_narrow(lo, hi, c.ply, square_named("e7"), square_named("e5")));
         EXPECT_EQ(lo, c.lo);
         EXPECT_EQ(hi, c.hi);
     }
@@ -55,13 +55,13 @@ TEST_F(BookNarrowTest, RefusesABadRangeOrPlyWithoutChangingIt) {
 
 TEST_F(BookTest, NarrowingAnEmptyBookFails) {
     u16 lo = 0, hi = 0;
-    EXPECT_FALSE(book_narrow(lo, hi, 0, sq("e2"), sq("e4")));
+    EXPECT_FALSE(book_narrow(lo, hi, 0, square_named("e2"), square_named("e4")));
 }
 
 TEST(BookOrder, EmptySlotSortsAfterMovesAndTheDifferenceDecides) {
     s_book_line shorter, longer;
-    shorter.slot[0] = longer.slot[0] = s_book_move{sq("e2"), sq("e4")};
-    longer.slot[1] = s_book_move{static_cast<u8>(sq("e7") | book_avoid_bit), sq("e5")};
+    shorter.slot[0] = longer.slot[0] = s_book_move{square_named("e2"), square_named("e4")};
+    longer.slot[1] = s_book_move{static_cast<u8>(square_named("e7") | book_avoid_bit), square_named("e5")};
     EXPECT_EQ(compare_book_lines(&longer, &shorter), book_key(longer.slot[1]) - book_key(shorter.slot[1]));
     EXPECT_LT(compare_book_lines(&longer, &shorter), 0);
     EXPECT_GT(compare_book_lines(&shorter, &longer), 0);

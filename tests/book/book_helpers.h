@@ -17,10 +17,10 @@
 #include "book/boek_lezer.h"
 #include "game/game_record.h"
 #include "notation/parse.h"
+#include "support/output_capture.h"
+#include "support/positions.h"
 
 namespace book_test {
-
-inline Square sq(const char* name) { return static_cast<Square>(make_square(name[0] - 'a', name[1] - '1')); }
 
 // One book line in the fixed columns: move numbers, then each field padded to 5.
 inline std::string book_line(std::initializer_list<const char*> fields) {
@@ -47,8 +47,8 @@ inline bool load_book_text(const std::string& text) {
     return load_book(write_temp_file("book_under_test", text).c_str());
 }
 
-// The legal move a text names in the position after the record's moves.
-inline Move legal_move(const c_notatie& record, const char* text) {
+// The legal move a move text names in the position after the record's moves.
+inline Move move_named(const c_notatie& record, const char* text) {
     c_stelling position(record);
     for (int i = 0; i < record.count; ++i) position.make_move(record.moves[i]);
     c_keuze_lijst list(&position);
@@ -66,21 +66,9 @@ inline Move legal_move(const c_notatie& record, const char* text) {
 
 inline c_notatie game_of(std::initializer_list<const char*> moves) {
     c_notatie record;
-    for (const char* text : moves) record.put_move(record.count, legal_move(record, text));
+    for (const char* text : moves) record.put_move(record.count, move_named(record, text));
     return record;
 }
-
-// Standard output captured for the life of the object.
-class c_cout_capture {
-public:
-    c_cout_capture() : saved(std::cout.rdbuf(captured.rdbuf())) {}
-    ~c_cout_capture() { std::cout.rdbuf(saved); }
-    std::string text() const { return captured.str(); }
-
-private:
-    std::ostringstream captured;
-    std::streambuf* saved;
-};
 
 // Every test starts and ends with an empty book.
 class BookTest : public testing::Test {

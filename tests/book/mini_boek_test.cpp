@@ -43,7 +43,7 @@ TEST_F(ShippedBookTest, OpensWithE4D4C4OrNf3) {
         if (!m.avoid()) first_moves.insert({m.from(), m.destination});
     }
     EXPECT_EQ(first_moves, (std::set<std::pair<Square, Square>>{
-                               {sq("e2"), sq("e4")}, {sq("d2"), sq("d4")}, {sq("c2"), sq("c4")}, {sq("g1"), sq("f3")}}));
+                               {square_named("e2"), square_named("e4")}, {square_named("d2"), square_named("d4")}, {square_named("c2"), square_named("c4")}, {square_named("g1"), square_named("f3")}}));
 }
 
 // After every sequence of book moves: the next moves fit the player's lists

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/game_helpers.h"
+#include "support/positions.h"
 
 namespace {
 

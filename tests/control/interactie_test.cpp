@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "driver/console_capture.h"
-#include "driver/fake_engine.h"
-#include "driver/game_helpers.h"
+#include "support/fake_engine.h"
+#include "support/positions.h"
+#include "support/test_front_end.h"
 
 namespace {
 
 class Interactie : public testing::Test {
-   protected:
+protected:
     c_interactie controller{test_output, test_clock};
-    c_clock_guard clocks;
+    c_front_end_guard guard;
     std::string log;
 
     void play(const std::vector<std::string>& moves) {
@@ -314,7 +315,7 @@ TEST_F(Interactie, FullRecordRefusesTheNextMove) {
                                            : "\n  result 1/2-1/2? record full");
         EXPECT_EQ(controller.game.cursor, c_notatie::max_moves);
         EXPECT_EQ(controller.game.count, c_notatie::max_moves);
-        EXPECT_TRUE(same_board_state(controller.game.position, before));
+        EXPECT_EQ(state_difference(controller.game.position, before), "");
         EXPECT_EQ(controller.game.legal_moves.count, 20);
         ASSERT_TRUE(controller.take_back());
         EXPECT_TRUE(controller.play_move(legal_move(controller.game.position, "b8c6")));

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "console_capture.h"
-#include "game_helpers.h"
+#include "support/positions.h"
+#include "support/test_front_end.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ s_read read_one(c_interactie& controller, c_console_capture& console) {
 class CommandReader : public testing::Test {
    protected:
     c_interactie controller{test_output, test_clock};
-    c_clock_guard clocks;
+    c_front_end_guard guard;
 };
 
 struct s_clock_case {

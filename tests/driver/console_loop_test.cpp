@@ -10,8 +10,8 @@
 #include <string>
 
 #include "console_capture.h"
-#include "fake_engine.h"
-#include "game_helpers.h"
+#include "support/fake_engine.h"
+#include "support/positions.h"
 
 namespace {
 

@@ -47,8 +47,8 @@ const s_command_line_case command_line_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(command_line_cases),
-                         [](const testing::TestParamInfo<s_command_line_case>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<s_command_line_case>& command_line) {
+                             return std::string(command_line.param.name);
                          });
 
 const std::string usage_text =

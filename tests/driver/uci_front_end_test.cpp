@@ -6,7 +6,7 @@
 #include <string>
 
 #include "endgame/endgame.h"
-#include "game_helpers.h"
+#include "support/positions.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(UciFrontEnd, BadPositionLinesLeaveTheGameAsItWas) {
     EXPECT_EQ(controller.game.cursor, 3);
     c_stelling expected(static_cast<const c_basis_stelling&>(begin_stelling));
     for (const char* m : {"e2e4", "e7e5", "g1f3"}) expected.make_move(legal_move(expected, m));
-    EXPECT_TRUE(same_board_state(controller.game.position, expected));
+    EXPECT_EQ(state_difference(controller.game.position, expected), "");
 }
 
 TEST(UciFrontEnd, FenPositionKeepsItsHalfMoveClockAndTakesUnderpromotions) {

@@ -1,21 +1,20 @@
 #include "endgame/endgame.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "../eval/fen_position.h"
+#include "support/output_capture.h"
+#include "support/positions.h"
+#include "support/scratch_folder.h"
 #include "support/test_front_end.h"
 #include "table_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr Square square(const char* name) { return static_cast<Square>(make_square(name[0] - 'a', name[1] - '1')); }
 
 const char* const announced_files = "< KaK.ed\n< KbK.ed\n< KcK.ed\n< KdK.ed\n< KRK.ed\n< KQK.ed\n";
 
@@ -26,20 +25,21 @@ i8 stored_answer(int table_class, u32 offset, int side_index) {
 }
 
 // A folder holding copies of the generated files, removed afterwards.
-class table_folder {
+class table_folder : public c_scratch_folder {
 public:
-    table_folder() : path_(fs::temp_directory_path() / ("pawnstorm_tables_" + std::to_string(::getpid()))) {
-        fs::create_directories(path_);
+    table_folder() {
         for (const char* name : {"KaK.ed", "KbK.ed", "KcK.ed", "KdK.ed", "KRK.ed", "KQK.ed"})
-            fs::copy_file(fs::path(BUILD_DIR) / name, path_ / name, fs::copy_options::overwrite_existing);
+            fs::copy_file(fs::path(BUILD_DIR) / name, file(name));
     }
-    ~table_folder() { fs::remove_all(path_); }
-    std::string path() const { return path_.string(); }
-    fs::path file(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
 };
+
+// Loads the tables of a folder; what the loading printed goes to printed.
+bool load_tables_from(const fs::path& folder, std::string& printed) {
+    const c_captured_output captured;
+    const bool ok = load_endgame_tables_from(folder.string(), test_output.console_or_silent());
+    printed = captured.str();
+    return ok;
+}
 
 TEST(EndgameSymmetry, KingSymmetryBringsEveryStrongKingIntoTheTriangle) {
     build_symmetries();
@@ -49,12 +49,12 @@ TEST(EndgameSymmetry, KingSymmetryBringsEveryStrongKingIntoTheTriangle) {
         EXPECT_NE(triangle_index[image], outside_triangle) << sq;
     }
     // The table's choices named in the layout.
-    EXPECT_EQ(king_symmetry[square("h1")], symmetry_files);
-    EXPECT_EQ(symmetry[symmetry_files][square("h1")], square("a1"));
-    EXPECT_EQ(king_symmetry[square("d5")], symmetry_ranks);
-    EXPECT_EQ(symmetry[symmetry_ranks][square("d5")], square("d4"));
-    EXPECT_EQ(king_symmetry[square("e5")], symmetry_a8_h1);
-    EXPECT_EQ(symmetry[symmetry_a8_h1][square("e5")], square("d4"));
+    EXPECT_EQ(king_symmetry[square_named("h1")], symmetry_files);
+    EXPECT_EQ(symmetry[symmetry_files][square_named("h1")], square_named("a1"));
+    EXPECT_EQ(king_symmetry[square_named("d5")], symmetry_ranks);
+    EXPECT_EQ(symmetry[symmetry_ranks][square_named("d5")], square_named("d4"));
+    EXPECT_EQ(king_symmetry[square_named("e5")], symmetry_a8_h1);
+    EXPECT_EQ(symmetry[symmetry_a8_h1][square_named("e5")], square_named("d4"));
 }
 
 TEST(EndgameSymmetry, EachSymmetryIsAPermutationOfTheBoard) {
@@ -64,10 +64,10 @@ TEST(EndgameSymmetry, EachSymmetryIsAPermutationOfTheBoard) {
         for (int sq = 0; sq < 64; ++sq) seen |= u64{1} << symmetry[s][sq];
         EXPECT_EQ(seen, ~u64{0}) << s;
     }
-    EXPECT_EQ(symmetry[symmetry_a1_h8][square("b1")], square("a2"));
-    EXPECT_EQ(symmetry[symmetry_half_turn][square("b1")], square("g8"));
-    EXPECT_EQ(symmetry[symmetry_quarter][square("b1")], square("h2"));
-    EXPECT_EQ(symmetry[symmetry_quarter_back][square("b1")], square("a7"));
+    EXPECT_EQ(symmetry[symmetry_a1_h8][square_named("b1")], square_named("a2"));
+    EXPECT_EQ(symmetry[symmetry_half_turn][square_named("b1")], square_named("g8"));
+    EXPECT_EQ(symmetry[symmetry_quarter][square_named("b1")], square_named("h2"));
+    EXPECT_EQ(symmetry[symmetry_quarter_back][square_named("b1")], square_named("a7"));
 }
 
 TEST(EndgameClassify, ClassesByManAndFile) {
@@ -97,23 +97,23 @@ TEST(EndgameClassify, ClassesByManAndFile) {
     }
     s_endgame_men men;
     ASSERT_TRUE(classify_endgame(position_from_fen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1"), men));
-    EXPECT_EQ(men.white_king, square("e1"));
-    EXPECT_EQ(men.black_king, square("e8"));
-    EXPECT_EQ(men.man, square("a1"));
+    EXPECT_EQ(men.white_king, square_named("e1"));
+    EXPECT_EQ(men.black_king, square_named("e8"));
+    EXPECT_EQ(men.man, square_named("a1"));
     // Without exactly one king of each colour there is nothing to look up.
     c_basis_stelling state;
-    state.board[square("e1")] = make_piece(white, king);
+    state.board[square_named("e1")] = make_piece(white, king);
     EXPECT_FALSE(classify_endgame(state, men));
 }
 
 TEST(EndgameClassify, FlipColoursMirrorsAndExchangesTheKings) {
     build_symmetries();
-    Square strong = square("c6"), weak = square("g2"), man = square("e5");
+    Square strong = square_named("c6"), weak = square_named("g2"), man = square_named("e5");
     int side = 0;
     flip_colours(strong, weak, man, side);
-    EXPECT_EQ(strong, square("g7"));
-    EXPECT_EQ(weak, square("c3"));
-    EXPECT_EQ(man, square("e4"));
+    EXPECT_EQ(strong, square_named("g7"));
+    EXPECT_EQ(weak, square_named("c3"));
+    EXPECT_EQ(man, square_named("e4"));
     EXPECT_EQ(side, 1);
 }
 
@@ -123,24 +123,25 @@ TEST_F(EndgameProbe, LooksUpTheLayoutOffsets) {
     struct offset_case {
         const char* fen;
         int table_class;
-        u32 offset;
+        int offset;
         int side_index;
     } cases[] = {
         // Pawn e4 read as d4 in KdK: king f2 -> c2, king a8 -> h8; rank 4 is block 2.
         {"k7/8/8/8/4P3/8/5K2/8 w - - 0 1", class_pawn_d, 2 * (63 + 64 * (10 + 64 * 2)), 0},
         // Black pawn e5: rank mirror to e4, file mirror to d4; kings exchanged, side inverted.
-        {"8/8/2k5/4p3/8/8/6K1/8 w - - 0 1", class_pawn_d, 1 + 2 * (square("b7") + 64 * (square("f3") + 64 * 2)), 1},
+        {"8/8/2k5/4p3/8/8/6K1/8 w - - 0 1", class_pawn_d, 1 + 2 * (square_named("b7") + 64 * (square_named("f3") + 64 * 2)), 1},
         // Rook with the strong king on h1, d5 and e5.
-        {"8/8/2k5/7R/8/8/8/7K w - - 0 1", class_rook, 2 * (square("f6") + 64 * square("a5")), 0},
-        {"7k/8/8/3K4/8/8/8/R7 b - - 0 1", class_rook, 1 + 2 * (square("h1") + 64 * (square("a8") + 64 * 9)), 1},
-        {"k7/8/8/4K3/8/8/1R6/8 w - - 0 1", class_rook, 2 * (square("a8") + 64 * (square("g7") + 64 * 9)), 0},
+        {"8/8/2k5/7R/8/8/8/7K w - - 0 1", class_rook, 2 * (square_named("f6") + 64 * square_named("a5")), 0},
+        {"7k/8/8/3K4/8/8/8/R7 b - - 0 1", class_rook, 1 + 2 * (square_named("h1") + 64 * (square_named("a8") + 64 * 9)), 1},
+        {"k7/8/8/4K3/8/8/1R6/8 w - - 0 1", class_rook, 2 * (square_named("a8") + 64 * (square_named("g7") + 64 * 9)), 0},
         // A black queen: colours flipped before the king symmetry.
-        {"8/8/8/8/8/8/1q6/K1k5 w - - 0 1", class_queen, 1 + 2 * (square("a1") + 64 * (square("b2") + 64 * 2)), 1},
+        {"8/8/8/8/8/8/1q6/K1k5 w - - 0 1", class_queen, 1 + 2 * (square_named("a1") + 64 * (square_named("b2") + 64 * 2)), 1},
     };
-    EXPECT_EQ(cases[0].offset, 17790u);
-    EXPECT_EQ(cases[1].offset, 19171u);
+    EXPECT_EQ(cases[0].offset, 17790);
+    EXPECT_EQ(cases[1].offset, 19171);
     for (const auto& c : cases)
-        EXPECT_EQ(probe_endgame(position_from_fen(c.fen)), stored_answer(c.table_class, c.offset, c.side_index))
+        EXPECT_EQ(probe_endgame(position_from_fen(c.fen)),
+                  stored_answer(c.table_class, static_cast<u32>(c.offset), c.side_index))
             << c.fen;
 }
 
@@ -190,9 +191,9 @@ TEST_F(EndgameProbe, SymmetricPositionsGiveTheSameAnswer) {
 }
 
 TEST(EndgameLoad, AnnouncesEveryFileInOrder) {
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(load_endgame_tables_from(BUILD_DIR, test_output.console_or_silent()));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), announced_files);
+    std::string printed;
+    EXPECT_TRUE(load_tables_from(BUILD_DIR, printed));
+    EXPECT_EQ(printed, announced_files);
     EXPECT_TRUE(endgame_tables_ok);
     free_endgame_tables();
     EXPECT_FALSE(endgame_tables_ok);
@@ -202,11 +203,15 @@ TEST(EndgameLoad, AnnouncesEveryFileInOrder) {
 TEST(EndgameLoad, ReadsTheWorkingDirectoryQuietlyInXboardMode) {
     const fs::path before = fs::current_path();
     fs::current_path(BUILD_DIR);
+    const c_front_end_guard guard;
     test_output.xboard_mode = true;
-    testing::internal::CaptureStdout();
-    const bool ok = load_endgame_tables(test_output.console_or_silent());
-    const std::string printed = testing::internal::GetCapturedStdout();
-    test_output.xboard_mode = false;
+    bool ok = false;
+    std::string printed;
+    {
+        const c_captured_output captured;
+        ok = load_endgame_tables(test_output.console_or_silent());
+        printed = captured.str();
+    }
     fs::current_path(before);
     EXPECT_TRUE(ok);
     EXPECT_EQ(printed, "");
@@ -219,17 +224,15 @@ TEST(EndgameLoad, OneMissingOrShortFileSwitchesEveryProbeOff) {
                             "4k3/8/8/8/8/8/8/1N2K3 b - - 0 1", "8/1k6/8/8/1P6/3K4/8/8 w - - 0 1"};
     table_folder folder;
     fs::remove(folder.file("KQK.ed"));
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(load_endgame_tables_from(folder.path(), test_output.console_or_silent()));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "< KaK.ed\n< KbK.ed\n< KcK.ed\n< KdK.ed\n< KRK.ed\n");
+    std::string printed;
+    EXPECT_FALSE(load_tables_from(folder.path(), printed));
+    EXPECT_EQ(printed, "< KaK.ed\n< KbK.ed\n< KcK.ed\n< KdK.ed\n< KRK.ed\n");
     EXPECT_FALSE(endgame_tables_ok);
     for (const char* fen : probes) EXPECT_EQ(probe_endgame(position_from_fen(fen)), 0) << fen;
 
     fs::copy_file(fs::path(BUILD_DIR) / "KQK.ed", folder.file("KQK.ed"));
     fs::resize_file(folder.file("KQK.ed"), piece_table_bytes - 1);
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(load_endgame_tables_from(folder.path(), test_output.console_or_silent()));
-    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(load_tables_from(folder.path(), printed));
     for (const char* fen : probes) EXPECT_EQ(probe_endgame(position_from_fen(fen)), 0) << fen;
     free_endgame_tables();
 }
@@ -240,9 +243,8 @@ TEST(EndgameLoad, ALongerFileIsReadUpToItsTableSize) {
         std::ofstream extra(folder.file("KRK.ed"), std::ios::binary | std::ios::app);
         extra << "trailing bytes";
     }
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(load_endgame_tables_from(folder.path(), test_output.console_or_silent()));
-    testing::internal::GetCapturedStdout();
+    std::string printed;
+    EXPECT_TRUE(load_tables_from(folder.path(), printed));
     EXPECT_EQ(probe_endgame(position_from_fen("k6R/8/1K6/8/8/8/8/8 b - - 0 1")), -127);
     free_endgame_tables();
 }

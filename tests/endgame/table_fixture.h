@@ -1,21 +1,9 @@
-// Loads the generated tables from the build folder around a test, quietly.
+// The generated tables loaded around a test, and probe answers read as game
+// results.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "endgame/endgame.h"
-#include "support/test_front_end.h"
-
-class loaded_tables : public testing::Test {
-protected:
-    void SetUp() override {
-        testing::internal::CaptureStdout();
-        const bool ok = load_endgame_tables_from(BUILD_DIR, test_output.console_or_silent());
-        testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(ok) << "generated tables missing in " BUILD_DIR;
-    }
-    void TearDown() override { free_endgame_tables(); }
-};
+#include "support/loaded_tables.h"
 
 // A probe answer read as a game result for the side to move.
 struct s_answer {

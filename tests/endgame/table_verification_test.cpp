@@ -19,7 +19,7 @@ struct s_entry {
 
 s_entry pawn_entry(u32 offset, int file) {
     return {static_cast<int>(offset & 1), static_cast<Square>((offset >> 7) & 63),
-            static_cast<Square>((offset >> 1) & 63), static_cast<Square>(make_square(file, (offset >> 13) + 1))};
+            static_cast<Square>((offset >> 1) & 63), static_cast<Square>(make_square(file, static_cast<int>(offset >> 13) + 1))};
 }
 
 s_entry piece_entry(u32 offset) {

@@ -6,17 +6,15 @@
 #include <vector>
 
 #include "eval/eval_tables.h"
-#include "fen_position.h"
 #include "eval/pawn_terms.h"
 #include "eval/piece_terms.h"
+#include "support/positions.h"
 
 namespace {
 
 const std::string start_fen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 i16 evaluate_fen(const std::string& fen, i16 balance = 0) { return evaluate(position_from_fen(fen), balance); }
-
-constexpr Square square(const char* name) { return static_cast<Square>(make_square(name[0] - 'a', name[1] - '1')); }
 
 TEST(Evaluate, StartPositionIsZeroForEitherSide) {
     EXPECT_EQ(evaluate_fen(start_fen), 0);
@@ -50,7 +48,7 @@ TEST(Evaluate, ColourMirrorGivesTheSameScore) {
     for (const auto& fen : fens) {
         c_stelling pos = position_from_fen(fen);
         c_stelling mirror = colour_mirror(pos);
-        for (i16 balance : {0, 1, -3})
+        for (const i16 balance : {i16{0}, i16{1}, i16{-3}})
             EXPECT_EQ(evaluate(pos, balance), evaluate(mirror, balance)) << fen << " balance " << balance;
     }
 }
@@ -84,8 +82,8 @@ TEST(Evaluate, LoneKingsCentralisationAndMissingPawns) {
 
 TEST(Evaluate, SupportedPassedPawn) {
     c_stelling pos = position_from_fen("k7/8/8/4P3/3P4/8/8/7K w - - 0 1");
-    EXPECT_EQ(evaluate_pawn(pos, white, square("e5")), 4 * 2 + (10 + 5) * 3);
-    EXPECT_EQ(evaluate_pawn(pos, white, square("d4")), 4 * 3 - 12 + 4 * 3);
+    EXPECT_EQ(evaluate_pawn(pos, white, square_named("e5")), 4 * 2 + (10 + 5) * 3);
+    EXPECT_EQ(evaluate_pawn(pos, white, square_named("d4")), 4 * 3 - 12 + 4 * 3);
     // 53 + 12, kings (0 - 2) x 5 each, two pawns -25 against none -100.
     EXPECT_EQ(evaluate(pos, 0), 53 + 12 - 10 - 25 + 10 + 100);
 }
@@ -113,14 +111,14 @@ TEST(Evaluate, PawnTermCases) {
     };
     for (const auto& c : cases) {
         c_stelling pos = position_from_fen(c.fen);
-        EXPECT_EQ(evaluate_pawn(pos, c.colour, square(c.square)), c.expected) << c.fen;
+        EXPECT_EQ(evaluate_pawn(pos, c.colour, square_named(c.square)), c.expected) << c.fen;
     }
 }
 
 TEST(Evaluate, DoubledIsolatedPawnsOnOneFile) {
     c_stelling pos = position_from_fen("7k/8/8/8/2P5/2P5/2P5/7K w - - 0 1");
     int pawns = 0;
-    for (const char* sq : {"c2", "c3", "c4"}) pawns += evaluate_pawn(pos, white, square(sq));
+    for (const char* sq : {"c2", "c3", "c4"}) pawns += evaluate_pawn(pos, white, square_named(sq));
     EXPECT_EQ(pawns, -2 + 2 + 8);
     // Doubled 40 plus isolated 2 x 40; three pawns -12, kings -10 each, black -100.
     EXPECT_EQ(evaluate(pos, 0), pawns - 10 - 12 - 3 * 40 + 10 + 100);
@@ -170,7 +168,7 @@ TEST(EvaluateTerms, PawnThreats) {
     };
     for (const auto& c : cases) {
         c_stelling pos = position_from_fen(c.fen);
-        EXPECT_EQ(pawn_threatened(pos, c.colour, square(c.square)), c.threatened) << c.fen;
+        EXPECT_EQ(pawn_threatened(pos, c.colour, square_named(c.square)), c.threatened) << c.fen;
     }
 }
 
@@ -193,7 +191,7 @@ TEST(EvaluateTerms, DiagonalFreedom) {
         c_stelling pos = position_from_fen(c.fen);
         diagonal_blocker_sets blockers;
         build_diagonal_blockers(pos, blockers);
-        EXPECT_EQ(diagonal_freedom(blockers, white, square(c.square)), c.freedom) << c.fen;
+        EXPECT_EQ(diagonal_freedom(blockers, white, square_named(c.square)), c.freedom) << c.fen;
     }
 }
 
@@ -214,7 +212,7 @@ TEST(EvaluateTerms, Rooks) {
     };
     for (const auto& c : cases) {
         c_stelling pos = position_from_fen(c.fen);
-        EXPECT_EQ(evaluate_rook(pos, white, square(c.square)), c.score) << c.fen;
+        EXPECT_EQ(evaluate_rook(pos, white, square_named(c.square)), c.score) << c.fen;
     }
 }
 

@@ -1,36 +1,30 @@
-// Shared by the file tests: a fresh working folder per test, files written
-// and read byte for byte, and standard output captured as text.
+// Shared by the file tests: a fresh working folder per test, and files
+// written and read byte for byte.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "support/test_front_end.h"
 #include "game/game_record.h"
+#include "support/output_capture.h"
+#include "support/positions.h"
+#include "support/scratch_folder.h"
+#include "support/test_front_end.h"
 
 // Every test runs in an empty folder of its own, so that file names in the
-// expected texts stay short.
+// expected texts stay short, and in console mode.
 class c_file_test : public testing::Test {
 protected:
     void SetUp() override {
-        home = std::filesystem::current_path();
-        char pattern[] = "/tmp/pawnstorm_files_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        std::filesystem::current_path(folder);
+        std::filesystem::current_path(folder.path());
         test_output.xboard_mode = false;
     }
-    void TearDown() override {
-        test_output.xboard_mode = false;
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::current_path(home); }
 
     static void write_file(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
@@ -42,22 +36,9 @@ protected:
         return text.str();
     }
 
-    std::filesystem::path home;
-    std::filesystem::path folder;
-};
-
-// Standard output is collected while the object lives.
-class c_captured_output {
-public:
-    c_captured_output() : saved(std::cout.rdbuf(text.rdbuf())) {}
-    ~c_captured_output() { std::cout.rdbuf(saved); }
-    c_captured_output(const c_captured_output&) = delete;
-    c_captured_output& operator=(const c_captured_output&) = delete;
-    std::string str() const { return text.str(); }
-
-private:
-    std::ostringstream text;
-    std::streambuf* saved;
+    const c_front_end_guard guard;
+    const std::filesystem::path home = std::filesystem::current_path();
+    const c_scratch_folder folder;
 };
 
 // The moves of a record as one comparable list of 32-bit words.

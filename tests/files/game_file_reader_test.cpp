@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/game_helpers.h"
 #include "file_test_support.h"
 #include "files/game_file.h"
 #include "notation/print.h"
@@ -310,7 +309,7 @@ TEST_F(GameFileReader, StartsFromTheFenPosition) {
     const std::string fen = "4k3/8/8/8/8/8/8/4K2R w K - 0 1";
     ASSERT_EQ(read_text("[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n1. O-O Kd7 2. Rd1+ *", false), game_file_read) << output;
     EXPECT_EQ(delivered(), "O-O Kd7 Rd1+");
-    EXPECT_TRUE(same_board_state(record, state_from_fen(fen)));
+    EXPECT_EQ(state_difference(record, state_from_fen(fen)), "");
 
     ASSERT_EQ(read_text("[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 12\"]\n12... Kd7 13. e4 1/2-1/2", false), game_file_read);
     EXPECT_EQ(delivered(), "Kd7 e4");
@@ -324,7 +323,7 @@ TEST_F(GameFileReader, StartsFromTheFenPosition) {
     // A set-up game without moves is a game too; the next game starts afresh.
     ASSERT_EQ(read_text("[FEN \"" + fen + "\"]\n", false), game_file_read);
     EXPECT_EQ(record.count, 0);
-    EXPECT_TRUE(same_board_state(record, state_from_fen(fen)));
+    EXPECT_EQ(state_difference(record, state_from_fen(fen)), "");
     ASSERT_EQ(read_text("[FEN \"" + fen + "\"] 1. Rh8+ 1-0 1. e4 *", false), game_file_read);
     EXPECT_EQ(delivered(), "e4");
     EXPECT_FALSE(record.set_up());

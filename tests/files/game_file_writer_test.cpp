@@ -1,7 +1,6 @@
 #include <string>
 
 #include "board/fen.h"
-#include "driver/game_helpers.h"
 #include "file_test_support.h"
 #include "files/game_file.h"
 #include "files/random_game.h"
@@ -31,7 +30,7 @@ std::vector<u32> words_without_no_reply(const c_notatie& record) {
     std::vector<u32> words;
     for (int i = 0; i < record.count; ++i) {
         Move m = record.moves[i];
-        m.flags &= ~flag_no_reply;
+        m.flags = static_cast<u8>(m.flags & ~flag_no_reply);
         words.push_back(m.value());
     }
     return words;
@@ -177,7 +176,7 @@ TEST_F(GameFileWriter, SetUpGamesCarryTheirPositionAndReadBackAsThemselves) {
         c_notatie back;
         int result = -1;
         load("s", back, result);
-        EXPECT_TRUE(same_board_state(back, game));
+        EXPECT_EQ(state_difference(back, game), "");
         EXPECT_EQ(words_without_no_reply(back), words_without_no_reply(game));
         EXPECT_EQ(result, result_none);
     }
@@ -233,7 +232,7 @@ TEST_F(GameFileWriter, PgnExportReadsBackInLinesOf80) {
         c_notatie back;
         int read_result = -1;
         load("p.pgn", back, read_result);
-        EXPECT_TRUE(same_board_state(back, game));
+        EXPECT_EQ(state_difference(back, game), "");
         EXPECT_EQ(words_without_no_reply(back), words_without_no_reply(game));
         EXPECT_EQ(read_result, result);
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/game_helpers.h"
 #include "notation/print.h"
+#include "support/positions.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(Partij, UndoAndRedoStopAtTheEnds) {
     EXPECT_TRUE(game.undo());
     EXPECT_TRUE(game.undo());
     EXPECT_FALSE(game.undo());
-    EXPECT_TRUE(same_board_state(game.position, begin_stelling));
+    EXPECT_EQ(state_difference(game.position, begin_stelling), "");
     EXPECT_EQ(game.count, 2);
     EXPECT_TRUE(game.redo(m));
     EXPECT_TRUE(game.redo(m));
@@ -93,15 +93,15 @@ TEST(Partij, UndoRedoRoundTrip) {
         play(game, {text});
         seen.push_back(game.position);
     }
-    for (int i = static_cast<int>(moves.size()) - 1; i >= 0; --i) {
+    for (std::size_t i = moves.size(); i-- > 0;) {
         ASSERT_TRUE(game.undo());
-        EXPECT_TRUE(same_board_state(game.position, seen[i])) << "after undo to " << i;
+        EXPECT_EQ(state_difference(game.position, seen[i]), "") << "after undo to " << i;
         EXPECT_EQ(game.position.hash_key, seen[i].hash_key) << i;
     }
     Move m;
     for (std::size_t i = 1; i < seen.size(); ++i) {
         ASSERT_TRUE(game.redo(m));
-        EXPECT_TRUE(same_board_state(game.position, seen[i])) << "after redo to " << i;
+        EXPECT_EQ(state_difference(game.position, seen[i]), "") << "after redo to " << i;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(Partij, UndoOfTheFirstMoveRestoresTheStartEnPassantSquare) {
     play(game, {"e5d6"});
     EXPECT_EQ(game.position.board[square_named("d5")], empty);
     ASSERT_TRUE(game.undo());
-    EXPECT_TRUE(same_board_state(game.position, start));
+    EXPECT_EQ(state_difference(game.position, start), "");
     EXPECT_EQ(game.position.hash_key, c_stelling(start).hash_key);
 }
 
@@ -135,13 +135,13 @@ TEST(Partij, LoadRecordReplaysEveryMove) {
     game.load_record(empty_game);
     EXPECT_EQ(game.cursor, 0);
     EXPECT_EQ(game.count, 0);
-    EXPECT_TRUE(same_board_state(game.position, empty_game.position));
+    EXPECT_EQ(state_difference(game.position, empty_game.position), "");
 
     c_partij played;
     play(played, {"d2d4", "d7d5", "c2c4"});
     game.load_record(played);
     EXPECT_EQ(game.cursor, 3);
-    EXPECT_TRUE(same_board_state(game.position, played.position));
+    EXPECT_EQ(state_difference(game.position, played.position), "");
     EXPECT_EQ(game.position.hash_key, played.position.hash_key);
 }
 
@@ -160,7 +160,7 @@ TEST(Partij, NewMoveAfterUndoReplacesTheRest) {
 // Knights out and back: 500 legal half-moves fill the record.
 void fill_record(c_partij& game) {
     const std::vector<std::string> cycle = {"g1f3", "g8f6", "f3g1", "f6g8"};
-    for (int i = 0; i < c_notatie::max_moves; ++i) play(game, {cycle[i % cycle.size()]});
+    for (std::size_t i = 0; i < c_notatie::max_moves; ++i) play(game, {cycle[i % cycle.size()]});
 }
 
 TEST(Partij, FullRecordRefusesAMoveAndStaysConsistent) {
@@ -171,7 +171,7 @@ TEST(Partij, FullRecordRefusesAMoveAndStaysConsistent) {
     EXPECT_FALSE(game.append_move(legal_move(game.position, "g1f3")));
     EXPECT_EQ(game.cursor, c_notatie::max_moves);
     EXPECT_EQ(game.count, c_notatie::max_moves);
-    EXPECT_TRUE(same_board_state(game.position, before));
+    EXPECT_EQ(state_difference(game.position, before), "");
     ASSERT_TRUE(game.undo());
     EXPECT_TRUE(game.append_move(legal_move(game.position, "b8c6")));
     EXPECT_EQ(game.count, c_notatie::max_moves);

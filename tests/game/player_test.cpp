@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/game_helpers.h"
+#include "support/positions.h"
 
 namespace {
 

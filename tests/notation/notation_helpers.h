@@ -7,34 +7,28 @@
 #include <sstream>
 #include <string>
 
-#include "board/fen.h"
 #include "board/keuze_lijst.h"
 #include "notation/parse.h"
 #include "notation/print.h"
+#include "support/positions.h"
 
 namespace notation_test {
 
 constexpr const char* start_fen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
-inline Square sq(const char* name) { return static_cast<Square>(make_square(name[0] - 'a', name[1] - '1')); }
 
 // A position with its filled legal-move list.
 struct Position {
     c_stelling position;
     std::unique_ptr<c_keuze_lijst> list;
 
-    explicit Position(const std::string& fen) {
-        c_basis_stelling state;
-        std::string error;
-        EXPECT_TRUE(read_fen(fen, state, error)) << fen << ": " << error;
-        position = state;
+    explicit Position(const std::string& fen) : position(position_from_fen(fen)) {
         list = std::make_unique<c_keuze_lijst>(&position);
         list->fill();
     }
     // The legal move from -> to (promotion index when given); fails the test when absent.
     Move find(const char* from, const char* to, int promotion_index = -1) const {
         for (const Move& m : *list)
-            if (m.from == sq(from) && m.to == sq(to) &&
+            if (m.from == square_named(from) && m.to == square_named(to) &&
                 (promotion_index < 0 || !m.is_promotion() || m.promotion_index() == promotion_index))
                 return m;
         ADD_FAILURE() << "no legal move " << from << to;

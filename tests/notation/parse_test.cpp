@@ -142,8 +142,8 @@ TEST(ParseMove, TableOfTextsMatchesTheLegalMove) {
             continue;
         }
         ASSERT_TRUE(m.has_value()) << c.text << " in " << c.fen;
-        EXPECT_EQ(m->from, sq(c.from)) << c.text;
-        EXPECT_EQ(m->to, sq(c.to)) << c.text;
+        EXPECT_EQ(m->from, square_named(c.from)) << c.text;
+        EXPECT_EQ(m->to, square_named(c.to)) << c.text;
         if (c.promotion_index >= 0) {
             EXPECT_TRUE(m->is_promotion()) << c.text;
             EXPECT_EQ(m->promotion_index(), c.promotion_index) << c.text;
@@ -187,7 +187,7 @@ TEST(ParseMove, ParsedFieldsOfTheEdgeCases) {
         EXPECT_EQ(p->piece, c.piece) << c.text;
         EXPECT_EQ(p->origin_mask, c.mask) << c.text;
         EXPECT_EQ(p->origin_bits, c.bits) << c.text;
-        EXPECT_EQ(p->destination, sq(c.destination)) << c.text;
+        EXPECT_EQ(p->destination, square_named(c.destination)) << c.text;
         EXPECT_EQ(p->promotion, c.promotion) << c.text;
     }
 }
@@ -217,7 +217,7 @@ TEST(ParseMove, TextLongerThan39CharactersIsCut) {
     ASSERT_EQ(fits.size(), 39u);
     auto p = parse(fits);
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->destination, sq("e4"));
+    EXPECT_EQ(p->destination, square_named("e4"));
     // One more character in front: the 4 is byte 39 and is cut off.
     EXPECT_FALSE(parse("z" + fits).has_value());
     // The same text when the 40 bytes are copied with no terminator.
@@ -245,7 +245,7 @@ TEST(ParseMove, AnyByteIsSafe) {
     EXPECT_FALSE(parse("e\xff" "4").has_value());
     auto p = parse("\xff" "e4");  // the byte before the move is not examined
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->destination, sq("e4"));
+    EXPECT_EQ(p->destination, square_named("e4"));
     EXPECT_FALSE(parse("\xff" "O-O").has_value());
     auto castle = parse("O-O\xff");
     ASSERT_TRUE(castle.has_value());
@@ -277,7 +277,7 @@ TEST(ParsePlacement, PiecesAndPawns) {
         }
         ASSERT_EQ(result, 0) << c.text;
         EXPECT_EQ(type, c.type) << c.text;
-        EXPECT_EQ(square, sq(c.square)) << c.text;
+        EXPECT_EQ(square, square_named(c.square)) << c.text;
     }
 }
 
@@ -291,5 +291,5 @@ TEST(MatchMove, CountsAllFittingMovesAndKeepsTheIndexOnFailure) {
     EXPECT_FALSE(match_move(s.list->moves, 0, *p, index));
     auto q = parse("Nbd2");
     ASSERT_TRUE(match_move(s.list->moves, s.list->count, *q, index));
-    EXPECT_EQ(s.list->moves[index].from, sq("b1"));
+    EXPECT_EQ(s.list->moves[index].from, square_named("b1"));
 }

@@ -110,8 +110,8 @@ TEST(PrintMove, ShortFormUsesTheGivenLetters) {
 
 TEST(PrintMove, ColumnFormShowsOnlyTheFileWhenBothFlagsAreSet) {
     Move m{};
-    m.from = sq("d1");
-    m.to = sq("a4");
+    m.from = square_named("d1");
+    m.to = square_named("a4");
     m.kind = queen;
     m.flags = flag_show_file | flag_show_rank | flag_check;
     EXPECT_EQ(column_form(m), "Qda4");
@@ -254,8 +254,8 @@ TEST(MarkDisambiguation, SingleMovesPawnsAndKingsKeepTheirFlags) {
     EXPECT_EQ(e8.flags & (flag_show_file | flag_show_rank), 0);
     // A move not in the list counts 0.
     Move none{};
-    none.from = sq("a1");
-    none.to = sq("a8");
+    none.from = square_named("a1");
+    none.to = square_named("a8");
     none.kind = rook;
     EXPECT_EQ(mark_disambiguation(s.list->moves, s.list->count, none), 0);
 }

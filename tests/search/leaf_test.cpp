@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../endgame/table_fixture.h"
-#include "../eval/fen_position.h"
 #include "eval/evaluate.h"
+#include "support/loaded_tables.h"
+#include "support/positions.h"
 
 namespace {
 

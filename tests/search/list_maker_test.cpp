@@ -2,15 +2,21 @@
 
 namespace {
 
+using c_lijst_maker = c_zwerk_engine::c_lijst_maker;
+
+// A list maker of its own on a position, as the search player keeps one.
 class ListMaker : public testing::Test {
-   protected:
-    std::unique_ptr<c_zwerk_engine> engine;
-    s_ply* list = nullptr;
+protected:
+    std::unique_ptr<c_stelling> position;
+    std::unique_ptr<c_lijst_maker> maker;
+    std::unique_ptr<s_ply> list = std::make_unique<s_ply>();
+    s_material material;
 
     void build(const char* fen, u8 captures_only = 0) {
-        engine = engine_on(fen);
-        list = &engine->plies[2];
-        engine->maker.build_list(*list, engine->material, captures_only);
+        position = std::make_unique<c_stelling>(static_cast<const c_basis_stelling&>(game_from_fen(fen)));
+        maker = std::make_unique<c_lijst_maker>(position.get());
+        material = material_init(*position);
+        maker->build_list(*list, material, captures_only);
     }
     const s_list_entry& entry(const char* from, const char* to, u8 promotion_index = 0) const {
         u8 index = 0;
@@ -19,7 +25,7 @@ class ListMaker : public testing::Test {
         return list->moves[index];
     }
     s_score score_of(const char* from, const char* to) const {
-        return engine->maker.scores[&entry(from, to) - list->moves];
+        return maker->scores[&entry(from, to) - list->moves];
     }
 };
 
@@ -31,11 +37,11 @@ TEST_F(ListMaker, StartPositionKnightsBeforePawns) {
         const s_list_entry& e = list->moves[i];
         EXPECT_EQ(e.key, key_quiet);
         EXPECT_EQ(e.flags, 0);
-        const s_score s = engine->maker.scores[i];
+        const s_score s = maker->scores[i];
         EXPECT_EQ(s.major, 0);
         EXPECT_EQ(s.minor, e.move.moving_type() == knight ? 0 : 3);
     }
-    sort_by_key(*list, engine->maker.scores);
+    sort_by_key(*list, maker->scores);
     u8 i;
     for (int k = 0; k < 4; ++k) {
         ASSERT_TRUE(next_index(*list, i));
@@ -94,10 +100,10 @@ TEST_F(ListMaker, PromotionsWithAndWithoutCapturesOnly) {
         EXPECT_EQ(list->moves[index + k].move.promotion_index(), 3 - k);
         EXPECT_EQ(list->moves[index + k].key, expected_keys[k]);
     }
-    EXPECT_EQ(engine->maker.scores[index].major, -9);
-    EXPECT_EQ(engine->maker.scores[index + 1].major, -5);
-    EXPECT_EQ(engine->maker.scores[index + 3].major, 0);  // king and knight cannot win
-    EXPECT_EQ(engine->maker.scores[index + 3].minor, 0);
+    EXPECT_EQ(maker->scores[index].major, -9);
+    EXPECT_EQ(maker->scores[index + 1].major, -5);
+    EXPECT_EQ(maker->scores[index + 3].major, 0);  // king and knight cannot win
+    EXPECT_EQ(maker->scores[index + 3].minor, 0);
     // A queen promotion key finds the queen, not the knight.
     EXPECT_TRUE(find_move(*list, move_key{square_named("e7"), static_cast<u8>(square_named("e8") | 3 << 6)}, index));
     EXPECT_EQ(list->moves[index].move.promotion_index(), 3);
@@ -110,7 +116,7 @@ TEST_F(ListMaker, InCheckTheListIsComplete) {
     EXPECT_EQ(list->count, 3);  // Kd1, Kxe2, Kf1
     EXPECT_EQ(entry("e1", "d1").key, key_quiet);
     EXPECT_EQ(entry("e1", "d1").move.flags & flag_check, 0);
-    EXPECT_EQ(engine->maker.scores[&entry("e1", "d1") - list->moves].minor, -5);
+    EXPECT_EQ(maker->scores[&entry("e1", "d1") - list->moves].minor, -5);
 }
 
 TEST_F(ListMaker, TwoKnightsOrRooksReachingOneSquareNameTheirOrigin) {
@@ -133,7 +139,7 @@ TEST_F(ListMaker, RebuildKeepsTheSearchedMoves) {
     ASSERT_EQ(list->count, 2);  // exd5 and Qxd5
     list->moves[0].flags |= entry_searched;
     const Move searched = list->moves[0].move;
-    engine->maker.rebuild_list(*list, engine->material);
+    maker->rebuild_list(*list, material);
     EXPECT_EQ(list->captures_only, 0);
     EXPECT_GT(list->count, 2);
     for (int i = 0; i < list->count; ++i)

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../eval/fen_position.h"
 #include "board/keuze_lijst.h"
+#include "support/positions.h"
 
 namespace {
 

@@ -12,12 +12,17 @@ constexpr u64 bench_signature_depth_4 = 250201;
 TEST(SearchBench, SignatureAtDepth4) {
     u64 generated = 0;
     for (const s_bench_position& p : search_bench_positions) {
-        const s_bench_outcome o = bench_search(p.fen, 4);
-        ASSERT_TRUE(o.valid) << p.name;
-        EXPECT_GE(o.status, 7) << p.name;
-        generated += o.counters[0];
+        const std::optional<s_search_result> o = bench_search(p.fen, 4);
+        ASSERT_TRUE(o) << p.name;
+        EXPECT_GE(o->status, status_first_playable) << p.name;
+        generated += o->counters[0];
     }
     EXPECT_EQ(generated, bench_signature_depth_4);
+}
+
+TEST(SearchBench, UnplayablePositionsGiveNoResult) {
+    EXPECT_FALSE(bench_search("not a position", 2));
+    EXPECT_FALSE(bench_search("8/8/8/8/8/8/8/8 w - - 0 1", 2));  // no kings
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "board/keuze_lijst.h"
 #include "search_fixture.h"
+#include "search_probe.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr const char* middlegame = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2B
 
 // Answers the search from a rule that sees the engine.
 class c_rule_stop final : public c_search_stop {
-   public:
+public:
     std::function<e_stop(int)> rule;
     int polls = 0;
     bool fired = false;
@@ -40,22 +41,13 @@ s_answer ask(c_zwerk_engine& engine) {
     return {status, count, count > 0 ? replies[0] : Move{}, captured.str()};
 }
 
-bool is_legal(const c_stelling& position, const Move& m) {
-    c_stelling copy(position);
-    c_keuze_lijst legal(&copy);
-    legal.fill();
-    for (const Move& l : legal)
-        if (l.from == m.from && l.to == m.to && l.promotion_index() == m.promotion_index()) return true;
-    return false;
-}
-
 bool same_move(const Move& a, const Move& b) {
     return a.from == b.from && a.to == b.to && a.promotion_index() == b.promotion_index();
 }
 
 class SearchStop : public testing::Test {
-   protected:
-    c_saved_settings saved;
+protected:
+    c_front_end_guard guard;
     s_clock clock;
     c_rule_stop stop;
     const c_notatie game = game_from_fen(middlegame);
@@ -77,15 +69,16 @@ TEST_F(SearchStop, CutSearchAnswersALegalMoveAndRestoresThePosition) {
         stop.polls = 0;
         stop.rule = [at_poll](int poll) { return poll == at_poll ? e_stop::move_now : e_stop::none; };
         auto e = engine();
-        const u32 key = e->position.hash_key;
-        const i16 balance = e->material.balance;
+        const c_search_probe probe(*e);
+        const u32 key = probe.position().hash_key;
+        const i16 balance = probe.material().balance;
         const s_answer answer = ask(*e);
         EXPECT_EQ(answer.status, status_limit_reached) << at_poll;
         ASSERT_GT(answer.count, 0) << at_poll;
-        EXPECT_TRUE(is_legal(e->position, answer.first)) << at_poll;
-        EXPECT_EQ(e->position.hash_key, key) << at_poll;
-        EXPECT_EQ(e->material.balance, balance) << at_poll;
-        EXPECT_EQ(e->line.count, 0) << at_poll;
+        EXPECT_TRUE(is_legal_move(probe.position(), answer.first)) << at_poll;
+        EXPECT_EQ(probe.position().hash_key, key) << at_poll;
+        EXPECT_EQ(probe.material().balance, balance) << at_poll;
+        EXPECT_EQ(probe.line_count(), 0) << at_poll;
         EXPECT_NE(answer.output.find("|C|"), std::string::npos) << at_poll;
     }
 }
@@ -94,11 +87,12 @@ TEST_F(SearchStop, CutSearchAnswersALegalMoveAndRestoresThePosition) {
 TEST_F(SearchStop, DeadlineCutsTheSearch) {
     clock.move_time_ms = 1;  // the least search: 2 ms
     auto e = std::make_unique<c_zwerk_engine>(game, test_output, &clock);
+    const c_search_probe probe(*e);
     const s_answer answer = ask(*e);
     EXPECT_EQ(answer.status, status_limit_reached);
     ASSERT_GT(answer.count, 0);
-    EXPECT_TRUE(is_legal(e->position, answer.first));
-    EXPECT_EQ(e->deadline_ms - e->start_clock, 2);
+    EXPECT_TRUE(is_legal_move(probe.position(), answer.first));
+    EXPECT_EQ(probe.deadline_ms() - probe.start_clock(), 2);
 }
 
 // Cut before the first root move of an iteration is done: the move of the
@@ -111,7 +105,7 @@ TEST_F(SearchStop, CutIterationKeepsTheLastCompleteIterationsMove) {
 
     c_zwerk_engine* watched = nullptr;
     stop.rule = [&watched](int) {
-        const s_ply& root = watched->plies[root_ply];
+        const s_ply& root = c_search_probe(*watched).root();
         return root.depth == 4 && root.best_index == no_index ? e_stop::move_now : e_stop::none;
     };
     auto e = engine();
@@ -127,7 +121,7 @@ TEST_F(SearchStop, CutIterationPlaysABetterMoveItHasProved) {
     c_zwerk_engine* watched = nullptr;
     Move proved{};
     stop.rule = [&watched, &proved](int) {
-        const s_ply& root = watched->plies[root_ply];
+        const s_ply& root = c_search_probe(*watched).root();
         if (root.depth < 2 || root.best_index == no_index || root.best_index == root.order[0]) return e_stop::none;
         proved = root.moves[root.best_index].move;
         return e_stop::move_now;
@@ -143,18 +137,20 @@ TEST_F(SearchStop, CutIterationPlaysABetterMoveItHasProved) {
 TEST_F(SearchStop, AbandonedSearchAnswersNothing) {
     stop.rule = [](int poll) { return poll == 3 ? e_stop::abandon : e_stop::none; };
     auto e = engine();
-    const u32 key = e->position.hash_key;
+    const c_search_probe probe(*e);
+    const u32 key = probe.position().hash_key;
     const s_answer answer = ask(*e);
     EXPECT_EQ(answer.status, status_no_answer);
     EXPECT_EQ(answer.count, 0);
-    EXPECT_EQ(e->result, 0);
-    EXPECT_EQ(e->position.hash_key, key);
+    EXPECT_EQ(probe.status(), 0);
+    EXPECT_EQ(e->last_search().status, status_no_answer);
+    EXPECT_EQ(probe.position().hash_key, key);
 
     stop.rule = [](int) { return e_stop::none; };
     e->use_fixed_depth(2);
     const s_answer again = ask(*e);
     EXPECT_EQ(again.status, status_limit_reached);
-    EXPECT_TRUE(is_legal(e->position, again.first));
+    EXPECT_TRUE(is_legal_move(probe.position(), again.first));
 }
 
 // "sd": no iteration beyond the depth limit, however much time is left.
@@ -175,8 +171,9 @@ TEST_F(SearchStop, MoveTimeIsTheDeadline) {
     clock.depth_limit = 1;
     auto e = engine();
     ask(*e);
-    EXPECT_EQ(e->deadline_ms - e->start_clock, 900);
-    EXPECT_TRUE(e->deadline_set);
+    const c_search_probe probe(*e);
+    EXPECT_EQ(probe.deadline_ms() - probe.start_clock(), 900);
+    EXPECT_TRUE(probe.deadline_set());
 }
 
 // A node limit cuts the search once that many moves are generated.
@@ -187,7 +184,7 @@ TEST_F(SearchStop, NodeLimitCutsTheSearch) {
     const s_answer answer = ask(*e);
     EXPECT_EQ(answer.status, status_limit_reached);
     EXPECT_NE(answer.output.find("|C|"), std::string::npos);
-    EXPECT_LT(e->counters[0], 40000u);
+    EXPECT_LT(e->last_search().counters[0], 40000u);
 }
 
 // The budget line shows the moves to go of a 40-move session counting down.

@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "board/fen.h"
+#include "support/positions.h"
 
 namespace {
 
-c_basis_stelling state_of(const char* fen) {
-    c_basis_stelling state;
-    std::string error;
-    EXPECT_TRUE(read_fen(fen, state, error)) << error;
-    return state;
-}
-
 TEST(TimeControl, MovesToGoFollowsThePieces) {
     EXPECT_EQ(moves_to_go(begin_stelling), 100u);
-    EXPECT_EQ(moves_to_go(state_of("4k3/pppp4/8/8/8/8/PPPP4/4K3 w - - 0 1")), 50u);
-    EXPECT_EQ(moves_to_go(state_of("4k3/8/8/8/8/8/8/4KQ2 w - - 0 1")), 75u);
-    EXPECT_EQ(moves_to_go(state_of("4k1n1/8/8/8/8/8/8/4KQ2 w - - 0 1")), 100u);
+    EXPECT_EQ(moves_to_go(state_from_fen("4k3/pppp4/8/8/8/8/PPPP4/4K3 w - - 0 1")), 50u);
+    EXPECT_EQ(moves_to_go(state_from_fen("4k3/8/8/8/8/8/8/4KQ2 w - - 0 1")), 75u);
+    EXPECT_EQ(moves_to_go(state_from_fen("4k1n1/8/8/8/8/8/8/4KQ2 w - - 0 1")), 100u);
 }
 
 TEST(TimeControl, BudgetSharesTheClockRounded) {

@@ -5,6 +5,7 @@
 #include "board/keuze_lijst.h"
 #include "search/process_clock.h"
 #include "search_fixture.h"
+#include "search_probe.h"
 
 namespace {
 
@@ -14,15 +15,6 @@ std::vector<std::string> lines_of(const std::string& text) {
     std::string line;
     while (std::getline(in, line)) lines.push_back(line);
     return lines;
-}
-
-bool is_legal(const c_stelling& position, const Move& m) {
-    c_stelling copy(position);
-    c_keuze_lijst legal(&copy);
-    legal.fill();
-    for (const Move& l : legal)
-        if (l.from == m.from && l.to == m.to && l.promotion_index() == m.promotion_index()) return true;
-    return false;
 }
 
 // A right-aligned whole number filling the field, blanks before it.
@@ -62,12 +54,18 @@ s_choice choose(c_zwerk_engine& engine, u8 capacity = 255) {
     c_captured_output captured;
     const i32 status = engine.choose_move(replies.data(), count);
     replies.resize(count);
+    // The result the benchmark reads agrees with the choice.
+    const s_search_result& last = engine.last_search();
+    EXPECT_EQ(last.status, status);
+    if (!replies.empty()) {
+        EXPECT_EQ(last.move, replies[0]);
+    }
     return {status, replies, captured.str()};
 }
 
 class SearchPlayer : public testing::Test {
    protected:
-    c_saved_settings saved;
+    c_front_end_guard guard;
     void SetUp() override {
         test_output.xboard_mode = false;
         test_output.post_mode = false;
@@ -154,8 +152,9 @@ TEST_F(SearchPlayer, RepeatingMoveIsMarkedAndScoredAsDraw) {
     c_notatie game;
     append_moves(game, {"g1f3", "g8f6", "f3g1"});
     auto engine = engine_on(game);
-    engine->prepare_root();
-    const s_ply& root = engine->plies[root_ply];
+    const c_search_probe probe(*engine);
+    probe.prepare_root();
+    const s_ply& root = probe.root();
     u8 index;
     ASSERT_TRUE(find_move(root, move_key{square_named("f6"), square_named("g8")}, index));
     EXPECT_EQ(root.moves[index].key, key_repetition);
@@ -166,9 +165,8 @@ TEST_F(SearchPlayer, RepeatingMoveIsMarkedAndScoredAsDraw) {
 
     engine->use_fixed_depth(3);
     const s_choice choice = choose(*engine);
-    EXPECT_EQ(engine->root_scores[index].major, 0);
-    EXPECT_EQ(engine->root_scores[index].minor, 0);
-    EXPECT_EQ(engine->result, choice.status);
+    EXPECT_EQ(probe.root_score(index).major, 0);
+    EXPECT_EQ(probe.root_score(index).minor, 0);
     EXPECT_GE(choice.status, status_first_playable);
 }
 
@@ -188,8 +186,9 @@ TEST_F(SearchPlayer, RepetitionNeedsThreeReversibleMoves) {
         c_notatie game;
         append_moves(game, c.moves);
         auto engine = engine_on(game);
-        engine->prepare_root();
-        const s_ply& root = engine->plies[root_ply];
+        const c_search_probe probe(*engine);
+        probe.prepare_root();
+        const s_ply& root = probe.root();
         u8 index;
         ASSERT_TRUE(find_move(root, move_key{square_named(c.from), square_named(c.to)}, index));
         EXPECT_EQ(root.moves[index].key == key_repetition, c.marked) << c.from << c.to;
@@ -201,12 +200,13 @@ TEST_F(SearchPlayer, EnPassantThatExposesTheKingIsNeverAnswered) {
     auto engine = engine_on("8/8/8/KPp4r/8/8/8/7k w - c6 0 2");
     engine->use_fixed_depth(3);
     const s_choice choice = choose(*engine);
-    const s_ply& root = engine->plies[root_ply];
+    const c_search_probe probe(*engine);
+    const s_ply& root = probe.root();
     EXPECT_EQ(root.legal, root.count - 1);
     EXPECT_EQ(choice.replies.size(), static_cast<size_t>(root.legal));
     for (const Move& m : choice.replies) {
         EXPECT_NE(m.captured_type(), en_passant_marker);
-        EXPECT_TRUE(is_legal(engine->position, m));
+        EXPECT_TRUE(is_legal_move(probe.position(), m));
     }
 }
 
@@ -214,12 +214,13 @@ TEST_F(SearchPlayer, StalemateBelowTheRootIsAnExactDraw) {
     auto engine = engine_on("7k/5K2/8/6P1/8/p7/P7/8 w - - 0 1");  // g6 stalemates
     engine->use_fixed_depth(2);
     choose(*engine);
-    const s_ply& root = engine->plies[root_ply];
+    const c_search_probe probe(*engine);
+    const s_ply& root = probe.root();
     u8 index;
     ASSERT_TRUE(find_move(root, move_key{square_named("g5"), square_named("g6")}, index));
     EXPECT_TRUE(root.moves[index].flags & entry_exact);
-    EXPECT_EQ(engine->root_scores[index].major, 0);
-    EXPECT_EQ(engine->root_scores[index].minor, 0);
+    EXPECT_EQ(probe.root_score(index).major, 0);
+    EXPECT_EQ(probe.root_score(index).minor, 0);
 }
 
 struct s_snapshot {
@@ -228,12 +229,12 @@ struct s_snapshot {
     u16 record_count, line_count, irreversible_count;
     std::vector<u32> record_moves;
 
-    explicit s_snapshot(const c_zwerk_engine& e)
-        : position(e.position),
-          material(e.material),
+    explicit s_snapshot(c_zwerk_engine& e)
+        : position(c_search_probe(e).position()),
+          material(c_search_probe(e).material()),
           record_count(e.record.count),
-          line_count(e.line.count),
-          irreversible_count(e.irreversible_count) {
+          line_count(c_search_probe(e).line_count()),
+          irreversible_count(c_search_probe(e).irreversible_count()) {
         for (int j = 0; j < e.record.count; ++j) record_moves.push_back(e.record.moves[j].value());
     }
     void expect_equal(const s_snapshot& o, const Move& m) const {
@@ -260,15 +261,16 @@ TEST_F(SearchPlayer, MoveMadeThenTakenBackRestoresEverything) {
                             "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
                             "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 b kq - 0 1"}) {
         auto engine = engine_on(fen);
+        const c_search_probe probe(*engine);
         const s_snapshot before(*engine);
-        c_stelling root_copy(engine->position);
+        c_stelling root_copy(probe.position());
         c_keuze_lijst moves(&root_copy);
         moves.fill();
         for (const Move& m : moves) {
             ASSERT_TRUE(engine->move_made(m));
             const s_snapshot middle(*engine);
-            EXPECT_EQ(engine->material.balance, material_init(engine->position).balance);
-            c_stelling reply_copy(engine->position);
+            EXPECT_EQ(probe.material().balance, material_init(probe.position()).balance);
+            c_stelling reply_copy(probe.position());
             c_keuze_lijst replies(&reply_copy);
             replies.fill();
             for (const Move& r : replies) {
@@ -291,7 +293,7 @@ TEST_F(SearchPlayer, FollowsTheGameLikeARebuiltPlayer) {
     auto followed = engine_on(start);
     for (int j = 0; j < game.count; ++j) followed->move_made(game.moves[j]);
     s_snapshot(*followed).expect_equal(s_snapshot(*built), game.moves[game.count - 1]);
-    EXPECT_EQ(followed->irreversible_count, 6);
+    EXPECT_EQ(c_search_probe(*followed).irreversible_count(), 6);
 }
 
 TEST_F(SearchPlayer, XboardThinkingLinesOnlyWithPost) {
@@ -316,87 +318,90 @@ TEST_F(SearchPlayer, XboardThinkingLinesOnlyWithPost) {
 class ThinkingLines : public SearchPlayer {
    protected:
     std::unique_ptr<c_zwerk_engine> engine = engine_on(c_notatie());
+    c_search_probe probe{*engine};
     u8 e2e4 = 0;
 
     void SetUp() override {
         SearchPlayer::SetUp();
-        engine->prepare_root();
-        s_ply& root = engine->plies[root_ply];
+        probe.prepare_root();
+        s_ply& root = probe.root();
         ASSERT_TRUE(find_move(root, move_key{square_named("e2"), square_named("e4")}, e2e4));
         root.depth = 3;
         root.best.kind = kind_none;
-        c_stelling after(engine->position);
+        c_stelling after(probe.position());
         after.make_move(root.moves[e2e4].move);
-        Move* pv = engine->plies[2].pv;
+        Move* pv = probe.ply(2).pv;
         pv[2] = make_move_word(after, square_named("e7"), square_named("e5"));
         after.make_move(pv[2]);
         pv[3] = make_move_word(after, square_named("g1"), square_named("f3"));
-        pv[4].from = no_square;
-        engine->counters[0] = 5230;
-        engine->counters[1] = 1200;
-        engine->counters[2] = 450;
-        engine->previous[0] = 5230 - 523;
-        engine->previous[1] = 1200 - 120;
-        engine->previous[2] = 450 - 45;
+        end_pv(pv, 4);
+        u32* counters = probe.counters();
+        u32* previous = probe.previous();
+        counters[0] = 5230;
+        counters[1] = 1200;
+        counters[2] = 450;
+        previous[0] = 5230 - 523;
+        previous[1] = 1200 - 120;
+        previous[2] = 450 - 45;
     }
     std::string report(s_score s) {
         c_captured_output captured;
-        engine->report_root_move(e2e4, s);
+        probe.report_root_move(e2e4, s);
         return captured.str();
     }
 };
 
 TEST_F(ThinkingLines, RootMoveLine) {
     EXPECT_EQ(report({0, 12}), "\n 3|h| 523 | 120 |  45 | 0+012|  e4   e5  Nf3 ");
-    EXPECT_EQ(engine->previous[0], 5230u);
-    EXPECT_EQ(engine->root_replies[e2e4].from, square_named("e7"));
+    EXPECT_EQ(probe.previous()[0], 5230u);
+    EXPECT_EQ(probe.root_reply(e2e4).from, square_named("e7"));
     // Shown again only when it is better, or equal after the first iteration.
-    engine->plies[root_ply].best = s_result{{0, 12}, kind_evaluated};
-    engine->plies[2].pv[2].from = no_square;
+    probe.root().best = s_result{{0, 12}, kind_evaluated};
+    end_pv(probe.ply(2).pv, 2);
     EXPECT_EQ(report({0, 12}), "\n 3|h|   0 |   0 |   0 | 0+012|  e4 ");
-    EXPECT_FALSE(is_move(engine->root_replies[e2e4]));
+    EXPECT_FALSE(is_move(probe.root_reply(e2e4)));
     EXPECT_EQ(report({0, 13}), "");
-    engine->plies[root_ply].depth = 1;
+    probe.root().depth = 1;
     EXPECT_EQ(report({0, 12}), "");
 }
 
 TEST_F(ThinkingLines, XboardLine) {
     test_output.xboard_mode = test_output.post_mode = true;
-    engine->start_clock = process_clock_ms() - 1200;
+    probe.set_start_clock(process_clock_ms() - 1200);
     // The protocol wants the engine's view: a good move scores positive.
     EXPECT_EQ(report({0, -12}), " 3     9     120      5230   e4  e5 Nf3 \n");
-    engine->start_clock = process_clock_ms();
-    engine->plies[root_ply].best.kind = kind_none;
+    probe.set_start_clock(process_clock_ms());
+    probe.root().best.kind = kind_none;
     EXPECT_EQ(report({9, 0}).substr(0, 8), " 3  -900");
     test_output.post_mode = false;
     EXPECT_EQ(report({0, -12}), "");
 }
 
 TEST_F(ThinkingLines, IterationSummaryBudgetAndReplies) {
-    engine->plies[root_ply].best.score = {0, 12};
+    probe.root().best.score = {0, 12};
     std::ostringstream os;
-    engine->print_iteration_line(os);
+    probe.print_iteration_line(os);
     EXPECT_EQ(os.str(), "\n 3|I|5230 |1200 | 450 | 0+012|");
 
     const u32 statistics[5] = {61000, 1890, 1230, 17270, 220};
-    for (int k = 0; k < 5; ++k) engine->statistics[k] = statistics[k];
+    for (int k = 0; k < 5; ++k) probe.statistics()[k] = statistics[k];
     std::ostringstream summary, instant;
-    engine->print_summary(summary, 25);
+    probe.print_summary(summary, 25);
     EXPECT_EQ(summary.str(),
               "\n--| |5230 |1200 | 450 |\n0:00:02.5|H|vg   61k tr 1890  lg 1230 |sf   17k cl  220    2 kN/s");
-    engine->print_summary(instant, 0);
+    probe.print_summary(instant, 0);
     EXPECT_EQ(instant.str().substr(instant.str().size() - 9), " cl  220 ");
 
     std::ostringstream budget;
-    engine->print_budget_line(budget, 30, 100);
+    probe.print_budget_line(budget, 30, 100);
     EXPECT_EQ(budget.str(), "\nleft 0:05:00.0 max 0:00:03.0 /100");
     test_clock.remaining = -5;
     std::ostringstream overdrawn;
-    engine->print_budget_line(overdrawn, 0, 100);
+    probe.print_budget_line(overdrawn, 0, 100);
     EXPECT_EQ(overdrawn.str(), "\nleft 0:00:00.0 max 0:00:00.0 /100");
 
     std::ostringstream replies;
-    for (int number = 0; number < 6; ++number) engine->print_reply(replies, number, e2e4);
+    for (int number = 0; number < 6; ++number) probe.print_reply(replies, number, e2e4);
     EXPECT_EQ(replies.str(),
               "\n e4   0+000     e4   0+000     e4   0+000     e4   0+000"
               "\n e4   0+000     e4   0+000");
@@ -406,10 +411,11 @@ TEST_F(SearchPlayer, ComposedPositionWith218Moves) {
     auto engine = engine_on("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1");
     engine->use_fixed_depth(3);
     const s_choice choice = choose(*engine);
-    EXPECT_EQ(engine->plies[root_ply].count, 218);
+    const c_search_probe probe(*engine);
+    EXPECT_EQ(probe.root().count, 218);
     EXPECT_EQ(choice.replies.size(), 218u);
     EXPECT_GE(choice.status, status_first_playable);
-    EXPECT_TRUE(is_legal(engine->position, choice.replies[0]));
+    EXPECT_TRUE(is_legal_move(probe.position(), choice.replies[0]));
 }
 
 // The record holds 500 moves; the search path goes on beyond it.
@@ -417,12 +423,13 @@ TEST_F(SearchPlayer, SearchesAtTheEndOfAFullRecord) {
     c_notatie game;
     while (game.count < c_notatie::max_moves - 4) append_moves(game, {"g1f3", "g8f6", "f3g1", "f6g8"});
     auto engine = engine_on(game);
+    const c_search_probe probe(*engine);
     engine->use_fixed_depth(4);
     for (int extra = 0; extra <= 4; ++extra) {
         const s_snapshot before(*engine);
         const s_choice choice = choose(*engine);
         ASSERT_GE(choice.status, status_first_playable);
-        EXPECT_TRUE(is_legal(engine->position, choice.replies[0]));
+        EXPECT_TRUE(is_legal_move(probe.position(), choice.replies[0]));
         s_snapshot(*engine).expect_equal(before, choice.replies[0]);
         if (extra < 4) {
             ASSERT_TRUE(engine->move_made(choice.replies[0]));
@@ -431,7 +438,7 @@ TEST_F(SearchPlayer, SearchesAtTheEndOfAFullRecord) {
     EXPECT_EQ(engine->record.count, c_notatie::max_moves);
     // A move beyond the record is refused and changes nothing.
     const s_snapshot full(*engine);
-    c_stelling copy(engine->position);
+    c_stelling copy(probe.position());
     c_keuze_lijst moves(&copy);
     moves.fill();
     EXPECT_FALSE(engine->move_made(moves.moves[0]));
@@ -441,9 +448,10 @@ TEST_F(SearchPlayer, SearchesAtTheEndOfAFullRecord) {
 // Iterations stop at the depth limit, which is never above 15.
 TEST_F(SearchPlayer, IterationsStopAtTheDepthLimit) {
     auto engine = engine_on("8/8/8/4k3/8/8/4P3/4K3 w - - 0 1");
-    EXPECT_EQ(engine->depth_limit, 15);
+    const c_search_probe probe(*engine);
+    EXPECT_EQ(probe.depth_limit(), 15);
     engine->use_fixed_depth(40);
-    EXPECT_EQ(engine->depth_limit, 15);
+    EXPECT_EQ(probe.depth_limit(), 15);
     engine->use_fixed_depth(4);
     test_output.xboard_mode = false;
     const s_choice choice = choose(*engine);
@@ -470,7 +478,7 @@ TEST_F(SearchPlayer, RepeatedChoiceKeepsTheRootList) {
     EXPECT_EQ(first.status, second.status);
     EXPECT_EQ(first.replies, second.replies);
     const auto cells = root_list_cells(first.output);
-    EXPECT_EQ(cells.size(), engine->plies[root_ply].count);
+    EXPECT_EQ(cells.size(), c_search_probe(*engine).root().count);
     EXPECT_EQ(root_list_cells(second.output), cells);
 }
 

@@ -8,9 +8,9 @@
 
 class c_fake_engine : public c_engine {
 public:
-    c_fake_engine(const c_notatie& game, std::string name, std::string& log, i32 status = status_no_answer,
-                  Move reply = {})
-        : c_engine(game), name(std::move(name)), log(log), status(status), reply(reply) {}
+    c_fake_engine(const c_notatie& game, std::string player_name, std::string& call_log,
+                  i32 answer_status = status_no_answer, Move answer = {})
+        : c_engine(game), name(std::move(player_name)), log(call_log), status(answer_status), reply(answer) {}
 
     i32 choose_move(Move* replies, u8& count) override {
         log += name + ".choose ";

@@ -1,8 +1,10 @@
-// make_games COUNT FILE [SEED]: writes COUNT random legal games to FILE in the
-// game file format, for the move-generation benchmark. The same seed always
-// gives the same file.
+// make_games [--pgn] COUNT FILE [SEED]: writes COUNT random legal games to
+// FILE in the game file format, for the move-generation benchmark, or with
+// --pgn as standard PGN, for checking that other programs read our export.
+// The same seed always gives the same games.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "board/bitbord.h"
@@ -31,9 +33,14 @@ bool read_number(const char* text, unsigned long& out) {
 
 int main(int argc, char** argv) {
     init_tables();
+    const bool pgn = argc > 1 && std::strcmp(argv[1], "--pgn") == 0;
+    if (pgn) {
+        --argc;
+        ++argv;
+    }
     unsigned long count = 0, seed = default_seed;
     if (argc < 3 || argc > 4 || !read_number(argv[1], count) || (argc == 4 && !read_number(argv[3], seed)))
-        return fail("usage: make_games COUNT FILE [SEED]");
+        return fail("usage: make_games [--pgn] COUNT FILE [SEED]");
     std::ofstream file(argv[2], std::ios::out | std::ios::trunc);
     if (!file) return fail("cannot open the file");
     c_random_moves random(static_cast<u32>(seed));
@@ -41,6 +48,10 @@ int main(int argc, char** argv) {
     for (unsigned long game = 1; game <= count; ++game) {
         const int cut = shortest_cut + static_cast<int>(random.next() % cut_range);
         const int result = play_random_game(record, random, cut);
+        if (pgn) {
+            write_pgn_text(file, record, result, s_pgn_tags{});
+            continue;
+        }
         file << "[Game \"" << game << "\"]\n";
         write_game_text(file, record, result) << '\n';
     }

@@ -1,13 +1,14 @@
 // perft [--divide] "FEN" DEPTH: counts the leaves of the legal-move tree.
 // With --divide, each root move in coordinate form with its count, one per
 // line, before the total. Bad input: one line on stderr and exit status 2.
+#include "board/perft.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "board/fen.h"
-#include "board/perft.h"
-#include "notation/coordinate.h"
+#include "notation/print.h"
 
 namespace {
 

@@ -7,13 +7,20 @@ namespace {
 
 int piece_type_of_letter(char c) {
     switch (c | 0x20) {
-        case 'p': return pawn;
-        case 'n': return knight;
-        case 'b': return bishop;
-        case 'r': return rook;
-        case 'q': return queen;
-        case 'k': return king;
-        default: return -1;
+        case 'p':
+            return pawn;
+        case 'n':
+            return knight;
+        case 'b':
+            return bishop;
+        case 'r':
+            return rook;
+        case 'q':
+            return queen;
+        case 'k':
+            return king;
+        default:
+            return -1;
     }
 }
 
@@ -29,24 +36,45 @@ bool read_placement(const std::string& text, c_basis_stelling& out, std::string&
     int rank = 7, file = 0;
     for (char c : text) {
         if (c == '/') {
-            if (file != 8) { error = "placement: a rank with fewer than 8 squares"; return false; }
-            if (rank == 0) { error = "placement: more than 8 ranks"; return false; }
+            if (file != 8) {
+                error = "placement: a rank with fewer than 8 squares";
+                return false;
+            }
+            if (rank == 0) {
+                error = "placement: more than 8 ranks";
+                return false;
+            }
             --rank;
             file = 0;
         } else if (c >= '1' && c <= '8') {
             file += c - '0';
-            if (file > 8) { error = "placement: rank longer than 8 squares"; return false; }
+            if (file > 8) {
+                error = "placement: rank longer than 8 squares";
+                return false;
+            }
         } else {
             int type = piece_type_of_letter(c);
-            if (type < 0) { error = "placement: unexpected character " + character_text(c); return false; }
-            if (file >= 8) { error = "placement: rank longer than 8 squares"; return false; }
+            if (type < 0) {
+                error = "placement: unexpected character " + character_text(c);
+                return false;
+            }
+            if (file >= 8) {
+                error = "placement: rank longer than 8 squares";
+                return false;
+            }
             Color color = (c >= 'a') ? black : white;
             out.board[make_square(file, rank)] = make_piece(color, static_cast<u8>(type));
             ++file;
         }
     }
-    if (file != 8) { error = "placement: a rank with fewer than 8 squares"; return false; }
-    if (rank != 0) { error = "placement: fewer than 8 ranks"; return false; }
+    if (file != 8) {
+        error = "placement: a rank with fewer than 8 squares";
+        return false;
+    }
+    if (rank != 0) {
+        error = "placement: fewer than 8 ranks";
+        return false;
+    }
     return true;
 }
 
@@ -74,17 +102,55 @@ void apply_castling_rights(const std::string& rights, c_basis_stelling& out) {
     if (!has('k') && !has('q')) mark(sq_e8);
 }
 
+// A move counter: one to four digits.
+bool read_counter(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 4) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
 }  // namespace
 
 bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error) {
+    int half_moves = 0;
+    return read_fen(fen, out, error, half_moves);
+}
+
+bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error, int& half_moves) {
     std::istringstream in(fen);
-    std::string placement, side, rights = "-", ep = "-";
-    if (!(in >> placement)) { error = "empty FEN"; return false; }
-    if (!(in >> side)) { error = "side to move missing"; return false; }
-    in >> rights >> ep;
+    std::string placement, side, rights = "-", ep = "-", half_move_text = "0", move_number_text = "1", rest;
+    if (!(in >> placement)) {
+        error = "empty FEN";
+        return false;
+    }
+    if (!(in >> side)) {
+        error = "side to move missing";
+        return false;
+    }
+    in >> rights >> ep >> half_move_text >> move_number_text;
+    if (in >> rest) {
+        error = "text after the move number";
+        return false;
+    }
+    if (!read_counter(half_move_text, half_moves)) {
+        error = "half-move clock must be a number from 0 to 9999";
+        return false;
+    }
+    int move_number = 0;
+    if (!read_counter(move_number_text, move_number) || move_number == 0) {
+        error = "move number must be a number from 1 to 9999";
+        return false;
+    }
     out.clear();
     if (!read_placement(placement, out, error)) return false;
-    if (side != "w" && side != "b") { error = "side to move must be w or b"; return false; }
+    if (side != "w" && side != "b") {
+        error = "side to move must be w or b";
+        return false;
+    }
     out.side = side == "w" ? white : black;
     if (rights != "-" && rights.find_first_not_of("KQkq") != std::string::npos) {
         error = "castling rights must be - or letters of KQkq";
@@ -112,4 +178,60 @@ bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error)
         out.en_passant = static_cast<Square>(passed);
     }
     return true;
+}
+
+namespace {
+
+constexpr char fen_letters[] = "?PNBRQK";
+
+void append_placement(const c_basis_stelling& state, std::string& text) {
+    for (int rank = 7; rank >= 0; --rank) {
+        int empty_run = 0;
+        for (int file = 0; file < 8; ++file) {
+            const Piece p = state.board[make_square(file, rank)];
+            if (p == empty) {
+                ++empty_run;
+                continue;
+            }
+            if (empty_run > 0) text += static_cast<char>('0' + empty_run);
+            empty_run = 0;
+            const char letter = fen_letters[type_of(p)];
+            text += color_of(p) == white ? letter : static_cast<char>(letter | 0x20);
+        }
+        if (empty_run > 0) text += static_cast<char>('0' + empty_run);
+        if (rank > 0) text += '/';
+    }
+}
+
+bool unmoved(const c_basis_stelling& state, int sq, Piece piece) {
+    return state.board[sq] == piece && !state.moved.has(sq);
+}
+
+void append_castling_rights(const c_basis_stelling& state, std::string& text) {
+    const size_t before = text.size();
+    for (Color c : {white, black}) {
+        const int home = c == white ? sq_e1 : sq_e8;
+        if (!unmoved(state, home, make_piece(c, king))) continue;
+        const char kingside = c == white ? 'K' : 'k', queenside = c == white ? 'Q' : 'q';
+        if (unmoved(state, home + 3, make_piece(c, rook))) text += kingside;
+        if (unmoved(state, home - 4, make_piece(c, rook))) text += queenside;
+    }
+    if (text.size() == before) text += '-';
+}
+
+}  // namespace
+
+std::string fen_text(const c_basis_stelling& state) {
+    std::string text;
+    append_placement(state, text);
+    text += state.side == white ? " w " : " b ";
+    append_castling_rights(state, text);
+    text += ' ';
+    if (state.en_passant < 64) {
+        text += static_cast<char>('a' + file_of(state.en_passant));
+        text += static_cast<char>('1' + rank_of(state.en_passant));
+    } else {
+        text += '-';
+    }
+    return text + " 0 1";
 }

@@ -1,4 +1,5 @@
-// Positions in Forsyth-Edwards notation, for tools and tests.
+// Positions in Forsyth-Edwards notation: the set-up positions of game files,
+// tools and tests.
 #pragma once
 
 #include <string>
@@ -6,7 +7,15 @@
 #include "board/basis_stelling.h"
 
 // Reads placement, side to move, castling rights and the en-passant square;
-// move counters may follow and are ignored. Pieces off their start squares get
-// their moved bits, and so do the king and rooks of a missing castling right.
-// On failure error names what is wrong.
+// the two move counters may follow. Pieces off their start squares get their
+// moved bits, and so do the king and rooks of a missing castling right. On
+// failure error names what is wrong.
 bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error);
+// The same, with the half-moves since the last capture or pawn move (0 when
+// the counters are left out).
+bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error, int& half_moves);
+
+// The position as FEN, move counters 0 and 1. A castling right is written
+// when the king and that rook stand unmoved on their start squares; the
+// en-passant square when the position has one.
+std::string fen_text(const c_basis_stelling& state);

@@ -1,10 +1,10 @@
 #include "book/boek_engine.h"
 
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 
 #include "book/boek.h"
-#include "notation/parse.h"
 #include "notation/print.h"
 
 namespace {
@@ -36,8 +36,10 @@ s_book_choices collect_choices(u16 lo, u16 hi, int ply) {
     for (int line = lo; line <= hi; ++line) {
         const s_book_move& m = book_lines[line].slot[ply];
         if (m.empty()) continue;
-        if (m.avoid()) add_distinct(choices.avoided, choices.avoided_count, m);
-        else add_distinct(choices.candidates, choices.candidate_count, m);
+        if (m.avoid())
+            add_distinct(choices.avoided, choices.avoided_count, m);
+        else
+            add_distinct(choices.candidates, choices.candidate_count, m);
     }
     return choices;
 }
@@ -84,18 +86,13 @@ i32 c_boek_engine::choose_move(Move* replies, u8& count) {
     const s_book_choices choices = collect_choices(lo, hi, record.count);
     if (choices.candidate_count == 0) return status_no_answer;
 
-    c_stelling position(record);
-    for (int i = 0; i < record.count; ++i) position.make_move(record.moves[i]);
-    c_keuze_lijst list(&position);
+    auto game = std::make_unique<c_partij>();
+    game->load_record(record);
     show_choices(choices, output.console_or_silent());
-    list.fill();
 
     const int j = choices.candidate_count;
     const int k = j == 1 ? 0 : pick_book_index(book_random(), j);  // a single move costs no draw
-    int index;
-    if (!match_move(list.moves, list.count, exact_parsed_move(choices.candidates[k]), index))
-        return status_no_answer;
-    replies[0] = list.moves[index];
+    if (!game->find_move(exact_parsed_move(choices.candidates[k]), replies[0])) return status_no_answer;
     count = 1;
     return status_book_move;
 }

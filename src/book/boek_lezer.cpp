@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "book/boek.h"
-#include "board/keuze_lijst.h"
+#include "game/game_record.h"
 
 namespace {
 
@@ -45,8 +45,10 @@ bool parse_field(const char* field, int width, ParsedMove& parsed, bool& avoid) 
     avoid = false;
     int last = field_width - 1;
     for (; last > 0; --last) {
-        if (text[last] == avoid_mark) avoid = true;
-        else if (text[last] != ' ' && text[last] != 0) break;
+        if (text[last] == avoid_mark)
+            avoid = true;
+        else if (text[last] != ' ' && text[last] != 0)
+            break;
     }
     text[last + 1] = 0;
     ParseBuffer buffer;
@@ -57,15 +59,13 @@ bool parse_field(const char* field, int width, ParsedMove& parsed, bool& avoid) 
 // Reads the book into a table of its own, so that a faulty file never
 // disturbs the book in use.
 class c_boek_lezer {
-public:
+   public:
     s_book_line lines[book_capacity];
     u16 count = 0;
 
-    c_boek_lezer() : list(&position) {}
-
     // Stores the plies of one text line; false rejects the whole book.
     bool read_line(const char* text, int length) {
-        position = static_cast<const c_basis_stelling&>(begin_stelling);
+        game.reset();
         bool ditto_allowed = true;
         for (int ply = 0;; ++ply) {
             const int start = field_start(ply);
@@ -79,9 +79,8 @@ public:
         }
     }
 
-private:
-    c_stelling position;
-    c_keuze_lijst list;
+   private:
+    c_partij game;
 
     bool read_ply(const char* field, int width, int ply, bool& ditto_allowed) {
         ParsedMove parsed;
@@ -96,13 +95,10 @@ private:
             if (!parse_field(field, width, parsed, avoid)) return false;
             ditto_allowed = false;
         }
-        list.fill();
-        int index;
-        if (!match_move(list.moves, list.count, parsed, index)) return false;
-        const Move& m = list.moves[index];
+        Move m;
+        if (!game.find_move(parsed, m)) return false;
         lines[count].slot[ply] = s_book_move{static_cast<u8>(m.from | (avoid ? book_avoid_bit : 0)), m.to};
-        position.make_move(m);
-        return true;
+        return game.play_legal(m) == e_play_outcome::played;
     }
 };
 
@@ -123,6 +119,11 @@ bool load_book(const char* file_name, int* faulty_line) {
     if (faulty_line) *faulty_line = 0;
     std::ifstream in(file_name, std::ios::binary);
     if (!in) return false;
+    return load_book_text(in, faulty_line);
+}
+
+bool load_book_text(std::istream& in, int* faulty_line) {
+    if (faulty_line) *faulty_line = 0;
     auto reader = std::make_unique<c_boek_lezer>();
     const int faulty = read_book_file(in, *reader);
     if (faulty_line) *faulty_line = faulty;
@@ -130,7 +131,6 @@ bool load_book(const char* file_name, int* faulty_line) {
     clear_book();
     std::copy_n(reader->lines, reader->count, book_lines);
     book_line_count = reader->count;
-    if (book_line_count >= 2)
-        std::qsort(book_lines, book_line_count, sizeof(s_book_line), compare_book_lines);
+    if (book_line_count >= 2) std::qsort(book_lines, book_line_count, sizeof(s_book_line), compare_book_lines);
     return true;
 }

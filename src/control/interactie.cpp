@@ -4,12 +4,12 @@
 #include <ostream>
 
 #include "book/boek_engine.h"
-#include "notation/coordinate.h"
+#include "notation/print.h"
 #include "notation/print.h"
 #include "search/zwerk_engine.h"
 
 c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
-    : output(front_end_output), clock(front_end_clock), legal_moves(&game.position) {
+    : output(front_end_output), clock(front_end_clock) {
     update();
     renew_book_player(game);
 }
@@ -19,33 +19,85 @@ c_interactie::~c_interactie() {
     delete book_player;
 }
 
-void c_interactie::update() {
-    legal_moves.fill();
-    if (legal_moves.count > 0) return;
+void c_interactie::update() { refresh(false); }
+
+// The game keeps its legal moves in step; at the end of the game the result
+// is reported once, the computer stops and a final mate or stalemate move is marked.
+void c_interactie::refresh(bool drawn_before) {
+    end = find_end();
+    if (end == e_game_end::none) return;
     int new_result = result_draw;
-    if (game.position.side_in_check()) new_result = game.position.side == white ? result_black_won : result_white_won;
+    if (end == e_game_end::checkmate) new_result = game.position.side == white ? result_black_won : result_white_won;
     if (new_result != result) {
         result = new_result;
-        report_result(new_result);
+        if (!(drawn_before && drawn_by_rule())) report_result(new_result);
     }
     stop_computer();
-    mark_last_move_no_reply();
+    if (game.legal_moves.count == 0) game.mark_final_move();
 }
 
+e_game_end c_interactie::find_end() const {
+    if (game.legal_moves.count == 0) return game.position.side_in_check() ? e_game_end::checkmate : e_game_end::stalemate;
+    switch (draw_by_rule(game, start_half_moves)) {
+        case e_draw_rule::repetition:
+            return e_game_end::repetition;
+        case e_draw_rule::fifty_moves:
+            return e_game_end::fifty_moves;
+        case e_draw_rule::insufficient_material:
+            return e_game_end::insufficient_material;
+        case e_draw_rule::none:
+            break;
+    }
+    // A protocol front end is told the game is over; the console computer stops when asked (ask_move).
+    return record_full() && output.protocol() ? e_game_end::record_full : e_game_end::none;
+}
+
+// Over although moves are legal.
+bool c_interactie::drawn_by_rule() const {
+    return end != e_game_end::none && end != e_game_end::checkmate && end != e_game_end::stalemate;
+}
+
+namespace {
+
+const char* end_reason(e_game_end end, int result) {
+    switch (end) {
+        case e_game_end::checkmate:
+            return result == result_white_won ? "White mates" : "Black mates";
+        case e_game_end::stalemate:
+            return "Stalemate";
+        case e_game_end::repetition:
+            return "Draw by repetition";
+        case e_game_end::fifty_moves:
+            return "Fifty move rule";
+        case e_game_end::insufficient_material:
+            return "Insufficient material";
+        case e_game_end::record_full:
+            return "Game record full";
+        case e_game_end::none:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+// The first protocol gives mate and stalemate without a reason, as it always did.
 void c_interactie::report_result(int new_result) const {
-    if (output.protocol())
-        output.out() << result_texts[new_result] << std::endl;
-    else if (output.console())
+    if (output.protocol()) {
+        output.out() << result_texts[new_result];
+        if (drawn_by_rule() || output.protocol_version >= 2) output.out() << " {" << end_reason(end, new_result) << '}';
+        output.out() << std::endl;
+    } else if (output.console()) {
         output.out() << "\n  " << label_words[word_result] << ' ' << result_texts[new_result] << std::flush;
+    }
 }
 
-// The final move is stored again with the no-reply flag, so it prints as mate.
-void c_interactie::mark_last_move_no_reply() {
-    if (game.cursor == 0) return;
-    Move last = game.moves[game.cursor - 1];
-    game.undo();
-    last.flags |= flag_no_reply;
-    game.append_move(last);
+bool c_interactie::claim_draw() {
+    if (!drawn_by_rule()) return false;
+    result = result_draw;
+    report_result(result);
+    stop_computer();
+    return true;
 }
 
 void c_interactie::stop_computer() {
@@ -65,7 +117,7 @@ void c_interactie::renew_search_player() {
     delete search_player;
     search_player = nullptr;
     if (player_kind[white] != kind_human || player_kind[black] != kind_human)
-        search_player = new (std::nothrow) c_zwerk_engine(*on_board, output, &clock, search_stop);
+        search_player = new (std::nothrow) c_zwerk_engine(*on_board, output, &clock, search_stop, search_report);
     delete on_board;
 }
 
@@ -94,14 +146,16 @@ void c_interactie::new_game() {
     stop_computer_if_playing();
     game.reset();
     result = result_none;
+    start_half_moves = 0;
     restart_players(&game);
 }
 
 // A set-up position is never in the book.
-void c_interactie::load_position(const c_basis_stelling& state) {
+void c_interactie::load_position(const c_basis_stelling& state, int half_moves_before) {
     stop_computer_if_playing();
     game.set_position(state);
     result = result_none;
+    start_half_moves = half_moves_before;
     restart_players(nullptr);
 }
 
@@ -109,22 +163,26 @@ void c_interactie::load_game(const c_notatie& record, int result_code) {
     stop_computer_if_playing();
     game.load_record(record);
     result = result_code;
+    start_half_moves = 0;
     restart_players(&record);
 }
 
 bool c_interactie::recognise_move(ParseBuffer buffer, Move& m) const {
-    ParsedMove parsed;
-    if (parse_move(buffer, parsed) != 0) return false;
-    int index = 0;
-    if (!match_move(legal_moves.moves, legal_moves.count, parsed, index)) return false;
-    m = legal_moves.moves[index];
-    return true;
+    return game.find_move(buffer, m) == e_move_lookup::found;
 }
 
 i32 c_interactie::ask_move(Move* replies, u8& count) {
     if (player_kind[side_to_move()] == kind_human) return status_no_answer;
+    // A full record ends the computer's play, as a mate does: said once, as
+    // both sides are then human and nobody is asked again.
+    if (record_full() && player_kind[side_to_move()] == kind_computer) {
+        stop_computer();
+        report_record_full_stop();
+        count = 0;
+        return status_no_answer;
+    }
     const u8 capacity = count;
-    i32 status = book_player ? book_player->choose_move(replies, count) : status_no_answer;
+    i32 status = book_player && use_book ? book_player->choose_move(replies, count) : status_no_answer;
     if (status == status_no_answer && search_player) {
         count = capacity;
         status = search_player->choose_move(replies, count);
@@ -135,17 +193,6 @@ i32 c_interactie::ask_move(Move* replies, u8& count) {
     return status;
 }
 
-// Replaces m by the legal-move entry with the same squares and pieces, so a
-// move from any source is played with exact flags, and nothing illegal is.
-bool c_interactie::find_legal(Move& m) const {
-    for (const Move& legal : legal_moves)
-        if (legal.from == m.from && legal.to == m.to && legal.kind == m.kind) {
-            m = legal;
-            return true;
-        }
-    return false;
-}
-
 // The record holds 500 half-moves; a further move is refused and nothing changes.
 void c_interactie::report_full_record(const Move& m) const {
     if (output.protocol())
@@ -154,17 +201,27 @@ void c_interactie::report_full_record(const Move& m) const {
         output.out() << "? record full" << std::flush;
 }
 
+void c_interactie::report_record_full_stop() const {
+    if (output.protocol())
+        output.out() << "telluser record full" << std::endl;
+    else if (output.console())
+        output.out() << "? record full" << std::endl;
+}
+
 bool c_interactie::play_move(Move m) {
-    if (!find_legal(m)) return false;
-    if (mark_disambiguation(legal_moves.moves, legal_moves.count, m) == 0) return false;
-    if (record_full()) {
-        report_full_record(m);
-        return false;
+    const bool drawn_before = drawn_by_rule();
+    switch (game.play_legal(m)) {
+        case e_play_outcome::not_legal:
+            return false;
+        case e_play_outcome::record_full:
+            report_full_record(m);
+            return false;
+        case e_play_outcome::played:
+            break;
     }
-    game.append_move(m);
     tell_move_made(m);
     result = result_none;
-    update();
+    refresh(drawn_before);
     return true;
 }
 

@@ -4,27 +4,34 @@
 // only through the front end's output and plays on the front end's clock.
 #pragma once
 
-#include "board/keuze_lijst.h"
+#include "control/draw_rules.h"
 #include "game/clock.h"
 #include "game/game_record.h"
 #include "game/output.h"
 #include "game/player.h"
 #include "notation/parse.h"
+#include "search/search_report.h"
 #include "search/search_stop.h"
 
 constexpr i32 kind_human = 0;
 constexpr i32 kind_analyse = 1;  // the computer is asked and shows its answer, but does not move
 constexpr i32 kind_computer = 2;
 
+// Why the game is over; none while it goes on.
+enum class e_game_end : u8 { none, checkmate, stalemate, repetition, fifty_moves, insufficient_material, record_full };
+
 class c_interactie {
    public:
     s_output& output;
     s_clock& clock;
     c_search_stop* search_stop = nullptr;  // the front end's watch on its input while the computer searches
+    c_search_report* search_report = nullptr;  // the front end's listener to the search's iterations
     i32 player_kind[2] = {kind_human, kind_human};
-    c_partij game;
+    c_partij game;  // with the legal moves of its position
     i32 result = result_none;
-    c_keuze_lijst legal_moves;
+    e_game_end end = e_game_end::none;  // of the position on the board
+    int start_half_moves = 0;           // without capture or pawn move before the start position
+    bool use_book = true;               // false: the search player alone answers
     c_engine* search_player = nullptr;
     c_engine* book_player = nullptr;
 
@@ -40,7 +47,7 @@ class c_interactie {
     // A search player on the moves now on the board, when a side is not human.
     void renew_search_player();
     void new_game();
-    void load_position(const c_basis_stelling& state);
+    void load_position(const c_basis_stelling& state, int half_moves_before = 0);
     void load_game(const c_notatie& record, int result_code);
 
     // True when the text names exactly one legal move, which is then in m.
@@ -51,18 +58,26 @@ class c_interactie {
     bool play_move(Move m);
     bool take_back();
     bool step_forward();
+    // At the computer's turn in a game that a draw rule (or the full record)
+    // has ended: the result is claimed again and the computer stops. False
+    // when the game goes on.
+    bool claim_draw();
 
     Color side_to_move() const { return game.position.side; }
-    bool record_full() const { return game.cursor >= c_notatie::max_moves; }
+    bool record_full() const { return game.record_full(); }
 
    private:
+    // update, where a game that was drawn before the move played on it
+    // does not report the draw again.
+    void refresh(bool drawn_before);
+    e_game_end find_end() const;
+    bool drawn_by_rule() const;
     void report_result(int new_result) const;
-    void mark_last_move_no_reply();
     void renew_book_player(const c_notatie& record);
     void delete_book_player();
     void stop_computer_if_playing();
     void restart_players(const c_notatie* book_record);
-    bool find_legal(Move& m) const;
+    void report_record_full_stop() const;
     void report_full_record(const Move& m) const;
     void tell_move_made(const Move& m);
     void tell_move_taken_back();

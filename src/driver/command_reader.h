@@ -6,8 +6,10 @@
 #include "control/interactie.h"
 #include "driver/command_line.h"
 #include "driver/input_lines.h"
+#include "driver/xboard_adapter.h"
 
 // Reads lines from input until one is a command. Returns the command character; line holds the command's text, and for
 // 'z' typed holds the legal move to play. Rejected lines are answered here and the next line is read. At the end of
 // input the command is ":x".
-char read_command(c_input_lines& input, c_interactie& controller, char (&line)[command_line_size], Move& typed);
+char read_command(c_input_lines& input, c_interactie& controller, s_xboard_session& session,
+                  char (&line)[command_line_size], Move& typed);

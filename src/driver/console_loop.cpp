@@ -3,9 +3,11 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "book/boek_engine.h"
 #include "driver/integer_widths.h"
+#include "driver/platform.h"
 #include "endgame/endgame.h"
 #include "files/game_file.h"
 #include "files/position_file.h"
@@ -20,6 +22,7 @@ constexpr i32 tenths_per_minute = 600;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr char default_game_file[] = "par";
+constexpr char default_pgn_file[] = "par.pgn";
 constexpr char default_position_file[] = "pos";
 
 // Blanks after the command are skipped and a missing name means the default,
@@ -32,7 +35,8 @@ const char* file_name_or_default(const char* typed, const char* default_name) {
 }  // namespace
 
 c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
-    : input(input_lines), interrupt(input_lines), controller(output, clock) {
+    : input(input_lines), interrupt(input_lines, controller, session), controller(output, clock) {
+    session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
     if (xboard_mode) controller.search_stop = &interrupt;
@@ -40,10 +44,23 @@ c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
 
 void c_console_loop::run() {
     while (running) {
-        if (redisplay) show_and_play();
-        const char command = read_command(input, controller, line, typed_move);
+        if (redisplay) {
+            resume_analysis();
+            show_and_play();
+        }
+        const char command = read_command(input, controller, session, line, typed_move);
         redisplay = carry_out(command);
     }
+}
+
+// xboard's analysis goes on after every change to the game, also after one
+// that ended it.
+void c_console_loop::resume_analysis() {
+    if (!session.analysing) return;
+    if (controller.search_player && controller.player_kind[white] == kind_analyse &&
+        controller.player_kind[black] == kind_analyse)
+        return;
+    set_players(kind_analyse, kind_analyse);
 }
 
 // Shows the game and lets the computer move, until it is someone else's turn.
@@ -83,6 +100,7 @@ void c_console_loop::show_hint() const {
 
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
+    if (controller.player_kind[controller.side_to_move()] == kind_computer && controller.claim_draw()) return false;
     reply_count = reply_capacity;
     const i32 status = controller.ask_move(replies, reply_count);
     if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
@@ -91,9 +109,11 @@ bool c_console_loop::let_computer_move() {
         std::cout << "move ";
         print_coordinate(std::cout, replies[0]) << std::endl;
     }
+    const Color side = controller.side_to_move();
     // The side to move has played half the moves before the cursor, rounded down.
     const u32 own_moves_made = static_cast<u32>(controller.game.cursor) / 2 + 1;
     if (!controller.play_move(replies[0])) return false;
+    computer_played[side] = true;
     clock.after_move(own_moves_made);
     return true;
 }
@@ -181,6 +201,9 @@ bool c_console_loop::file_command() {
         case 'W':
             write_game(file_name_or_default(name, default_game_file));
             return false;
+        case 'P':
+            write_pgn(file_name_or_default(name, default_pgn_file));
+            return false;
         case 'l':
             return read_position(file_name_or_default(name, default_position_file));
         case 'w':
@@ -188,6 +211,7 @@ bool c_console_loop::file_command() {
             return false;
         case 'n':
             controller.new_game();
+            start_of_game();
             return true;
         case 'x':
             running = false;
@@ -208,6 +232,7 @@ bool c_console_loop::read_game(const char* name) {
     if (read_game_file(*record, result_code, name, true, nullptr, output.console_or_silent()) != 0) return false;
     if (output.console()) std::cout << label_words[word_game] << " < " << name << std::endl;
     controller.load_game(*record, result_code);
+    start_of_game();
     return true;
 }
 
@@ -215,6 +240,21 @@ void c_console_loop::write_game(const char* name) const {
     if (write_game_file(controller.game, controller.result, name, output.console_or_silent()) != 0) return;
     if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
 }
+
+// The PGN tags name the program for a colour it played in this game, and the user otherwise.
+void c_console_loop::write_pgn(const char* name) const {
+    constexpr const char* program_name = "pawnstorm";
+    constexpr const char* user_name = "user";
+    const std::string date = today_as_pgn_date();
+    s_pgn_tags tags;
+    tags.white = computer_played[white] ? program_name : user_name;
+    tags.black = computer_played[black] ? program_name : user_name;
+    tags.date = date.c_str();
+    if (write_pgn_file(controller.game, controller.result, tags, name, output.console_or_silent()) != 0) return;
+    if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
+}
+
+void c_console_loop::start_of_game() { computer_played[white] = computer_played[black] = false; }
 
 bool c_console_loop::read_position(const char* name) {
     if (read_position_file(setup, name, output.console_or_silent()) != 0) return false;
@@ -228,6 +268,7 @@ bool c_console_loop::read_position(const char* name) {
         print_placements(std::cout, checking);
     }
     controller.load_position(checking);
+    start_of_game();
     return true;
 }
 

@@ -25,6 +25,7 @@ class c_console_loop {
 
    private:
     c_input_lines& input;
+    s_xboard_session session;
     c_xboard_interrupt interrupt;
     s_output output;
     s_clock clock;
@@ -38,7 +39,10 @@ class c_console_loop {
     Move replies[reply_capacity];
     u8 reply_count = 0;
     Move typed_move;
+    // The computer has played a move for the colour in this game (for the PGN tags).
+    bool computer_played[2] = {false, false};
 
+    void resume_analysis();
     void show_and_play();
     void show_game() const;
     void show_hint() const;
@@ -52,6 +56,8 @@ class c_console_loop {
     void set_clock_minutes();
     bool read_game(const char* name);
     void write_game(const char* name) const;
+    void write_pgn(const char* name) const;
+    void start_of_game();
     bool read_position(const char* name);
     void write_position(const char* name) const;
     bool take_back_times(int times);

@@ -46,15 +46,6 @@ std::ostream& list_folders(std::ostream& out, const data_folders& folders) {
     return out;
 }
 
-void load_tables(const data_folders& folders, std::ostream& messages) {
-    const fs::path* folder = first_folder(folders, holds_every_table);
-    if (folder == nullptr) {
-        list_folders(messages << "playing without endgame tables: no complete set of .ed files in ", folders)
-            << std::endl;
-    } else if (!load_endgame_tables_from(folder->string(), messages)) {
-        messages << "playing without endgame tables: cannot read all of them in " << folder->string() << std::endl;
-    }
-}
 
 void load_opening_book(const data_folders& folders, std::ostream& messages) {
     const fs::path* folder = first_folder(folders, [](const fs::path& f) { return is_file(f / book_file_name); });
@@ -102,6 +93,16 @@ data_folders data_search_path_of_this_program(const char* argv0) {
 }
 
 void load_data_files(const data_folders& folders, std::ostream& messages) {
-    load_tables(folders, messages);
+    load_endgame_table_files(folders, messages);
     load_opening_book(folders, messages);
+}
+
+void load_endgame_table_files(const data_folders& folders, std::ostream& messages) {
+    const fs::path* folder = first_folder(folders, holds_every_table);
+    if (folder == nullptr) {
+        list_folders(messages << "playing without endgame tables: no complete set of .ed files in ", folders)
+            << std::endl;
+    } else if (!load_endgame_tables_from(folder->string(), messages)) {
+        messages << "playing without endgame tables: cannot read all of them in " << folder->string() << std::endl;
+    }
 }

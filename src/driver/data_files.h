@@ -24,3 +24,5 @@ data_folders data_search_path_of_this_program(const char* argv0);
 // folder holding it. Each one that the program must play without is
 // reported in one line on messages, with where it looked.
 void load_data_files(const data_folders& folders, std::ostream& messages);
+// The endgame tables alone, the same way.
+void load_endgame_table_files(const data_folders& folders, std::ostream& messages);

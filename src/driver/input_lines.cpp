@@ -26,12 +26,23 @@ int c_stream_source::read_some(char* buffer, int size, bool) {
     return count > 0 ? static_cast<int>(count) : -1;
 }
 
+c_input_lines::c_input_lines(c_byte_source& byte_source, int longest_line)
+    : source(byte_source),
+      line_size(longest_line + 1),
+      line_limit(max_line_length < longest_line ? max_line_length : longest_line),
+      texts(static_cast<size_t>(queue_capacity) * static_cast<size_t>(line_size)),
+      partial(static_cast<size_t>(line_size) + 1) {}
+
 void c_input_lines::finish_line() {
-    if (partial_length > 0 && partial[partial_length - 1] == '\r') --partial_length;
-    s_queued_line& slot = queue[tail % queue_capacity];
-    std::memcpy(slot.text, partial, static_cast<size_t>(partial_length));
-    slot.text[partial_length] = 0;
-    slot.dropped = false;
+    if (partial_length > 0 && partial[static_cast<size_t>(partial_length - 1)] == '\r') --partial_length;
+    const bool too_long = overflow || partial_length > line_limit;
+    if (partial_length > line_limit) partial_length = line_limit;
+    char* text = text_at(tail);
+    std::memcpy(text, partial.data(), static_cast<size_t>(partial_length));
+    text[partial_length] = 0;
+    dropped_lines[slot_of(tail)] = false;
+    long_lines[slot_of(tail)] = too_long;
+    overflow = false;
     ++tail;
     partial_length = 0;
 }
@@ -39,16 +50,13 @@ void c_input_lines::finish_line() {
 void c_input_lines::split_chunk() {
     while (chunk_at < chunk_end && !queue_full()) {
         const char c = chunk[chunk_at++];
-        if (skip_next) {
-            skip_next = false;
-        } else if (c == '\n') {
+        if (c == '\n') {
             finish_line();
+        } else if (partial_length <= line_limit) {
+            // One character more than allowed is kept: it may be the carriage return of the line end.
+            partial[static_cast<size_t>(partial_length++)] = c;
         } else {
-            partial[partial_length++] = c;
-            if (partial_length == max_line_length) {
-                finish_line();
-                skip_next = true;
-            }
+            overflow = true;
         }
     }
     if (source_ended && chunk_at == chunk_end && !queue_full()) {
@@ -74,17 +82,35 @@ void c_input_lines::read_ready() {
     }
 }
 
-bool c_input_lines::next_line(char (&line)[command_line_size]) {
+bool c_input_lines::wait_for_line(u64& number) {
     for (;;) {
-        while (head < tail && queue[head % queue_capacity].dropped) ++head;
+        while (head < tail && dropped_lines[slot_of(head)]) ++head;
         if (head < tail) {
-            std::memcpy(line, queue[head % queue_capacity].text, command_line_size);
-            ++head;
-            split_chunk();
+            number = head++;
             return true;
         }
         if (at_end) return false;
         split_chunk();
         if (head == tail) read_chunk(true);
     }
+}
+
+// The copy is taken before split_chunk may fill the slot again.
+bool c_input_lines::next_line(char (&line)[command_line_size]) {
+    u64 number = 0;
+    if (!wait_for_line(number)) return false;
+    std::strncpy(line, line_at(number), command_line_size - 1);
+    line[command_line_size - 1] = 0;
+    last_too_long = long_lines[slot_of(number)];
+    split_chunk();
+    return true;
+}
+
+bool c_input_lines::next_line(std::string& line) {
+    u64 number = 0;
+    if (!wait_for_line(number)) return false;
+    line = line_at(number);
+    last_too_long = long_lines[slot_of(number)];
+    split_chunk();
+    return true;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <istream>
+#include <string>
+#include <vector>
 
 #include "board/types.h"
 #include "driver/command_line.h"
@@ -46,15 +48,22 @@ class c_input_lines {
     // Lines read ahead and not yet taken; more wait in the source.
     static constexpr int queue_capacity = 64;
 
-    explicit c_input_lines(c_byte_source& byte_source) : source(byte_source) {}
+    // Lines of up to longest_line characters can be allowed; at first they
+    // are cut after max_line_length.
+    explicit c_input_lines(c_byte_source& byte_source, int longest_line = max_line_length);
     c_input_lines(const c_input_lines&) = delete;
     c_input_lines& operator=(const c_input_lines&) = delete;
 
+    // Lines from now on may hold up to length characters (at most longest_line).
+    void allow_lines_of(int length) { line_limit = length < line_size - 1 ? length : line_size - 1; }
+
     // The next line, waiting for it; false at the end of the input. A line
-    // has at most 79 characters: the 80th of a longer one is dropped in place
-    // of its end and the rest is the next line; a carriage return before the
-    // line end is dropped.
+    // has at most the allowed length (a carriage return before its end not
+    // counted, and dropped); a longer one is cut to that length and marked
+    // too long, and no part of it is read as a further line. The copy is cut
+    // to the buffer.
     bool next_line(char (&line)[command_line_size]);
+    bool next_line(std::string& line);
     // Reads what has arrived, without waiting.
     void read_ready();
 
@@ -62,31 +71,38 @@ class c_input_lines {
     // lines first() .. end() - 1 are complete and not yet taken.
     u64 first() const { return head; }
     u64 end() const { return tail; }
-    const char* line_at(u64 number) const { return queue[number % queue_capacity].text; }
-    bool dropped(u64 number) const { return queue[number % queue_capacity].dropped; }
+    const char* line_at(u64 number) const { return &texts[slot_of(number) * static_cast<size_t>(line_size)]; }
+    bool dropped(u64 number) const { return dropped_lines[slot_of(number)]; }
     // A line the front end has dealt with while searching: never handed out.
-    void drop(u64 number) { queue[number % queue_capacity].dropped = true; }
+    void drop(u64 number) { dropped_lines[slot_of(number)] = true; }
     bool ended() const { return at_end; }
+    // The line last handed out was longer than allowed.
+    bool last_line_too_long() const { return last_too_long; }
 
    private:
-    struct s_queued_line {
-        char text[command_line_size];
-        bool dropped;
-    };
     static constexpr int chunk_size = 4096;
 
     c_byte_source& source;
-    s_queued_line queue[queue_capacity] = {};
+    int line_size;   // the longest line that may be allowed and its terminating zero
+    int line_limit;  // the longest line allowed now
+    std::vector<char> texts;  // queue_capacity lines of line_size characters
+    bool dropped_lines[queue_capacity] = {};
+    bool long_lines[queue_capacity] = {};
     u64 head = 0, tail = 0;
     char chunk[chunk_size] = {};
     int chunk_at = 0, chunk_end = 0;
-    char partial[command_line_size] = {};
+    std::vector<char> partial;
     int partial_length = 0;
-    bool skip_next = false;  // the 80th character of a long line
+    bool overflow = false;  // the line being split has gone past the allowed length
+    bool last_too_long = false;
     bool source_ended = false;
     bool at_end = false;  // the source has ended and every byte is in a line
 
     bool queue_full() const { return tail - head >= queue_capacity; }
+    static size_t slot_of(u64 number) { return static_cast<size_t>(number % queue_capacity); }
+    char* text_at(u64 number) { return &texts[slot_of(number) * static_cast<size_t>(line_size)]; }
+    // Waits for the next line and gives its number; false at the end of the input.
+    bool wait_for_line(u64& number);
     // Reads once from the source; false when nothing came.
     bool read_chunk(bool wait);
     void split_chunk();

@@ -9,6 +9,7 @@
 #include "driver/data_files.h"
 #include "driver/platform.h"
 #include "driver/program_options.h"
+#include "driver/uci_front_end.h"
 
 int main(int argc, char** argv) {
     const s_start start = read_command_line(argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         run_benchmark(start.argument);
         return 0;
     }
+    if (start.mode == e_start_mode::uci) return run_uci(data_search_path_of_this_program(argv[0]));
     const bool xboard_mode = start.mode == e_start_mode::xboard;
     if (xboard_mode) ignore_interrupt_signal();
     return run_console(xboard_mode, data_search_path_of_this_program(argv[0]));

@@ -21,3 +21,12 @@ std::filesystem::path executable_folder(const char* argv0) {
     }
     return program.parent_path();
 }
+
+std::string today_as_pgn_date() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return "????.??.??";
+    char text[16];
+    std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+    return text;
+}

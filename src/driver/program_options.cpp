@@ -18,6 +18,7 @@ struct s_option {
 // Adding an option is one row here (and its mode in main).
 constexpr s_option options[] = {
     {"-x", "--xboard", e_start_mode::xboard, "talk the xboard protocol on standard input and output"},
+    {nullptr, "--uci", e_start_mode::uci, "talk the UCI protocol on standard input and output"},
     {nullptr, "--help", e_start_mode::help, "show this help and exit"},
     {nullptr, "--version", e_start_mode::version, "show the name and version and exit"},
 };

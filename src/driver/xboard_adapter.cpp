@@ -3,6 +3,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "board/fen.h"
+#include "driver/version.h"
 #include "search/zwerk_engine.h"
 
 namespace {
@@ -117,7 +119,24 @@ bool starts_with(const char* line, const char* word) { return std::strncmp(line,
 // of the line (followed by a blank or nothing).
 enum class e_match { exact, prefix, word };
 
-enum class e_xboard_action { ignore, command, new_game, level, move_time, depth, time, ping, post, nopost };
+enum class e_xboard_action {
+    ignore,
+    command,
+    new_game,
+    new_game_as_black,
+    level,
+    move_time,
+    depth,
+    time,
+    ping,
+    post,
+    nopost,
+    protover,
+    usermove,
+    setboard,
+    analyze,
+    exit_analysis
+};
 
 struct s_xboard_word {
     const char* word;
@@ -157,7 +176,39 @@ constexpr s_xboard_word xboard_words[] = {
     {"easy", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
     {"post", e_match::exact, e_xboard_action::post, nullptr, 0, e_during::wait},
     {"nopost", e_match::exact, e_xboard_action::nopost, nullptr, 0, e_during::wait},
+    {"protover", e_match::word, e_xboard_action::protover, nullptr, 0, e_during::wait},
 };
+
+// After "protover 2" these are looked up first: the second protocol's own
+// words, and "new" and "random" as it means them.
+constexpr s_xboard_word second_protocol_words[] = {
+    {"new", e_match::exact, e_xboard_action::new_game_as_black, nullptr, 0, e_during::abandon},
+    {"random", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"usermove", e_match::word, e_xboard_action::usermove, nullptr, 0, e_during::wait},
+    {"setboard", e_match::word, e_xboard_action::setboard, nullptr, 0, e_during::abandon},
+    {"playother", e_match::exact, e_xboard_action::command, "!p", '!', e_during::abandon},
+    {"analyze", e_match::exact, e_xboard_action::analyze, nullptr, 0, e_during::abandon},
+    {"exit", e_match::exact, e_xboard_action::exit_analysis, nullptr, 0, e_during::abandon},
+    // No status line: xboard then stops asking.
+    {".", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::answered},
+    {"accepted", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"rejected", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"computer", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"name", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"rating", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"ics", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"memory", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"cores", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"egtpath", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"option", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"hint", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"bk", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"draw", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+};
+
+constexpr char feature_lines[] =
+    "feature setboard=1 ping=1 playother=1 usermove=1 time=1 draw=0 sigint=0 sigterm=0\n"
+    "feature reuse=1 analyze=1 colors=0 san=0 variants=\"normal\"\n";
 
 bool matches(const char* line, const s_xboard_word& entry) {
     switch (entry.match) {
@@ -173,15 +224,96 @@ bool matches(const char* line, const s_xboard_word& entry) {
     return false;
 }
 
-const s_xboard_word* find_xboard_word(const char* line) {
+const s_xboard_word* find_xboard_word(const char* line, int protocol_version) {
+    if (protocol_version >= 2)
+        for (const s_xboard_word& entry : second_protocol_words)
+            if (matches(line, entry)) return &entry;
     for (const s_xboard_word& entry : xboard_words)
         if (matches(line, entry)) return &entry;
     return nullptr;
 }
 
+const char* after_word(const char* line, const s_xboard_word& entry) {
+    const char* rest = line + std::strlen(entry.word);
+    while (*rest == ' ' || *rest == '\t') ++rest;
+    return rest;
+}
+
+// "protover N": from 2 on, the features and the second protocol's words.
+bool start_second_protocol(c_interactie& controller, s_xboard_session& session, const char* numbers) {
+    c_number_reader reader(numbers);
+    long long version = 0;
+    if (!reader.read(version) || version < 2) return false;
+    controller.output.protocol_version = 2;
+    if (session.input) session.input->allow_lines_of(max_protocol_line_length);
+    std::cout << "feature myname=\"" << program_name << ' ' << program_version << "\"\n"
+              << feature_lines << "feature done=1" << std::endl;
+    return true;
+}
+
+// "setboard FEN": a position that could not arise in a game leaves the game as it was.
+bool set_board(c_interactie& controller, const char* fen) {
+    c_basis_stelling state;
+    std::string error;
+    int half_moves = 0;
+    if (!read_fen(fen, state, error, half_moves) || c_stelling(state).check_sanity() != 0) return false;
+    controller.load_position(state, half_moves);
+    return true;
+}
+
+// Analysis searches without end and without the book until "exit".
+void set_analysis(c_interactie& controller, s_xboard_session& session, bool on) {
+    session.analysing = on;
+    controller.clock.infinite = on;
+    controller.use_book = !on;
+}
+
+char restart_analysis(char (&line)[command_line_size]) {
+    set_line(line, analyse_command);
+    return analyse_command[0];
+}
+
+// The second protocol's "new": the engine plays black, or goes on analysing.
+char new_game_as_black(c_interactie& controller, s_xboard_session& session, char (&line)[command_line_size]) {
+    controller.clock.depth_limit = 0;
+    controller.new_game();
+    if (session.analysing) return restart_analysis(line);
+    controller.player_kind[white] = kind_human;
+    controller.player_kind[black] = kind_computer;
+    controller.renew_search_player();
+    return no_command;
+}
+
 // The command an xboard word stands for; no_command when the word is dealt with here.
-char xboard_command(c_interactie& controller, char (&line)[command_line_size], const s_xboard_word& entry) {
+char xboard_command(c_interactie& controller, s_xboard_session& session, char (&line)[command_line_size],
+                    const s_xboard_word& entry) {
     switch (entry.action) {
+        case e_xboard_action::new_game_as_black:
+            return new_game_as_black(controller, session, line);
+        case e_xboard_action::protover:
+            if (!start_second_protocol(controller, session, line + std::strlen(entry.word)))
+                report_xboard_error("unknown command", line);
+            break;
+        case e_xboard_action::usermove: {
+            const char* move = after_word(line, entry);
+            std::memmove(line, move, std::strlen(move) + 1);
+            return a_user_move;
+        }
+        case e_xboard_action::setboard:
+            if (!set_board(controller, after_word(line, entry))) {
+                std::cout << "tellusererror Illegal position" << std::endl;
+                report_xboard_error("illegal position", line);
+                break;
+            }
+            return session.analysing ? restart_analysis(line) : no_command;
+        case e_xboard_action::analyze:
+            set_analysis(controller, session, true);
+            return restart_analysis(line);
+        case e_xboard_action::exit_analysis:
+            if (!session.analysing) break;
+            set_analysis(controller, session, false);
+            set_line(line, stop_command);
+            return stop_command[0];
         case e_xboard_action::new_game:
             // A new game searches without a depth limit again; the time control stays.
             controller.clock.depth_limit = 0;
@@ -231,12 +363,40 @@ void report_xboard_error(const char* kind, const char* line) {
     std::cout << "Error (" << kind << "): " << line << std::endl;
 }
 
-e_line_during_search xboard_line_during_search(const char* line) {
-    const s_xboard_word* entry = find_xboard_word(line);
-    return entry ? entry->during_search : e_line_during_search::wait;
+namespace {
+
+// Words that change nothing on the board are dealt with at once during an
+// analysis; every other line (a move above all) ends it and is read next.
+bool answered_during_analysis(e_xboard_action action) {
+    switch (action) {
+        case e_xboard_action::ignore:
+        case e_xboard_action::level:
+        case e_xboard_action::move_time:
+        case e_xboard_action::depth:
+        case e_xboard_action::time:
+        case e_xboard_action::ping:
+        case e_xboard_action::post:
+        case e_xboard_action::nopost:
+            return true;
+        default:
+            return false;
+    }
 }
 
-char xboard_line_command(c_interactie& controller, char (&line)[command_line_size]) {
-    const s_xboard_word* entry = find_xboard_word(line);
-    return entry ? xboard_command(controller, line, *entry) : not_a_protocol_word;
+}  // namespace
+
+e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboard_session& session,
+                                               const char* line) {
+    const s_xboard_word* entry = find_xboard_word(line, controller.output.protocol_version);
+    if (!session.analysing) return entry ? entry->during_search : e_line_during_search::wait;
+    if (!entry || !answered_during_analysis(entry->action)) return e_line_during_search::abandon;
+    char copy[command_line_size];
+    set_line(copy, line);
+    xboard_command(controller, session, copy, *entry);
+    return e_line_during_search::answered;
+}
+
+char xboard_line_command(c_interactie& controller, s_xboard_session& session, char (&line)[command_line_size]) {
+    const s_xboard_word* entry = find_xboard_word(line, controller.output.protocol_version);
+    return entry ? xboard_command(controller, session, line, *entry) : not_a_protocol_word;
 }

@@ -9,22 +9,43 @@
 
 constexpr char no_command = 0;           // the line was dealt with here
 constexpr char not_a_protocol_word = 1;  // the line is no word of the protocol (a move, perhaps)
+constexpr char a_user_move = 2;          // "usermove": the line now holds the move alone
+
+// The commands the adapter hands the console loop for analysis.
+constexpr char analyse_command[] = "!a";
+constexpr char stop_command[] = "!.";
+
+// What the xboard front end keeps from one line to the next.
+struct s_xboard_session {
+    c_input_lines* input = nullptr;  // takes longer lines after "protover 2"
+    bool analysing = false;          // from "analyze" to "exit"
+};
 
 // The command character the protocol line stands for (its text replaced by
-// the command's where it needs one), or one of the two values above.
-char xboard_line_command(c_interactie& controller, char (&line)[command_line_size]);
+// the command's where it needs one), or one of the values above.
+char xboard_line_command(c_interactie& controller, s_xboard_session& session, char (&line)[command_line_size]);
 
 // "Error (KIND): LINE" on its own line.
 void report_xboard_error(const char* kind, const char* line);
 
 // What a protocol line does when it arrives while the computer searches.
-e_line_during_search xboard_line_during_search(const char* line);
+// During an analysis the words that change nothing on the board are carried
+// out at once, and every other line ends the search.
+e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboard_session& session,
+                                               const char* line);
 
 // The search's watch on the input in xboard mode.
 class c_xboard_interrupt final : public c_input_interrupt {
    public:
-    using c_input_interrupt::c_input_interrupt;
+    c_xboard_interrupt(c_input_lines& input_lines, c_interactie& game_controller, s_xboard_session& xboard_session)
+        : c_input_interrupt(input_lines), controller(game_controller), session(xboard_session) {}
 
    protected:
-    e_line_during_search during_search(const char* line) override { return xboard_line_during_search(line); }
+    e_line_during_search during_search(const char* line) override {
+        return xboard_line_during_search(controller, session, line);
+    }
+
+   private:
+    c_interactie& controller;
+    s_xboard_session& session;
 };

@@ -3,6 +3,7 @@
 // two failure messages.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <ostream>
 
@@ -15,6 +16,7 @@ constexpr bool is_file_whitespace(int c) {
 }
 
 constexpr const char* default_game_file = "par";
+constexpr const char* default_pgn_file = "par.pgn";
 constexpr const char* default_position_file = "pos";
 
 // The name with its leading whitespace skipped, or the default when nothing is
@@ -29,21 +31,30 @@ void report_open_failure(std::ostream& messages, const char* name);
 void report_write_failure(std::ostream& messages, const char* name);
 
 // A file read byte by byte. A file that exists but cannot be read (a folder,
-// say) fails to open rather than passing for an empty file.
+// say) fails to open rather than passing for an empty file. Text already in
+// memory reads the same way (the fuzz targets feed the readers so).
 class c_text_input {
-public:
+   public:
     c_text_input() = default;
+    c_text_input(const char* text, std::size_t size) : memory(text), memory_left(size) {}
     c_text_input(const c_text_input&) = delete;
     c_text_input& operator=(const c_text_input&) = delete;
     ~c_text_input() { close(); }
 
     bool open(const char* name);
     // The next byte 0..255, or end_of_file.
-    int get() { return std::getc(file); }
+    int get() {
+        if (file) return std::getc(file);
+        if (memory_left == 0) return end_of_file;
+        --memory_left;
+        return static_cast<unsigned char>(*memory++);
+    }
     // True when reading stopped on an error rather than at the end of the file.
     bool read_failed() const { return file && std::ferror(file); }
     void close();
 
-private:
+   private:
     std::FILE* file = nullptr;
+    const char* memory = nullptr;
+    std::size_t memory_left = 0;
 };

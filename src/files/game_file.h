@@ -1,9 +1,12 @@
-// Game files: plain text game scores, read and written.
+// Game files: plain text game scores, read and written, and the standard
+// PGN export that other chess programs read.
 #pragma once
 
 #include <ostream>
 
 #include "game/game_record.h"
+
+class c_text_input;
 
 // What the benchmark counts while the reader replays a file.
 struct s_game_file_counts {
@@ -13,17 +16,44 @@ struct s_game_file_counts {
     u32 max_moves = 0;        // the most legal moves seen in one such position
 };
 
-// Replays every game of the file from the start position, each move checked
-// against the legal moves. On 0 the target holds the last complete game (left
-// as it was when there was none) and result_code its result (3 when none);
-// on any other status neither is touched.
-// 0 read to the end, 1 cannot open or allocate, 2 token too long,
-// 3 not a move, 5 no single legal move.
-// Messages (and, when verbose, the echo) go to the messages stream.
-int read_game_file(c_notatie& target, int& result_code, const char* file_name, bool verbose,
-                   s_game_file_counts* counts, std::ostream& messages);
+// Statuses of the reader.
+constexpr int game_file_read = 0;
+constexpr int game_file_cannot_open = 1;     // or cannot allocate
+constexpr int game_file_too_long = 2;        // a token of more than 39 characters
+constexpr int game_file_not_a_move = 3;      // a token the move parser refuses
+constexpr int game_file_bad_setup = 4;       // a FEN tag that is no legal position, or stands after moves
+constexpr int game_file_no_single_move = 5;  // a move that fits no legal move, or more than one
+constexpr int game_file_no_game = 6;         // the file holds no game
+
+// Replays every game of the file, each move checked against the legal moves:
+// from the start position, or from the position of a FEN tag (unless a SetUp
+// tag says "0"). Move suffixes (!, ?), NAGs ($n), variations, ';' comments
+// and '%' lines are passed over. On 0 the target holds the last game (a last
+// game without a result is delivered unfinished, result 3) and result_code
+// its result; on any other status neither is touched. Messages (and, when
+// verbose, the echo) go to the messages stream.
+int read_game_file(c_notatie& target, int& result_code, const char* file_name, bool verbose, s_game_file_counts* counts,
+                   std::ostream& messages);
+// The same from input already open; name is shown in the messages.
+int read_game_input(c_text_input& input, const char* name, c_notatie& target, int& result_code, bool verbose,
+                    s_game_file_counts* counts, std::ostream& messages);
 
 // 0 written, 1 cannot open or write.
 int write_game_file(const c_notatie& record, int result_code, const char* file_name, std::ostream& messages);
-// The game as the file holds it: numbered move pairs, then the result word.
+// The game as the file holds it: SetUp and FEN tags when it began from a set-up
+// position, numbered move pairs, then the result word.
 std::ostream& write_game_text(std::ostream& os, const c_notatie& record, int result_code);
+
+// Who played each side and when, for the PGN tags.
+struct s_pgn_tags {
+    const char* white = "?";
+    const char* black = "?";
+    const char* date = "????.??.??";  // YYYY.MM.DD
+};
+
+// Standard PGN: the seven-tag roster (and SetUp/FEN when set up), moves
+// numbered "1." in lines of at most 80 characters, then the result.
+std::ostream& write_pgn_text(std::ostream& os, const c_notatie& record, int result_code, const s_pgn_tags& tags);
+// 0 written, 1 cannot open or write; an empty name writes "par.pgn".
+int write_pgn_file(const c_notatie& record, int result_code, const s_pgn_tags& tags, const char* file_name,
+                   std::ostream& messages);

@@ -1,9 +1,12 @@
-// The game file writer: numbered move pairs in short algebraic notation, one
-// pair per line in fixed columns, then the result word.
+// The game file writer: the set-up position's tags when there is one,
+// numbered move pairs in short algebraic notation, one pair per line in fixed
+// columns, then the result word.
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <string>
 
+#include "board/fen.h"
 #include "files/file_text.h"
 #include "files/game_file.h"
 #include "notation/print.h"
@@ -20,9 +23,81 @@ const char* result_text_of(int code) {
     return code >= result_white_won && code <= result_none ? result_texts[code] : result_texts[result_none];
 }
 
+// A game from a set-up position carries that position, so that it reads back as itself.
+std::ostream& write_set_up_tags(std::ostream& os, const c_notatie& record) {
+    if (record.set_up()) os << "[SetUp \"1\"]\n[FEN \"" << fen_text(record) << "\"]\n";
+    return os;
+}
+
+// Writes the text to a file; reports and returns 1 when it cannot.
+template <typename Writer>
+int write_file(const char* name, std::ostream& messages, Writer write) {
+    std::ofstream file(name, std::ios::out | std::ios::trunc);
+    if (!file) {
+        report_open_failure(messages, name);
+        return 1;
+    }
+    write(file);
+    file.close();
+    if (file.fail()) {
+        report_write_failure(messages, name);
+        return 1;
+    }
+    return 0;
+}
+
+constexpr int pgn_line_limit = 80;
+
+// Movetext words joined by blanks into lines of at most 80 characters.
+class c_pgn_lines {
+   public:
+    explicit c_pgn_lines(std::ostream& stream) : os(stream) {}
+    void word(const std::string& text) {
+        const int length = static_cast<int>(text.size());
+        if (column > 0 && column + 1 + length > pgn_line_limit) {
+            os << '\n';
+            column = 0;
+        }
+        if (column > 0) {
+            os << ' ';
+            ++column;
+        }
+        os << text;
+        column += length;
+    }
+    void end_line() {
+        os << '\n';
+        column = 0;
+    }
+
+   private:
+    std::ostream& os;
+    int column = 0;
+};
+
+// A tag value in quotes, with its quotes and backslashes escaped.
+std::ostream& write_tag(std::ostream& os, const char* tag_name, const char* value) {
+    os << '[' << tag_name << " \"";
+    for (; *value; ++value) {
+        if (*value == '"' || *value == '\\') os << '\\';
+        os << *value;
+    }
+    return os << "\"]\n";
+}
+
+// "12." before a white move; "12..." before a first move that is black's.
+std::string move_number_word(const c_notatie& record, int index) {
+    const int black_first = record.side == black ? 1 : 0;
+    const int number = (index + black_first) / 2 + 1;
+    const bool white_moves = (index + black_first) % 2 == 0;
+    if (white_moves) return std::to_string(number) + ".";
+    return index == 0 ? std::to_string(number) + "..." : std::string();
+}
+
 }  // namespace
 
 std::ostream& write_game_text(std::ostream& os, const c_notatie& record, int result_code) {
+    write_set_up_tags(os, record);
     Move m;
     for (int i = 0; record.get_move(i, m); ++i) {
         const bool white_move = i % 2 == 0;
@@ -37,16 +112,34 @@ std::ostream& write_game_text(std::ostream& os, const c_notatie& record, int res
 
 int write_game_file(const c_notatie& record, int result_code, const char* file_name, std::ostream& messages) {
     const char* name = chosen_file_name(file_name, default_game_file);
-    std::ofstream file(name, std::ios::out | std::ios::trunc);
-    if (!file) {
-        report_open_failure(messages, name);
-        return 1;
+    return write_file(name, messages, [&](std::ostream& file) { write_game_text(file, record, result_code); });
+}
+
+std::ostream& write_pgn_text(std::ostream& os, const c_notatie& record, int result_code, const s_pgn_tags& tags) {
+    const char* result = result_text_of(result_code);
+    write_tag(os, "Event", "?");
+    write_tag(os, "Site", "?");
+    write_tag(os, "Date", tags.date);
+    write_tag(os, "Round", "-");
+    write_tag(os, "White", tags.white);
+    write_tag(os, "Black", tags.black);
+    write_tag(os, "Result", result);
+    write_set_up_tags(os, record) << '\n';
+    c_pgn_lines lines(os);
+    Move m;
+    for (int i = 0; record.get_move(i, m); ++i) {
+        if (const std::string number = move_number_word(record, i); !number.empty()) lines.word(number);
+        std::ostringstream text;
+        print_short(text, m, notation_letters);
+        lines.word(text.str());
     }
-    write_game_text(file, record, result_code);
-    file.close();
-    if (file.fail()) {
-        report_write_failure(messages, name);
-        return 1;
-    }
-    return 0;
+    lines.word(result);
+    lines.end_line();
+    return os << '\n';
+}
+
+int write_pgn_file(const c_notatie& record, int result_code, const s_pgn_tags& tags, const char* file_name,
+                   std::ostream& messages) {
+    const char* name = chosen_file_name(file_name, default_pgn_file);
+    return write_file(name, messages, [&](std::ostream& file) { write_pgn_text(file, record, result_code, tags); });
 }

@@ -1,9 +1,10 @@
 // Position files: "w:" and "z:" piece lists and the letter of the side to move.
+#include "files/position_file.h"
+
 #include <cstring>
 #include <fstream>
 
 #include "files/file_text.h"
-#include "files/position_file.h"
 #include "notation/parse.h"
 #include "notation/print.h"
 
@@ -18,13 +19,13 @@ constexpr char side_letters[3] = "wz";
 enum class e_token_outcome : u8 { go_on, stop_reading, rejected };
 
 class c_position_file_reader {
-public:
+   public:
     c_position_file_reader(std::ostream& messages, const char* name) : out(messages), name(name) {}
 
     int read_all(c_text_input& input);
     const c_basis_stelling& result() const { return state; }
 
-private:
+   private:
     e_token_outcome finish_token();
     e_token_outcome take_header(Color color);
     e_token_outcome take_piece();
@@ -77,14 +78,14 @@ int c_position_file_reader::read_all(c_text_input& input) {
 
 e_token_outcome c_position_file_reader::finish_token() {
     switch (token[0]) {
-    case 'w':
-    case 'W':
-        return take_header(white);
-    case 'z':
-    case 'Z':
-        return take_header(black);
-    default:
-        return take_piece();
+        case 'w':
+        case 'W':
+            return take_header(white);
+        case 'z':
+        case 'Z':
+            return take_header(black);
+        default:
+            return take_piece();
     }
 }
 
@@ -130,6 +131,10 @@ int read_position_file(c_basis_stelling& out, const char* file_name, std::ostrea
         report_open_failure(messages, name);
         return status_cannot_open;
     }
+    return read_position_input(input, name, out, messages);
+}
+
+int read_position_input(c_text_input& input, const char* name, c_basis_stelling& out, std::ostream& messages) {
     c_position_file_reader reader(messages, name);
     const int status = reader.read_all(input);
     if (status == status_read) out.copy_board_state(reader.result());

@@ -5,8 +5,12 @@
 
 #include "board/basis_stelling.h"
 
+class c_text_input;
+
 // 0 read, 1 cannot open, 2 a token rejected; out is only changed on 0.
 int read_position_file(c_basis_stelling& out, const char* file_name, std::ostream& messages);
+// The same from input already open; name is shown in the messages.
+int read_position_input(c_text_input& input, const char* name, c_basis_stelling& out, std::ostream& messages);
 // 0 written, 1 cannot open or write.
 int write_position_file(const c_basis_stelling& state, const char* file_name, std::ostream& messages);
 

@@ -1,31 +1,32 @@
 #include "files/random_game.h"
 
-#include "notation/print.h"
+#include <memory>
 
 namespace {
 
-bool only_kings_left(const c_stelling& position) {
-    return position.occupied.popcount() == 2;
+bool only_kings_left(const c_stelling& position) { return position.occupied.popcount() == 2; }
+
+// Plays until the game ends or is cut; the end is looked for after every
+// move, so a mate on the last move before the cut still counts.
+int play_out(c_partij& game, c_random_moves& random, int max_plies) {
+    for (;;) {
+        const c_keuze_lijst& legal = game.legal_moves;
+        if (legal.count == 0) {
+            game.mark_final_move();
+            return game.result_without_moves();
+        }
+        if (only_kings_left(game.position)) return result_draw;
+        if (game.cursor >= max_plies || game.record_full()) return result_none;
+        Move m = legal.moves[random.next() % legal.count];
+        game.play_legal(m);
+    }
 }
 
 }  // namespace
 
 int play_random_game(c_notatie& record, c_random_moves& random, int max_plies) {
-    record.reset_to_start();
-    c_stelling position{begin_stelling};
-    c_keuze_lijst list(&position);
-    for (int ply = 0; ply < max_plies && ply < c_notatie::max_moves; ++ply) {
-        if (only_kings_left(position)) return result_draw;
-        list.fill();
-        if (list.count == 0) {
-            if (record.count > 0) record.moves[record.count - 1].flags |= flag_no_reply;
-            if (!position.side_in_check()) return result_draw;
-            return position.side == white ? result_black_won : result_white_won;
-        }
-        Move m = list.moves[random.next() % list.count];
-        mark_disambiguation(list.moves, list.count, m);
-        position.make_move(m);
-        record.put_move(record.count, m);
-    }
-    return result_none;
+    auto game = std::make_unique<c_partij>();
+    const int result = play_out(*game, random, max_plies);
+    record = *game;
+    return result;
 }

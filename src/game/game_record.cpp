@@ -1,15 +1,20 @@
 #include "game/game_record.h"
 
-void c_partij::reset() {
-    position = static_cast<const c_basis_stelling&>(begin_stelling);
-    reset_to_start();
-    cursor = 0;
+#include "notation/print.h"
+
+bool c_notatie::set_up() const {
+    for (int sq = 0; sq < 64; ++sq)
+        if (board[sq] != begin_stelling.board[sq]) return true;
+    return moved != begin_stelling.moved || en_passant != begin_stelling.en_passant || side != begin_stelling.side;
 }
+
+void c_partij::reset() { set_position(begin_stelling); }
 
 void c_partij::set_position(const c_basis_stelling& state) {
     position = state;
     set_start(state);
     cursor = 0;
+    legal_moves.fill();
 }
 
 void c_partij::load_record(const c_notatie& record) {
@@ -23,12 +28,14 @@ void c_partij::load_record(const c_notatie& record) {
         ++cursor;
         position.make_move(m);
     }
+    legal_moves.fill();
 }
 
 bool c_partij::append_move(const Move& m) {
     if (!put_move(cursor, m)) return false;
     position.make_move(m);
     ++cursor;
+    legal_moves.fill();
     return true;
 }
 
@@ -36,6 +43,7 @@ bool c_partij::redo(Move& out) {
     if (!get_move(cursor, out)) return false;
     ++cursor;
     position.make_move(out);
+    legal_moves.fill();
     return true;
 }
 
@@ -44,5 +52,53 @@ bool c_partij::undo() {
     --cursor;
     Square saved = cursor == 0 ? en_passant : en_passant_after(moves[cursor - 1]);
     position.unmake_move(moves[cursor], saved);
+    legal_moves.fill();
     return true;
+}
+
+e_move_lookup c_partij::find_move(ParseBuffer buffer, Move& m) const {
+    ParsedMove parsed;
+    if (parse_move(buffer, parsed) != 0) return e_move_lookup::not_a_move;
+    return find_move(parsed, m) ? e_move_lookup::found : e_move_lookup::no_single_move;
+}
+
+bool c_partij::find_move(const ParsedMove& parsed, Move& m) const {
+    int index = 0;
+    if (!match_move(legal_moves.moves, legal_moves.count, parsed, index)) return false;
+    m = legal_moves.moves[index];
+    return true;
+}
+
+// Replaces m by the legal move with the same squares and pieces, so a move
+// from any source is played with exact flags, and nothing illegal is.
+bool c_partij::find_listed(Move& m) const {
+    for (const Move& legal : legal_moves)
+        if (legal.from == m.from && legal.to == m.to && legal.kind == m.kind) {
+            m = legal;
+            return true;
+        }
+    return false;
+}
+
+e_play_outcome c_partij::play_legal(Move& m) {
+    Move played = m;
+    if (!find_listed(played)) return e_play_outcome::not_legal;
+    if (mark_disambiguation(legal_moves.moves, legal_moves.count, played) == 0) return e_play_outcome::not_legal;
+    if (record_full()) return e_play_outcome::record_full;
+    append_move(played);
+    m = played;
+    return e_play_outcome::played;
+}
+
+void c_partij::mark_final_move() {
+    if (cursor == 0) return;
+    Move last = moves[cursor - 1];
+    undo();
+    last.flags |= flag_no_reply;
+    append_move(last);
+}
+
+int c_partij::result_without_moves() const {
+    if (!position.side_in_check()) return result_draw;
+    return position.side == white ? result_black_won : result_white_won;
 }

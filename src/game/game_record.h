@@ -1,11 +1,12 @@
 // The game record (start position and moves) and the game in play (record,
-// current position and a cursor for undo and redo).
+// current position, its legal moves and a cursor for undo and redo).
 #pragma once
 
-#include "board/stelling.h"
+#include "board/keuze_lijst.h"
+#include "notation/parse.h"
 
 class c_notatie : public c_basis_stelling {
-public:
+   public:
     static constexpr int max_moves = 500;
 
     Move moves[max_moves];
@@ -36,12 +37,24 @@ public:
         count = 0;
     }
     bool full() const { return count >= max_moves; }
+    // The game began from a position other than the standard start.
+    bool set_up() const;
 };
 
+// What a move text names among the legal moves.
+enum class e_move_lookup : u8 { found, not_a_move, no_single_move };
+// What became of a move offered to be played.
+enum class e_play_outcome : u8 { played, not_legal, record_full };
+
+// The one path from a move (typed, read from a file or the book, or chosen by
+// a player) to a played and recorded move: every front end, file reader and
+// game maker finds, plays and records its moves here.
 class c_partij : public c_notatie {
-public:
+   public:
     c_stelling position;
     u16 cursor = 0;
+    // The legal moves of position, check flags exact; kept in step with every change.
+    c_keuze_lijst legal_moves{&position};
     // Views handed to the controller.
     c_notatie* record_view;
     c_stelling* position_view;
@@ -55,8 +68,25 @@ public:
     void reset();
     void set_position(const c_basis_stelling& state);
     void load_record(const c_notatie& record);
-    // Plays the move at the cursor; a full record refuses it and nothing changes.
+    // Plays the move at the cursor as given; a full record refuses it and nothing changes.
     bool append_move(const Move& m);
     bool redo(Move& out);
     bool undo();
+
+    // The single legal move the text (or the parsed text) names, with its check flag.
+    e_move_lookup find_move(ParseBuffer buffer, Move& m) const;
+    bool find_move(const ParsedMove& parsed, Move& m) const;
+    // Plays a legal move with its notation marks set from the legal moves (the
+    // marks a move from elsewhere carries do not count); m is then the move as
+    // recorded. Nothing changes unless it is played.
+    e_play_outcome play_legal(Move& m);
+    // Gives the last move played the no-reply flag, so it prints as mate.
+    void mark_final_move();
+    // The side to move has no legal move: the other side has won when it is in
+    // check, otherwise a draw.
+    int result_without_moves() const;
+    bool record_full() const { return cursor >= max_moves; }
+
+   private:
+    bool find_listed(Move& m) const;
 };

@@ -9,6 +9,7 @@ struct s_output {
     std::ostream* stream = nullptr;  // null: silent
     bool xboard_mode = false;        // a protocol front end: protocol replies only
     bool post_mode = false;          // the protocol's "post": thinking lines to the front end
+    int protocol_version = 1;        // 2 once the front end said "protover 2"
 
     // Console text (boards, messages, the search's lines) is wanted.
     bool console() const { return stream && !xboard_mode; }

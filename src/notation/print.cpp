@@ -23,9 +23,7 @@ constexpr char file_line[] = "    a   b   c   d   e   f   g   h";
 
 }  // namespace
 
-std::ostream& print_square(std::ostream& os, Square sq) {
-    return os << file_letter(sq) << rank_digit(sq);
-}
+std::ostream& print_square(std::ostream& os, Square sq) { return os << file_letter(sq) << rank_digit(sq); }
 
 std::ostream& print_long(std::ostream& os, const Move& m) {
     // A castling move still shows its check mark, as in the other forms.
@@ -72,15 +70,31 @@ std::ostream& print_short(std::ostream& os, const Move& m, const char* letters) 
     return print_check(os, m);
 }
 
-std::ostream& print_coordinate(std::ostream& os, const Move& m) {
+std::ostream& print_coordinate(std::ostream& os, const Move& m, e_coordinate_form form) {
     print_square(os, m.from);
     print_square(os, m.to);
-    return os << (m.is_promotion() ? notation_letters[m.promoted_type()] : ' ');
+    const bool plain = form == e_coordinate_form::plain;
+    if (m.is_promotion()) {
+        const char letter = notation_letters[m.promoted_type()];
+        return os << (plain ? static_cast<char>(letter | 0x20) : letter);
+    }
+    return plain ? os : os << ' ';
+}
+
+std::string coordinate_text(const Move& m) {
+    std::ostringstream text;
+    print_coordinate(text, m, e_coordinate_form::plain);
+    return text.str();
+}
+
+std::string square_text(int sq) {
+    const auto square = static_cast<Square>(sq);
+    return {file_letter(square), rank_digit(square)};
 }
 
 std::ostream& print_clock(std::ostream& os, u32 tenths) {
-    os << tenths / 36000 << ':' << std::setfill('0') << std::setw(2) << tenths % 36000 / 600 << ':'
-       << std::setw(2) << tenths % 600 / 10 << '.' << tenths % 10;
+    os << tenths / 36000 << ':' << std::setfill('0') << std::setw(2) << tenths % 36000 / 600 << ':' << std::setw(2)
+       << tenths % 600 / 10 << '.' << tenths % 10;
     return os << std::setfill(' ');
 }
 
@@ -136,8 +150,10 @@ u8 mark_disambiguation(const Move* list, int count, Move& m) {
         if (other.moving_type() != m.moving_type() || other.to != m.to) continue;
         ++same_target;
         if (other.from == m.from) continue;
-        if (rank_of(other.from) == rank_of(m.from)) same_rank = true;
-        else if (file_of(other.from) == file_of(m.from)) same_file = true;
+        if (rank_of(other.from) == rank_of(m.from))
+            same_rank = true;
+        else if (file_of(other.from) == file_of(m.from))
+            same_file = true;
     }
     u8 type = m.moving_type();
     if (type == pawn || type == king || same_target < 2) return same_target;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "board/keuze_lijst.h"
 
@@ -9,12 +10,21 @@ std::ostream& print_square(std::ostream& os, Square sq);
 std::ostream& print_long(std::ostream& os, const Move& m);
 std::ostream& print_column(std::ostream& os, const Move& m);
 std::ostream& print_short(std::ostream& os, const Move& m, const char* letters = notation_letters);
-std::ostream& print_coordinate(std::ostream& os, const Move& m);
+// The coordinate form, the one printer of squares-only moves. As the protocol
+// replies show it: an upper-case promotion letter, or a blank in its place
+// ('e2e4 ', e7e8Q). Plain: a lower-case letter and no blank (e2e4, e7e8q), for
+// tools, tests and messages.
+enum class e_coordinate_form : u8 { protocol, plain };
+std::ostream& print_coordinate(std::ostream& os, const Move& m, e_coordinate_form form = e_coordinate_form::protocol);
+std::string coordinate_text(const Move& m);
+std::string square_text(int sq);
 std::ostream& print_clock(std::ostream& os, u32 tenths);
 std::ostream& print_board(std::ostream& os, const c_basis_stelling& state, bool display_flag);
 std::ostream& print_placements(std::ostream& os, const c_basis_stelling& state);
 // Style 1: long forms in columns of 10; style 0: column forms.
 std::ostream& print_move_list(std::ostream& os, const c_keuze_lijst& list, int style);
 // Sets the origin flags 0x80/0x40 of m; returns how many list moves of the
-// same piece type go to the same square.
+// same piece type go to the same square. Everything recorded is marked here;
+// the search marks its own lists more cheaply (two knights or two rooks only)
+// because its marks only ever show in its thinking lines.
 u8 mark_disambiguation(const Move* list, int count, Move& m);

@@ -265,6 +265,7 @@ i32 c_zwerk_engine::back_up(u8& ply) {
 void c_zwerk_engine::report_root_move(u8 index, s_score score) {
     const s_ply& root = plies[root_ply];
     root_replies[index] = make_move_key(plies[root_ply + 1].pv[root_ply + 1]);
+    if (report) keep_root_line(index);
     const i32 best = key(root.best);
     const bool shown = root.best.kind == kind_none || best > key(score) || (best == key(score) && root.depth > 1);
     if (shown && output.console())
@@ -272,6 +273,15 @@ void c_zwerk_engine::report_root_move(u8 index, s_score score) {
     else if (shown && output.thinking())
         print_xboard_line(output.out(), index, score);
     for (int k = 0; k < 3; ++k) previous[k] = counters[k];
+}
+
+void c_zwerk_engine::keep_root_line(u8 index) {
+    Move* kept = root_lines[index];
+    const Move* reply_line = plies[root_ply + 1].pv;
+    kept[root_ply] = plies[root_ply].moves[index].move;
+    int ply = root_ply + 1;
+    for (; ply < ply_count && !ends_pv(reply_line[ply]); ++ply) kept[ply] = reply_line[ply];
+    if (ply < ply_count) end_pv(kept, ply);
 }
 
 i32 c_zwerk_engine::leave_node(u8& ply) {

@@ -15,13 +15,14 @@ constexpr int replies_printed = 12;
 }  // namespace
 
 c_zwerk_engine::c_zwerk_engine(const c_notatie& game, const s_output& front_end_output, s_clock* front_end_clock,
-                               c_search_stop* front_end_stop)
+                               c_search_stop* front_end_stop, c_search_report* front_end_report)
     : c_engine(game),
       position(static_cast<const c_basis_stelling&>(game)),
       maker(&position),
       output(front_end_output),
       clock(front_end_clock ? front_end_clock : &own_clock),
-      stop_source(front_end_stop) {
+      stop_source(front_end_stop),
+      report(front_end_report) {
     for (s_ply& ply : plies) {
         list_init(ply, 0);
         ply.killer = move_key{};
@@ -202,6 +203,26 @@ void c_zwerk_engine::finish_cut_iteration() {
     if (output.console()) print_cut_iteration_line(output.out(), root_scores[chosen]);
 }
 
+// The move the iteration ranks first (the one that would be played) with its line.
+void c_zwerk_engine::report_iteration() const {
+    const s_ply& root = plies[root_ply];
+    if (root.best.kind == kind_none) return;  // every root move was known before the iteration
+    int at = 0;
+    while (at < root.count && (root.moves[root.order[at]].flags & entry_illegal)) ++at;
+    if (at == root.count) return;
+    const u8 index = root.order[at];
+    s_iteration_report r;
+    r.depth = root.depth;
+    // Root scores are stored from the side that replies to the root move.
+    r.score = negate_score(root_scores[index]);
+    r.nodes = counters[moves_generated];
+    const i32 elapsed = process_clock_ms() - start_clock;
+    r.elapsed_ms = elapsed > 0 ? static_cast<u32>(elapsed) : 0;
+    r.pv = &root_lines[index][root_ply];
+    while (root_ply + r.pv_length < ply_count && !ends_pv(r.pv[r.pv_length])) ++r.pv_length;
+    report->iteration_done(r);
+}
+
 void c_zwerk_engine::think() {
     s_ply& root = plies[root_ply];
     result = status_limit_reached;
@@ -231,6 +252,7 @@ void c_zwerk_engine::think() {
             root.moves[i].flags &= ~entry_searched;
         }
         sort_by_score(root, root_scores);
+        if (report) report_iteration();
         elapsed = elapsed_tenths(process_clock_ms() - start_clock);
     }
     if (output.console()) print_summary(output.out(), elapsed);

@@ -11,6 +11,7 @@
 #include "search/best_move_table.h"
 #include "search/leaf.h"
 #include "search/ply.h"
+#include "search/search_report.h"
 #include "search/search_stop.h"
 
 class c_zwerk_engine : public c_engine {
@@ -81,6 +82,7 @@ class c_zwerk_engine : public c_engine {
     s_score root_scores[list_capacity];  // latest score of each root index, reply view
     move_key root_replies[list_capacity];
     s_score root_ordering[list_capacity];  // the maker's scores of the root list
+    Move root_lines[list_capacity][ply_count];  // each root move's latest line, from index root_ply, for the report
     u32 previous[3] = {};
     u32 counters[3] = {};
     c_zet_tabel table;
@@ -94,6 +96,7 @@ class c_zwerk_engine : public c_engine {
     s_clock own_clock;
     s_clock* clock;              // read for the budget, charged with the time used
     c_search_stop* stop_source;  // the front end's, asked during the search; null: only the clock ends it
+    c_search_report* report;     // told of every completed iteration; null: nobody listens
     // The running search's limits, and why the last one ended early.
     i32 deadline_ms = 0;  // process clock at which the search is cut
     bool deadline_set = false;
@@ -103,7 +106,8 @@ class c_zwerk_engine : public c_engine {
 
     // Without a clock of the front end's the player keeps a default one of its own.
     explicit c_zwerk_engine(const c_notatie& game, const s_output& front_end_output = silent_output,
-                            s_clock* front_end_clock = nullptr, c_search_stop* front_end_stop = nullptr);
+                            s_clock* front_end_clock = nullptr, c_search_stop* front_end_stop = nullptr,
+                            c_search_report* front_end_report = nullptr);
 
     i32 choose_move(Move* replies, u8& count) override;
     bool move_made(const Move& m) override;
@@ -137,6 +141,7 @@ class c_zwerk_engine : public c_engine {
     static void copy_pv(Move* node_pv, const Move* child_pv, int start_ply);
     void refill_full(s_ply& node);
     void report_root_move(u8 index, s_score score);
+    void keep_root_line(u8 index);
 
     // Thinking output.
     void print_root_list(std::ostream& os) const;
@@ -160,4 +165,5 @@ class c_zwerk_engine : public c_engine {
     void start_limits(i32 hard_limit_ms, bool timed);
     u8 last_depth() const;
     void finish_cut_iteration();
+    void report_iteration() const;
 };

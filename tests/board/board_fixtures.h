@@ -12,7 +12,7 @@
 
 #include "board/fen.h"
 #include "board/keuze_lijst.h"
-#include "notation/coordinate.h"
+#include "notation/print.h"
 
 inline c_basis_stelling state_from(const std::string& fen) {
     c_basis_stelling state;

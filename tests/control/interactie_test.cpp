@@ -12,7 +12,7 @@
 namespace {
 
 class Interactie : public testing::Test {
-protected:
+   protected:
     c_interactie controller{test_output, test_clock};
     c_clock_guard clocks;
     std::string log;
@@ -34,7 +34,7 @@ TEST_F(Interactie, StartsWithBothSidesHumanAndABookPlayer) {
     EXPECT_EQ(controller.player_kind[white], kind_human);
     EXPECT_EQ(controller.player_kind[black], kind_human);
     EXPECT_EQ(controller.result, result_none);
-    EXPECT_EQ(controller.legal_moves.count, 20);
+    EXPECT_EQ(controller.game.legal_moves.count, 20);
     EXPECT_NE(controller.book_player, nullptr);
     EXPECT_EQ(controller.search_player, nullptr);
 }
@@ -104,7 +104,7 @@ TEST_F(Interactie, TakeBackAndStepForwardStopAtTheEnds) {
     EXPECT_FALSE(controller.step_forward());
     EXPECT_TRUE(controller.take_back());
     EXPECT_FALSE(controller.take_back());
-    EXPECT_EQ(controller.legal_moves.count, 20);
+    EXPECT_EQ(controller.game.legal_moves.count, 20);
 }
 
 TEST_F(Interactie, RefusesMovesThatAreNotLegal) {
@@ -156,6 +156,75 @@ TEST_F(Interactie, XboardGetsTheResultTextOnItsOwnLine) {
     EXPECT_EQ(controller.result, result_draw);
 }
 
+TEST_F(Interactie, DrawRulesEndTheGameWithTheirReasons) {
+    const struct {
+        const char* fen;
+        int half_moves;
+        std::vector<std::string> moves;
+        const char* reason;
+    } cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0,
+         {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"}, "Draw by repetition"},
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 98 80", 98, {"a1a2", "e8e7"}, "Fifty move rule"},
+        {"4k3/8/8/8/8/8/3n4/4K2N w - - 0 1", 0, {"e1d2"}, "Insufficient material"},
+    };
+    for (bool xboard : {false, true}) {
+        for (const auto& c : cases) {
+            c_console_capture console("", xboard);
+            controller.load_position(state_from_fen(c.fen), c.half_moves);
+            controller.player_kind[white] = controller.player_kind[black] = kind_analyse;
+            controller.renew_search_player();
+            play(c.moves);
+            const std::string expected = xboard ? std::string("1/2-1/2 {") + c.reason + "}\n" : "\n  result 1/2-1/2";
+            EXPECT_EQ(console.output(), expected) << c.reason;
+            EXPECT_EQ(controller.result, result_draw);
+            EXPECT_EQ(controller.player_kind[white], kind_human);
+            EXPECT_EQ(controller.search_player, nullptr);
+            Move last;
+            ASSERT_TRUE(controller.game.get_move(controller.game.cursor - 1, last));
+            EXPECT_FALSE(last.flags & flag_no_reply) << c.reason;
+        }
+    }
+}
+
+TEST_F(Interactie, DrawnGamePlayedOnReportsNothingMore) {
+    c_console_capture console("");
+    controller.load_position(state_from_fen("4k3/8/8/8/8/8/3n4/4K2N w - - 0 1"));
+    play({"e1d2", "e8e7", "h1g3", "e7e6"});
+    EXPECT_EQ(console.output(), "\n  result 1/2-1/2");
+    // Back before the capture and into it again: the result is kept, as after mate.
+    ASSERT_TRUE(controller.take_back());
+    ASSERT_TRUE(controller.step_forward());
+    EXPECT_EQ(console.output(), "\n  result 1/2-1/2");
+}
+
+TEST_F(Interactie, ComputerClaimsADrawOnTheBoardAtItsTurn) {
+    c_console_capture console("", true);
+    controller.load_position(state_from_fen("4k3/8/8/8/8/8/8/4K3 w - - 0 1"));
+    EXPECT_EQ(console.output(), "1/2-1/2 {Insufficient material}\n");
+    controller.player_kind[white] = kind_computer;
+    controller.renew_search_player();
+    EXPECT_TRUE(controller.claim_draw());
+    EXPECT_EQ(console.output(), "1/2-1/2 {Insufficient material}\n1/2-1/2 {Insufficient material}\n");
+    EXPECT_EQ(controller.player_kind[white], kind_human);
+    EXPECT_EQ(controller.search_player, nullptr);
+    controller.new_game();
+    EXPECT_FALSE(controller.claim_draw());
+}
+
+TEST_F(Interactie, SecondProtocolGivesEveryResultItsReason) {
+    c_console_capture console("", true);
+    test_output.protocol_version = 2;
+    controller.load_position(state_from_fen("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"));
+    play({"f1f7"});
+    controller.load_position(state_from_fen("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"));
+    play({"f1f8"});
+    controller.new_game();
+    play({"f2f3", "e7e5", "g2g4", "d8h4"});
+    test_output.protocol_version = 1;
+    EXPECT_EQ(console.output(), "1/2-1/2 {Stalemate}\n1-0 {White mates}\n0-1 {Black mates}\n");
+}
+
 TEST_F(Interactie, LoadedGameEndingInMateGetsTheNoReplyFlag) {
     c_partij fools_mate;
     for (const char* text : {"f2f3", "e7e5", "g2g4", "d8h4"})
@@ -197,7 +266,7 @@ TEST_F(Interactie, LoadedPositionHasNoBookPlayer) {
     EXPECT_EQ(controller.result, result_none);
     EXPECT_EQ(test_clock.remaining, test_clock.base);
     EXPECT_EQ(controller.side_to_move(), black);
-    EXPECT_EQ(controller.legal_moves.count, 5);
+    EXPECT_EQ(controller.game.legal_moves.count, 5);
 }
 
 TEST_F(Interactie, SearchPlayerGetsTheMovesOnTheBoard) {
@@ -240,11 +309,13 @@ TEST_F(Interactie, FullRecordRefusesTheNextMove) {
         ASSERT_TRUE(controller.record_full());
         const c_stelling before = controller.game.position;
         EXPECT_FALSE(controller.play_move(legal_move(controller.game.position, "g1f3")));
-        EXPECT_EQ(console.output(), xboard ? "Error (record full): g1f3\n" : "? record full");
+        // The knights repeat the start position on the eighth half-move; the draw is reported once.
+        EXPECT_EQ(console.output(), xboard ? "1/2-1/2 {Draw by repetition}\nError (record full): g1f3\n"
+                                           : "\n  result 1/2-1/2? record full");
         EXPECT_EQ(controller.game.cursor, c_notatie::max_moves);
         EXPECT_EQ(controller.game.count, c_notatie::max_moves);
         EXPECT_TRUE(same_board_state(controller.game.position, before));
-        EXPECT_EQ(controller.legal_moves.count, 20);
+        EXPECT_EQ(controller.game.legal_moves.count, 20);
         ASSERT_TRUE(controller.take_back());
         EXPECT_TRUE(controller.play_move(legal_move(controller.game.position, "b8c6")));
         EXPECT_EQ(controller.book_player->record.count, c_notatie::max_moves);

@@ -18,7 +18,7 @@ struct s_read {
 s_read read_one(c_interactie& controller, c_console_capture& console) {
     char line[command_line_size];
     Move typed;
-    const char command = read_command(console.input(), controller, line, typed);
+    const char command = read_command(console.input(), controller, console.session(), line, typed);
     return {command, line};
 }
 
@@ -171,29 +171,62 @@ TEST_F(CommandReader, ConsoleCommandsAndPrompt) {
     }
 }
 
-TEST_F(CommandReader, LongLineIsCutAfterSeventyNineCharacters) {
-    const std::string first = ":L" + std::string(77, 'a');
-    c_console_capture console(first + "X!3\n");
-    const s_read cut = read_one(controller, console);
-    EXPECT_EQ(cut.command, ':');
-    EXPECT_EQ(cut.line, first);  // the 80th character, X, stands for the line end
-    const s_read rest = read_one(controller, console);
-    EXPECT_EQ(rest.command, '!');
-    EXPECT_EQ(rest.line, "!3");
+// A line longer than 79 characters is discarded whole, however it ends: it is
+// answered like text that names no move, and no part of it becomes a further
+// line. Its line end (LF or CR LF) does not count.
+TEST_F(CommandReader, LongLinesAreDiscardedWhole) {
+    const std::string name77(77, 'a');
+    const struct {
+        std::string input;
+        const char* output;  // up to the next command
+        std::string line;    // of that command
+    } cases[] = {
+        {":L" + name77 + "X!3\nt\n", "\n> ?\n> ", "t"},
+        {":L" + name77 + "\r\nt\n", "\n> ", ":L" + name77},
+        {":L" + name77 + "\nt\n", "\n> ", ":L" + name77},
+        {":L" + name77 + "\r\r\nt\n", "\n> ?\n> ", "t"},  // only the last CR is the line end's
+        {":L" + name77 + "Xe4\r\nt\n", "\n> ?\n> ", "t"},
+        {std::string(300, ' ') + "e4\nt\n", "\n> ?\n> ", "t"},
+        {":L" + name77 + "X", "\n> ?\n> ", ":x"},  // the last line may lack its line end
+    };
+    for (const auto& c : cases) {
+        c_console_capture console(c.input);
+        const s_read r = read_one(controller, console);
+        EXPECT_EQ(r.line, c.line) << c.input;
+        EXPECT_EQ(console.output(), c.output) << c.input;
+    }
+    c_console_capture xboard(std::string(90, 'x') + "\nquit\n", true);
+    EXPECT_EQ(read_one(controller, xboard).line, ":x");
+    EXPECT_EQ(xboard.output(), "Error (unknown command): " + std::string(79, 'x') + "\n");
 }
 
-TEST_F(CommandReader, LineOfExactlySeventyNineCharactersKeepsTheNextLine) {
-    const std::string first = ":L" + std::string(77, 'b');
-    c_console_capture console(first + "\nt\n");
-    EXPECT_EQ(read_one(controller, console).line, first);
-    EXPECT_EQ(read_one(controller, console).line, "t");
+// Blanks (and tabs) before and after a command or a move mean nothing.
+TEST_F(CommandReader, BlanksAroundCommandsAndMovesAreIgnored) {
+    const struct {
+        const char* input;
+        char command;
+        const char* line;
+    } cases[] = {
+        {"e4 \n", 'z', "e4"},     {"  e4\t\n", 'z', "e4"}, {" t\n", 't', "t"},
+        {"\t:n \r\n", ':', ":n"}, {"   \n", 'v', ""},      {" :L par \n", ':', ":L par"},
+    };
+    for (const auto& c : cases) {
+        c_console_capture console(std::string(c.input) + "e4\n");
+        const s_read r = read_one(controller, console);
+        EXPECT_EQ(r.command, c.command) << c.input;
+        EXPECT_EQ(r.line, c.line) << c.input;
+    }
+    c_console_capture xboard(" new \n", true);
+    const s_read r = read_one(controller, xboard);
+    EXPECT_EQ(r.command, ':');
+    EXPECT_EQ(r.line, ":n");
 }
 
 TEST_F(CommandReader, ConsoleTypedMoves) {
     c_console_capture console("e5\nz\ne4\n");
     char line[command_line_size];
     Move typed;
-    EXPECT_EQ(read_command(console.input(), controller, line, typed), 'z');
+    EXPECT_EQ(read_command(console.input(), controller, console.session(), line, typed), 'z');
     EXPECT_EQ(typed.from, 12);
     EXPECT_EQ(typed.to, 28);
     EXPECT_EQ(console.output(), "\n> ?\n> ?\n> ");
@@ -220,7 +253,7 @@ TEST_F(CommandReader, XboardMoves) {
         c_console_capture console(std::string(c.text) + "\nquit\n", true);
         char line[command_line_size];
         Move typed;
-        const char command = read_command(console.input(), controller, line, typed);
+        const char command = read_command(console.input(), controller, console.session(), line, typed);
         EXPECT_EQ(command, c.legal ? 'z' : ':') << c.text;
         if (c.legal) {
             EXPECT_EQ(typed.promoted_type(), c.promoted_type) << c.text;
@@ -239,6 +272,55 @@ TEST_F(CommandReader, EndOfInputEndsTheProgram) {
         EXPECT_EQ(r.line, ":x");
         EXPECT_EQ(console.output(), xboard ? "" : "\n> ");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandReader, SecondProtocolWordsAreUnknownWithoutProtover) {
+    c_console_capture console("hint\nsetboard 8/8/8/8/8/8/8/8 w - - 0 1\nplayother\nquit\n", true);
+    EXPECT_EQ(read_one(controller, console).line, ":x");
+    EXPECT_EQ(console.output(),
+              "Error (unknown command): hint\n"
+              "Error (unknown command): setboard 8/8/8/8/8/8/8/8 w - - 0 1\n"
+              "Error (unknown command): playother\n");
+}
+
+TEST_F(CommandReader, ProtoverTwoAnswersTheFeaturesAndOpensTheSecondProtocol) {
+    c_console_capture console("protover 2\nhint\nbk\nplayother\n", true);
+    const s_read r = read_one(controller, console);
+    EXPECT_EQ(r.command, '!');
+    EXPECT_EQ(r.line, "!p");
+    const std::string features = console.output();
+    EXPECT_EQ(features.rfind("feature myname=\"pawnstorm ", 0), 0u) << features;
+    EXPECT_EQ(features.substr(features.size() - 15), "feature done=1\n");
+}
+
+TEST_F(CommandReader, SetboardTakesALegalPositionAndRefusesAnImpossibleOne) {
+    c_console_capture console(
+        "protover 2\n"
+        "setboard 4k3/8/8/8/8/8/8/R3K3 b Q - 17 40\n"
+        "setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1 e2e4\n"
+        "setboard 4k3/8/8/8/8/8/8/R3K2K w - - 0 1\n"
+        "setboard 4k3/8/8/8/8/8/8/R3K2r b - - 0 1\n"  // white in check with black to move
+        "quit\n",
+        true);
+    EXPECT_EQ(read_one(controller, console).line, ":x");
+    const std::string output = console.output();
+    EXPECT_NE(output.find("tellusererror Illegal position\n"
+                          "Error (illegal position): setboard 4k3/8/8/8/8/8/8/R3K3 w - - 0 1 e2e4\n"
+                          "tellusererror Illegal position\n"
+                          "Error (illegal position): setboard 4k3/8/8/8/8/8/8/R3K2K w - - 0 1\n"
+                          "tellusererror Illegal position\n"
+                          "Error (illegal position): setboard 4k3/8/8/8/8/8/8/R3K2r b - - 0 1\n"),
+              std::string::npos)
+        << output;
+    // The first position stands: black to move, white may still castle long, 17 half-moves counted.
+    EXPECT_EQ(controller.side_to_move(), black);
+    EXPECT_EQ(controller.start_half_moves, 17);
+    EXPECT_FALSE(controller.game.position.moved.has(sq_a1));
+    EXPECT_FALSE(controller.game.position.moved.has(sq_e1));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "driver/input_lines.h"
+#include "driver/xboard_adapter.h"
 #include "support/test_front_end.h"
 
 class c_console_capture {
@@ -15,21 +16,25 @@ class c_console_capture {
     explicit c_console_capture(const std::string& input, bool xboard = false)
         : in(input), saved_out(std::cout.rdbuf(out.rdbuf())), saved_xboard(test_output.xboard_mode) {
         test_output.xboard_mode = xboard;
+        xboard_session.input = &lines;
     }
     ~c_console_capture() {
         std::cout.rdbuf(saved_out);
         test_output.xboard_mode = saved_xboard;
+        test_output.protocol_version = 1;
     }
     c_console_capture(const c_console_capture&) = delete;
     c_console_capture& operator=(const c_console_capture&) = delete;
 
     std::string output() const { return out.str(); }
     c_input_lines& input() { return lines; }
+    s_xboard_session& session() { return xboard_session; }
 
    private:
     std::istringstream in;
     c_stream_source source{in};
-    c_input_lines lines{source};
+    c_input_lines lines{source, max_protocol_line_length};
+    s_xboard_session xboard_session;
     std::ostringstream out;
     std::streambuf* saved_out;
     bool saved_xboard;

@@ -9,6 +9,7 @@
 
 #include "driver/input_interrupt.h"
 #include "driver/xboard_adapter.h"
+#include "support/test_front_end.h"
 
 namespace {
 
@@ -75,11 +76,22 @@ TEST(InputLines, MoreLinesThanTheQueueHoldsAreAllRead) {
     EXPECT_EQ(lines.back(), std::to_string(3 * c_input_lines::queue_capacity - 1));
 }
 
-TEST(InputLines, LongLineIsCutAfterSeventyNineCharacters) {
+// A line over 79 characters is one line, cut and marked; a 79-character line
+// ending in CR LF is not too long.
+TEST(InputLines, LongLineIsDiscardedWhole) {
     const std::string first(79, 'a');
-    c_piece_source source({first + "X" + "rest\n" + first + "\nnext\n"});
+    c_piece_source source({first + "X" + "rest\n" + first + "\r\nnext\n"});
     c_input_lines input(source);
-    EXPECT_EQ(all_lines(input), (std::vector<std::string>{first, "rest", first, "next"}));
+    char line[command_line_size];
+    ASSERT_TRUE(input.next_line(line));
+    EXPECT_EQ(std::string(line), first);
+    EXPECT_TRUE(input.last_line_too_long());
+    ASSERT_TRUE(input.next_line(line));
+    EXPECT_EQ(std::string(line), first);
+    EXPECT_FALSE(input.last_line_too_long());
+    ASSERT_TRUE(input.next_line(line));
+    EXPECT_EQ(std::string(line), "next");
+    EXPECT_FALSE(input.next_line(line));
 }
 
 // While searching: "?" ends the search with its move and is used up; a word
@@ -102,19 +114,23 @@ TEST(XboardInterrupt, LinesDuringASearch) {
         {"?\nnew\n", e_stop::move_now, {"new"}},  // the move first: "new" comes after it
         {"", e_stop::none, {}},                   // the end of the input stops nothing
     };
+    c_interactie controller{test_output, test_clock};
+    s_xboard_session session;
     for (const auto& c : cases) {
         c_piece_source source({c.arriving});
         c_input_lines input(source);
-        c_xboard_interrupt interrupt(input);
+        c_xboard_interrupt interrupt(input, controller, session);
         EXPECT_EQ(interrupt.poll(), c.first_poll) << c.arriving;
         EXPECT_EQ(all_lines(input), c.read_after) << c.arriving;
     }
 }
 
 TEST(XboardInterrupt, LineArrivingLaterIsSeenAtALaterPoll) {
+    c_interactie controller{test_output, test_clock};
+    s_xboard_session session;
     c_piece_source source({"otim 100\n", "", "?\n"});
     c_input_lines input(source);
-    c_xboard_interrupt interrupt(input);
+    c_xboard_interrupt interrupt(input, controller, session);
     EXPECT_EQ(interrupt.poll(), e_stop::none);
     EXPECT_EQ(interrupt.poll(), e_stop::move_now);
     EXPECT_EQ(interrupt.poll(), e_stop::none);  // used up

@@ -32,6 +32,7 @@ const s_command_line_case command_line_cases[] = {
     {"NoArgument", {}, e_start_mode::console, nullptr},
     {"ShortXboard", {"-x"}, e_start_mode::xboard, nullptr},
     {"LongXboard", {"--xboard"}, e_start_mode::xboard, nullptr},
+    {"Uci", {"--uci"}, e_start_mode::uci, nullptr},
     {"Help", {"--help"}, e_start_mode::help, nullptr},
     {"Version", {"--version"}, e_start_mode::version, nullptr},
     {"GameFile", {"games.txt"}, e_start_mode::benchmark, "games.txt"},
@@ -54,6 +55,7 @@ const std::string usage_text =
     "usage: pawnstorm [OPTION | GAMEFILE]\n"
     "Without an argument, play chess at the console.\n"
     "  -x, --xboard    talk the xboard protocol on standard input and output\n"
+    "  --uci           talk the UCI protocol on standard input and output\n"
     "  --help          show this help and exit\n"
     "  --version       show the name and version and exit\n"
     "  GAMEFILE        replay every game of the file as a benchmark and exit\n";

@@ -21,6 +21,8 @@ check() {
 
 printf '[Event "nothing played"]\n{no moves}\n' > none.txt
 check none.txt "-- none.txt --
+
+none.txt(3,1):  no game
 game       0
 gen           0
 speel         0

@@ -1,10 +1,11 @@
+#include "driver/benchmark.h"
+
 #include <algorithm>
 #include <iomanip>
 #include <string>
 #include <vector>
 
 #include "board/keuze_lijst.h"
-#include "driver/benchmark.h"
 #include "file_test_support.h"
 
 namespace {
@@ -14,16 +15,14 @@ std::vector<Move> move_words_as_moves(const c_notatie& record) {
 }
 
 class Benchmark : public c_file_test {
-protected:
+   protected:
     std::string run(const std::string& name) {
         c_captured_output capture;
         run_benchmark(name.c_str());
         return capture.str();
     }
     // The output without its timing line, which varies from run to run.
-    static std::string counters_of(const std::string& output) {
-        return output.substr(0, output.rfind("maxzn  ") + 16);
-    }
+    static std::string counters_of(const std::string& output) { return output.substr(0, output.rfind("maxzn  ") + 16); }
 };
 
 TEST_F(Benchmark, ReportLayout) {
@@ -58,6 +57,7 @@ TEST_F(Benchmark, FileWithoutGamesCountsNothing) {
     const std::string output = run("none");
     EXPECT_EQ(counters_of(output),
               "-- none --\n"
+              "\nnone(3,1):  no game\n"
               "game       0\n"
               "gen           0\n"
               "speel         0\n"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/game_helpers.h"
 #include "file_test_support.h"
 #include "files/game_file.h"
 #include "notation/print.h"
@@ -9,7 +10,7 @@
 namespace {
 
 class GameFileReader : public c_file_test {
-protected:
+   protected:
     // Reads NAME into a record marked beforehand; output captured.
     int read(const std::string& name, bool verbose = true, s_game_file_counts* counts = nullptr) {
         mark_untouched(record);
@@ -65,11 +66,14 @@ TEST_F(GameFileReader, EchoesTagsAndCommentsTidily) {
     EXPECT_EQ(result, result_none);
 }
 
-TEST_F(GameFileReader, EmptyFileDeliversNothing) {
-    EXPECT_EQ(read_text(""), 0);
-    EXPECT_EQ(output, "-- g --\n\n-- EOF --\n");
-    EXPECT_EQ(record.count, 1);  // untouched
-    EXPECT_EQ(result, result_none);
+// A file without a game says so, and the caller keeps the game it has.
+TEST_F(GameFileReader, AFileWithoutAGameSaysSo) {
+    EXPECT_EQ(read_text(""), game_file_no_game);
+    EXPECT_EQ(output, "-- g --\n\n-- EOF --\n\ng(1,1):  no game\n");
+    expect_untouched();
+    EXPECT_EQ(read_text("[Event \"x\"]\n{only a comment}\n", false), game_file_no_game);
+    EXPECT_EQ(output, "-- g --\n\ng(3,1):  no game\n");
+    expect_untouched();
 }
 
 TEST_F(GameFileReader, QuietReadPrintsOnlyTheBanner) {
@@ -78,13 +82,18 @@ TEST_F(GameFileReader, QuietReadPrintsOnlyTheBanner) {
     EXPECT_EQ(result, result_black_won);
 }
 
-TEST_F(GameFileReader, DeliversTheLastCompleteGame) {
+// The last game is delivered, unfinished (result 3) when it has no result
+// word; results, not tags, end games.
+TEST_F(GameFileReader, DeliversTheLastGameFinishedOrNot) {
     s_game_file_counts counts;
     EXPECT_EQ(read_text("1. e4 e5 1-0\n1. d4 0-1\n1. c4 c5\n", false, &counts), 0);
-    EXPECT_EQ(delivered(), "d4");
-    EXPECT_EQ(result, result_black_won);
+    EXPECT_EQ(delivered(), "c4 c5");
+    EXPECT_EQ(result, result_none);
     EXPECT_EQ(counts.games, 2u);
     EXPECT_EQ(counts.moves_played, 5u);
+    EXPECT_EQ(read_text("1. e4 e5 1-0\n1. d4 0-1\n{the end}\n", false, &counts), 0);
+    EXPECT_EQ(delivered(), "d4");
+    EXPECT_EQ(result, result_black_won);
 }
 
 TEST_F(GameFileReader, MovesAfterTheLastResultAreStillChecked) {
@@ -107,8 +116,7 @@ TEST_F(GameFileReader, LoadsGamesAsOtherProgramsSaveThem) {
         ASSERT_EQ(read_text(text, true, &counts), 0) << output;
         EXPECT_EQ(counts.games, 4u);
         EXPECT_EQ(counts.moves_played, 7u + 4u + 27u + 20u);
-        EXPECT_EQ(delivered(),
-                  "Nf3 e5 Ng5 d5 e3 Nf6 Nc3 Be7 Ne2 O-O Ng1 Nbd7 N1f3 h6 Nh3 c5 Bb5 a6 Bxd7 Bxd7");
+        EXPECT_EQ(delivered(), "Nf3 e5 Ng5 d5 e3 Nf6 Nc3 Be7 Ne2 O-O Ng1 Nbd7 N1f3 h6 Nh3 c5 Bb5 a6 Bxd7 Bxd7");
         EXPECT_EQ(result, result_none);
     }
 }
@@ -121,9 +129,17 @@ TEST_F(GameFileReader, ReportsItsErrorsWithPlaceAndLeavesTheTargetAlone) {
         std::string message;
     } cases[] = {
         {"1. e4 e9\n", 3, "\ng(2,1):  parse: e9\n"},
-        {"1. e4 $1 e5", 3, "\ng(1,10):  parse: $1\n"},
-        {"1. e4 (1. d4) e5", 3, "\ng(1,10):  parse: (1\n"},
-        {"1. e4 e5?!", 3, "\ng(1,11):  parse: e5?!\n"},
+        {"1. e4 e5) 2. Nf3", 3, "\ng(1,11):  parse: )\n"},
+        {"1. e4 e5 2. Ke3?! 1-0", 5,
+         "\ng(1,19):  find: Ke3?!\n"
+         "Nb1-a3    Nb1-c3    Qd1-e2    Qd1-f3    Qd1-g4    Qd1-h5    Ke1-e2    "
+         "Bf1-e2    Bf1-d3    Bf1-c4    Bf1-b5    Bf1-a6    Ng1-e2    Ng1-f3    "
+         "Ng1-h3     a2-a3     a2-a4     b2-b3     b2-b4     c2-c3     c2-c4     "
+         "d2-d3     d2-d4     f2-f3     f2-f4     g2-g3     g2-g4     h2-h3     "
+         "h2-h4    \n"},
+        {"[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n1. e4", 4, "\ng(1,34):  fen: 8/8/8/8/8/8/8/8 w - - 0 1\n"},
+        {"[FEN \"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\"]", 4, "\ng(1,40):  fen: 4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\n"},
+        {"1. e4 [FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 1\"]", 4, "\ng(1,44):  fen: 4k3/8/8/8/8/8/8/4K3 w - - 0 1\n"},
         {"e4 e" + std::string(1, '\0') + "5", 3, "\ng(1,7):  parse: e\n"},
         {"\xFF\xFE\x01\x80 e4", 3, "\ng(1,6):  parse: \xFF\xFE\x01\x80\n"},
         {"1. " + token39 + "x", 2, "\ng(1,44):  length: " + token39 + "\n"},
@@ -201,13 +217,15 @@ TEST_F(GameFileReader, TypedNamesLoseTheirLeadingBlanks) {
     EXPECT_EQ(delivered(), "e4");
 }
 
+// The moves past the record's 500 cannot be played on, so they are passed
+// over unchecked (the illegal Ke5 included) until the game's result.
 TEST_F(GameFileReader, DeliversOnlyTheFirst500HalfMoves) {
     std::string text;
     for (int i = 0; i < 150; ++i) text += "Nf3 Nf6 Ng1 Ng8 ";
     s_game_file_counts counts;
-    EXPECT_EQ(read_text(text + "1/2-1/2 e4", false, &counts), 0);
+    EXPECT_EQ(read_text(text + "Ke5 1/2-1/2", false, &counts), 0);
     EXPECT_EQ(record.count, 500);
-    EXPECT_EQ(counts.moves_played, 601u);
+    EXPECT_EQ(counts.moves_played, 500u);
     EXPECT_EQ(result, result_draw);
     EXPECT_EQ(record.moves[499].to, sq_g8);
 }
@@ -242,6 +260,74 @@ TEST_F(GameFileReader, KeepsTheConsoleAlignment) {
     EXPECT_EQ(read_text("e4 *"), 0);
     std::cout << std::setw(3) << 7;
     EXPECT_EQ(capture.str(), "  7");
+}
+
+}  // namespace
+
+namespace {
+
+// What other programs write around the moves: each text delivers the moves given.
+TEST_F(GameFileReader, PassesOverWhatPgnAddsToTheMoves) {
+    const struct pgn_case {
+        const char* what;
+        std::string text;
+        const char* moves;
+    } cases[] = {
+        {"suffixes", "1. e4! e5?! 2. Nf3!! Nc6?? 3. Bb5!? a6? ?! 1-0", "e4 e5 Nf3 Nc6 Bb5 a6"},
+        {"NAGs", "1. e4 $1 e5 $146 2. Nf3$2 1-0", "e4 e5 Nf3"},
+        {"nested variations", "1. e4 (1. d4 d5 (1... Nf6 2. c4 (2. Nf3 {a ) here} g6)) 2. c4) 1... e5 1-0", "e4 e5"},
+        {"a variation's ; comment", "1. e4 (1. d4 ; a ) here\n d5) e5 1-0", "e4 e5"},
+        {"; comments", "1. e4 ; 1. d4 is as good\n1... e5 ;\n2. Nf3 1-0", "e4 e5 Nf3"},
+        {"% lines", "% 1. d4\n1. e4 e5\n%\n2. Nf3 1-0", "e4 e5 Nf3"},
+        {"no blanks", "1.e4{c}e5(1...c5)2.Nf3$1 1-0", "e4 e5 Nf3"},
+        {"a ] in a tag's value", "[Event \"a ] b\"]\n[Site \"a \\\" ] b\"]\n1. e4 1-0", "e4"},
+        {"clock comments", "1. e4 {[%clk 0:03:00]} 1... e5 {[%clk 0:02:59.1]} 1-0", "e4 e5"},
+    };
+    for (const pgn_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(read_text(c.text, false), game_file_read) << output;
+        EXPECT_EQ(delivered(), c.moves);
+        EXPECT_EQ(result, result_white_won);
+    }
+}
+
+// A file as chess websites and databases export them: tags, clock comments,
+// suffixes, NAGs, nested variations, ';' comments, a '%' line, a game from a
+// FEN position and an unfinished last game.
+TEST_F(GameFileReader, ReadsRealWorldPgn) {
+    s_game_file_counts counts;
+    ASSERT_EQ(read(TEST_DATA_DIR "/real_world.pgn", true, &counts), game_file_read) << output;
+    EXPECT_EQ(counts.games, 2u);
+    EXPECT_EQ(counts.moves_played, 39u + 5u + 5u);
+    EXPECT_EQ(delivered(), "d4 d5 c4 e6 Nc3");
+    EXPECT_EQ(result, result_none);
+    EXPECT_NE(output.find(">   20. Qf7#      \n> 1-0\n"), std::string::npos) << output;
+}
+
+// SetUp "1" with FEN starts the game from that position; a FEN without SetUp
+// does too, and SetUp "0" keeps the start position.
+TEST_F(GameFileReader, StartsFromTheFenPosition) {
+    const std::string fen = "4k3/8/8/8/8/8/8/4K2R w K - 0 1";
+    ASSERT_EQ(read_text("[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n1. O-O Kd7 2. Rd1+ *", false), game_file_read) << output;
+    EXPECT_EQ(delivered(), "O-O Kd7 Rd1+");
+    EXPECT_TRUE(same_board_state(record, state_from_fen(fen)));
+
+    ASSERT_EQ(read_text("[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 12\"]\n12... Kd7 13. e4 1/2-1/2", false), game_file_read);
+    EXPECT_EQ(delivered(), "Kd7 e4");
+    EXPECT_EQ(record.side, black);
+    EXPECT_EQ(result, result_draw);
+
+    ASSERT_EQ(read_text("[SetUp \"0\"]\n[FEN \"" + fen + "\"]\n1. e4 *", false), game_file_read);
+    EXPECT_EQ(delivered(), "e4");
+    EXPECT_FALSE(record.set_up());
+
+    // A set-up game without moves is a game too; the next game starts afresh.
+    ASSERT_EQ(read_text("[FEN \"" + fen + "\"]\n", false), game_file_read);
+    EXPECT_EQ(record.count, 0);
+    EXPECT_TRUE(same_board_state(record, state_from_fen(fen)));
+    ASSERT_EQ(read_text("[FEN \"" + fen + "\"] 1. Rh8+ 1-0 1. e4 *", false), game_file_read);
+    EXPECT_EQ(delivered(), "e4");
+    EXPECT_FALSE(record.set_up());
 }
 
 }  // namespace

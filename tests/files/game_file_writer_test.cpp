@@ -1,5 +1,7 @@
 #include <string>
 
+#include "board/fen.h"
+#include "driver/game_helpers.h"
 #include "file_test_support.h"
 #include "files/game_file.h"
 #include "files/random_game.h"
@@ -8,11 +10,12 @@
 namespace {
 
 class GameFileWriter : public c_file_test {
-protected:
+   protected:
     // Reads a game file quietly; the status must be 0.
     static void load(const std::string& name, c_notatie& record, int& result) {
         c_captured_output quiet;
-        ASSERT_EQ(read_game_file(record, result, name.c_str(), false, nullptr, test_output.console_or_silent()), 0) << quiet.str();
+        ASSERT_EQ(read_game_file(record, result, name.c_str(), false, nullptr, test_output.console_or_silent()), 0)
+            << quiet.str();
     }
     static int save(const c_notatie& record, int result, const std::string& name, std::string& output) {
         c_captured_output capture;
@@ -60,8 +63,7 @@ TEST_F(GameFileWriter, AnEmptyRecordGivesABlankLineAndTheResult) {
 }
 
 TEST_F(GameFileWriter, MarksOriginsMatesAndPromotions) {
-    write_file("in",
-               "1. e4 d5 2. e5 f5 3. exf6 Qd6 4. fxg7 Bd7 5. gxh8=Q Nc6 6. d4 Nf6 7. Nd2 Ng8 8. Ngf3 Nf6 *");
+    write_file("in", "1. e4 d5 2. e5 f5 3. exf6 Qd6 4. fxg7 Bd7 5. gxh8=Q Nc6 6. d4 Nf6 7. Nd2 Ng8 8. Ngf3 Nf6 *");
     c_notatie record;
     int result = result_white_won;
     load("in", record, result);
@@ -139,6 +141,111 @@ TEST_F(GameFileWriter, RandomGamesSurviveTheRoundTrip) {
     EXPECT_GT(origins, 0);
     EXPECT_GT(checks, 0);
     EXPECT_GT(mates, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Plays the given number of random legal moves (fewer when the game ends)
+// from a set-up position.
+void play_random_moves(c_partij& game, c_random_moves& random, int plies) {
+    for (int i = 0; i < plies && game.legal_moves.count > 0; ++i) {
+        Move m = game.legal_moves.moves[random.next() % game.legal_moves.count];
+        game.play_legal(m);
+    }
+}
+
+// Set-up positions: black to move, some castling rights, an en-passant
+// square, pawns about to promote.
+const char* const set_up_fens[] = {
+    "r3k2r/pppq1ppp/2n2n2/3pp3/1b1PP3/2N2N2/PPPQ1PPP/R3K2R b KQkq - 0 9",
+    "r3k3/1P4pp/8/8/8/8/6PP/4K2R w Kq - 0 1",
+    "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3",
+    "8/2P5/8/8/8/6k1/5p2/K7 w - - 0 60",
+};
+
+TEST_F(GameFileWriter, SetUpGamesCarryTheirPositionAndReadBackAsThemselves) {
+    c_random_moves random(7);
+    for (const char* fen : set_up_fens) {
+        SCOPED_TRACE(fen);
+        c_partij game(state_from_fen(fen));
+        play_random_moves(game, random, 30);
+        std::string output;
+        ASSERT_EQ(save(game, result_none, "s", output), 0);
+        EXPECT_EQ(read_file("s").rfind("[SetUp \"1\"]\n[FEN \"" + fen_text(game) + "\"]\n", 0), 0u) << read_file("s");
+        c_notatie back;
+        int result = -1;
+        load("s", back, result);
+        EXPECT_TRUE(same_board_state(back, game));
+        EXPECT_EQ(words_without_no_reply(back), words_without_no_reply(game));
+        EXPECT_EQ(result, result_none);
+    }
+}
+
+// The standard PGN export, exactly.
+TEST_F(GameFileWriter, PgnExportHasTheRosterNumbersAndResult) {
+    c_partij game;
+    for (const char* text : {"e4", "e5", "Qh5", "Nc6", "Bc4", "Nf6", "Qxf7"}) {
+        ParseBuffer buffer;
+        set_parse_text(buffer, text);
+        Move m;
+        ASSERT_EQ(game.find_move(buffer, m), e_move_lookup::found) << text;
+        game.play_legal(m);
+    }
+    game.mark_final_move();
+    s_pgn_tags tags;
+    tags.white = "pawnstorm";
+    tags.black = "user";
+    tags.date = "2024.03.09";
+    std::ostringstream text;
+    write_pgn_text(text, game, result_white_won, tags);
+    EXPECT_EQ(text.str(),
+              "[Event \"?\"]\n[Site \"?\"]\n[Date \"2024.03.09\"]\n[Round \"-\"]\n"
+              "[White \"pawnstorm\"]\n[Black \"user\"]\n[Result \"1-0\"]\n\n"
+              "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7# 1-0\n\n");
+
+    c_partij set_up(state_from_fen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
+    Move m = legal_move(set_up.position, "e8d7");
+    set_up.play_legal(m);
+    std::ostringstream black_first;
+    write_pgn_text(black_first, set_up, result_none, s_pgn_tags{});
+    EXPECT_EQ(black_first.str(),
+              "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n"
+              "[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n"
+              "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n"
+              "1... Kd7 *\n\n");
+}
+
+// Our reader reads the export back; no line is longer than 80 characters.
+TEST_F(GameFileWriter, PgnExportReadsBackInLinesOf80) {
+    c_random_moves random(99);
+    for (int game_number = 0; game_number < 40; ++game_number) {
+        SCOPED_TRACE(game_number);
+        c_partij game;
+        if (game_number % 2) game.set_position(state_from_fen(set_up_fens[game_number / 2 % 4]));
+        play_random_moves(game, random, 300);
+        const int result = game.legal_moves.count == 0 ? game.result_without_moves() : result_none;
+        c_captured_output capture;
+        ASSERT_EQ(write_pgn_file(game, result, s_pgn_tags{}, "p.pgn", test_output.console_or_silent()), 0);
+        std::istringstream lines(read_file("p.pgn"));
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+        c_notatie back;
+        int read_result = -1;
+        load("p.pgn", back, read_result);
+        EXPECT_TRUE(same_board_state(back, game));
+        EXPECT_EQ(words_without_no_reply(back), words_without_no_reply(game));
+        EXPECT_EQ(read_result, result);
+    }
+}
+
+TEST_F(GameFileWriter, PgnNamesAndFailures) {
+    c_notatie record;
+    c_captured_output capture;
+    EXPECT_EQ(write_pgn_file(record, result_none, s_pgn_tags{}, "  ", test_output.console_or_silent()), 0);
+    EXPECT_NE(read_file("par.pgn").find("\n\n*\n"), std::string::npos);
+    EXPECT_EQ(write_pgn_file(record, result_none, s_pgn_tags{}, "no/such/folder", test_output.console_or_silent()), 1);
+    EXPECT_EQ(capture.str(), " ? open: no/such/folder\n");
 }
 
 }  // namespace

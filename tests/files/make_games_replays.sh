@@ -20,6 +20,12 @@ echo "$output"
 grep -qx 'game      60' <<< "$output" || fail "not every game replayed"
 grep -q '?' <<< "$output" && fail "the replay reported an error"
 
+# Seed 11's game 18 is cut at its random length right after its mating move:
+# the mate is still seen, marked and scored.
+"$make_games" 18 mate.txt 11 || fail "make_games with seed 11 failed"
+[ "$(tail -n 3 mate.txt | head -n 2)" = " 80 Kg2#    
+    1-0" ] || fail "game 18 of seed 11 does not end in mate: $(tail -n 3 mate.txt)"
+
 "$make_games" 2> /dev/null; [ $? = 2 ] || fail "no usage error without arguments"
 "$make_games" x y.txt 2> /dev/null; [ $? = 2 ] || fail "no usage error for a bad count"
 exit 0

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/game_helpers.h"
+#include "notation/print.h"
 
 namespace {
 
@@ -23,12 +24,10 @@ TEST(Notatie, PutMoveAppendsReplacesOrRefuses) {
         u16 count_after;
     };
     const put_case cases[] = {
-        {3, true, 4},    // at the end: appended
-        {1, true, 2},    // before the end: replaced, later moves dropped
-        {0, true, 1},
-        {4, false, 3},   // beyond the end
-        {-1, false, 3},
-        {500, false, 3},
+        {3, true, 4},                   // at the end: appended
+        {1, true, 2},                   // before the end: replaced, later moves dropped
+        {0, true, 1},   {4, false, 3},  // beyond the end
+        {-1, false, 3}, {500, false, 3},
     };
     for (const put_case& c : cases) {
         c_notatie record;
@@ -176,6 +175,104 @@ TEST(Partij, FullRecordRefusesAMoveAndStaysConsistent) {
     ASSERT_TRUE(game.undo());
     EXPECT_TRUE(game.append_move(legal_move(game.position, "b8c6")));
     EXPECT_EQ(game.count, c_notatie::max_moves);
+}
+
+// The legal moves follow every change to the game.
+TEST(Partij, LegalMovesFollowTheGame) {
+    c_partij game;
+    EXPECT_EQ(game.legal_moves.count, 20);
+    play(game, {"e2e4"});
+    EXPECT_EQ(game.legal_moves.count, 20);
+    play(game, {"f7f6"});
+    EXPECT_EQ(game.legal_moves.count, 30);
+    game.undo();
+    EXPECT_EQ(game.legal_moves.count, 20);
+    Move m;
+    game.redo(m);
+    EXPECT_EQ(game.legal_moves.count, 30);
+    game.set_position(state_from_fen("7k/8/8/8/8/8/8/K7 w - - 0 1"));
+    EXPECT_EQ(game.legal_moves.count, 3);
+    c_partij played;
+    play(played, {"d2d4"});
+    game.load_record(played);
+    EXPECT_EQ(game.legal_moves.count, 20);
+}
+
+TEST(Partij, FindsTheOneMoveATextNames) {
+    struct lookup_case {
+        const char* fen;
+        const char* text;
+        e_move_lookup lookup;
+        const char* move;  // coordinates of the move found
+    };
+    const lookup_case cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "Nf3", e_move_lookup::found, "g1f3"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e5", e_move_lookup::no_single_move, ""},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "hello", e_move_lookup::not_a_move, ""},
+        {"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", "Nd2", e_move_lookup::no_single_move, ""},
+        {"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", "Nbd2", e_move_lookup::found, "b1d2"},
+        {"4k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a8", e_move_lookup::found, "a7a8q"},
+        {"4k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a8=N", e_move_lookup::found, "a7a8n"},
+    };
+    for (const lookup_case& c : cases) {
+        c_partij game(state_from_fen(c.fen));
+        ParseBuffer buffer;
+        set_parse_text(buffer, c.text);
+        Move m;
+        EXPECT_EQ(game.find_move(buffer, m), c.lookup) << c.text;
+        if (c.lookup == e_move_lookup::found) {
+            EXPECT_EQ(coordinate_text(m), c.move) << c.text;
+        }
+    }
+}
+
+// A move from elsewhere is played with the legal move's own flags and the
+// notation marks of this position, whatever flags it came with.
+TEST(Partij, PlaysOnlyLegalMovesWithTheirMarks) {
+    c_partij game(state_from_fen("4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1"));
+    Move wrong_flags = legal_move(game.position, "b1d2");
+    wrong_flags.flags = static_cast<u8>(wrong_flags.flags ^ flag_check) | flag_show_rank;
+    Move played = wrong_flags;
+    EXPECT_EQ(game.play_legal(played), e_play_outcome::played);
+    EXPECT_EQ(played.flags & (flag_check | flag_show_file | flag_show_rank), flag_show_file);
+    EXPECT_EQ(game.moves[0].value(), played.value());
+    EXPECT_EQ(game.cursor, 1);
+
+    Move illegal = legal_move(game.position, "e8d8");
+    illegal.to = square_named("a1");
+    EXPECT_EQ(game.play_legal(illegal), e_play_outcome::not_legal);
+    EXPECT_EQ(game.cursor, 1);
+}
+
+TEST(Partij, FullRecordRefusesALegalMove) {
+    c_partij game;
+    fill_record(game);
+    Move m = legal_move(game.position, "g1f3");
+    EXPECT_EQ(game.play_legal(m), e_play_outcome::record_full);
+    EXPECT_EQ(game.cursor, c_notatie::max_moves);
+    EXPECT_TRUE(game.record_full());
+}
+
+TEST(Partij, ResultWithoutMovesAndTheMarkedFinalMove) {
+    struct end_case {
+        const char* fen;
+        const char* last;
+        int result;
+    };
+    const end_case cases[] = {
+        {"rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2", "d8h4", result_black_won},
+        {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "a1a8", result_white_won},
+        {"k7/8/1Q6/8/8/8/8/7K w - - 0 1", "b6c7", result_draw},
+    };
+    for (const end_case& c : cases) {
+        c_partij game(state_from_fen(c.fen));
+        play(game, {c.last});
+        EXPECT_EQ(game.legal_moves.count, 0) << c.last;
+        EXPECT_EQ(game.result_without_moves(), c.result) << c.last;
+        game.mark_final_move();
+        EXPECT_EQ(game.cursor, 1);
+        EXPECT_TRUE(game.moves[0].flags & flag_no_reply) << c.last;
+    }
 }
 
 }  // namespace

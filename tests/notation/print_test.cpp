@@ -6,13 +6,21 @@ using namespace notation_test;
 
 namespace {
 
-std::string long_form(const Move& m) { return printed([&](std::ostream& os) { print_long(os, m); }); }
-std::string column_form(const Move& m) { return printed([&](std::ostream& os) { print_column(os, m); }); }
+std::string long_form(const Move& m) {
+    return printed([&](std::ostream& os) { print_long(os, m); });
+}
+std::string column_form(const Move& m) {
+    return printed([&](std::ostream& os) { print_column(os, m); });
+}
 std::string short_form(const Move& m, const char* letters = notation_letters) {
     return printed([&](std::ostream& os) { print_short(os, m, letters); });
 }
-std::string coordinate_form(const Move& m) { return printed([&](std::ostream& os) { print_coordinate(os, m); }); }
-std::string clock_form(u32 t) { return printed([&](std::ostream& os) { print_clock(os, t); }); }
+std::string coordinate_form(const Move& m) {
+    return printed([&](std::ostream& os) { print_coordinate(os, m); });
+}
+std::string clock_form(u32 t) {
+    return printed([&](std::ostream& os) { print_clock(os, t); });
+}
 
 // A move with its flags as the game controller would leave them.
 Move marked(const Position& s, const char* from, const char* to, int promotion_index = -1) {
@@ -81,6 +89,13 @@ TEST(PrintMove, EveryFormOfTheExamples) {
         EXPECT_EQ(column_form(m).size(), 4u) << what;
         EXPECT_EQ(short_form(m), f.short_text) << what;
         EXPECT_EQ(coordinate_form(m), f.coordinate_text) << what;
+        // The plain form: no blank, a lower-case promotion letter.
+        std::string plain = f.coordinate_text;
+        if (plain.back() == ' ')
+            plain.pop_back();
+        else
+            plain.back() = static_cast<char>(plain.back() | 0x20);
+        EXPECT_EQ(coordinate_text(m), plain) << what;
     }
 }
 

@@ -45,6 +45,12 @@ bool play_coordinate_move(c_stelling& position, const std::string& text) {
     return false;
 }
 
+bool is_result_line(const std::string& line) {
+    for (const char* result : {"1-0", "0-1", "1/2-1/2"})
+        if (line == result || line.rfind(std::string(result) + " {", 0) == 0) return true;
+    return false;
+}
+
 TEST(SearchGame, ComputerPlaysAGameOfLegalMovesOverXboard) {
     const fs::path program = fs::path(BUILD_DIR) / "pawnstorm";
     if (!fs::exists(program)) GTEST_SKIP() << "the program is not built";
@@ -68,7 +74,11 @@ TEST(SearchGame, ComputerPlaysAGameOfLegalMovesOverXboard) {
             ASSERT_TRUE(result.empty()) << "a move after the end of the game: " << line;
             ASSERT_TRUE(play_coordinate_move(position, line.substr(5))) << "illegal move " << moves << ": " << line;
             ++moves;
-        } else if (line == "1-0" || line == "0-1" || line == "1/2-1/2") {
+        } else if (is_result_line(line)) {
+            // Each later "go" claims the same result again.
+            if (!result.empty()) {
+                ASSERT_EQ(line, result);
+            }
             result = line;
         } else {
             FAIL() << "unexpected line: " << line;
@@ -78,6 +88,10 @@ TEST(SearchGame, ComputerPlaysAGameOfLegalMovesOverXboard) {
     legal.fill();
     if (result.empty()) {
         EXPECT_EQ(moves, moves_asked);
+        EXPECT_GT(legal.count, 0);
+    } else if (result.find('{') != std::string::npos) {
+        // Repetition, fifty moves or bare material: moves are still legal.
+        EXPECT_EQ(result.rfind("1/2-1/2 {", 0), 0u) << result;
         EXPECT_GT(legal.count, 0);
     } else {
         EXPECT_EQ(legal.count, 0);

@@ -3,7 +3,9 @@
 # input in a fresh empty folder, and its standard output must equal NAME.out.
 # Optional: NAME.args (the command-line arguments, one line), NAME.setup
 # (shell lines run in the folder first; $BUILD_DIR and $SOURCE_DIR are set),
-# NAME.status (the expected exit status, default 0).
+# NAME.status (the expected exit status, default 0), NAME.sed (a sed script
+# applied to the output first, for figures that differ from run to run, such
+# as times).
 set -u
 program=$1 case=$2
 export BUILD_DIR=$3 SOURCE_DIR=$4
@@ -19,6 +21,9 @@ expected_status=0
 [ -f "$case.status" ] && expected_status=$(cat "$case.status")
 timeout 60 "$program" "${args[@]}" < "$case.in" > actual.out
 status=$?
+if [ -f "$case.sed" ]; then
+    sed -E -f "$case.sed" actual.out > filtered.out && mv filtered.out actual.out
+fi
 if ! diff -u "$case.out" actual.out; then
     echo "output differs for $(basename "$case")"
     exit 1

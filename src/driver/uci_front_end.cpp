@@ -1,0 +1,407 @@
+#include "driver/uci_front_end.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+
+#include "board/fen.h"
+#include "board/keuze_lijst.h"
+#include "driver/version.h"
+#include "endgame/endgame.h"
+#include "notation/print.h"
+#include "search/zwerk_engine.h"
+
+namespace {
+
+enum class e_uci_action { uci, isready, ucinewgame, position, go, setoption, quit, ignore };
+
+struct s_uci_word {
+    const char* word;
+    e_uci_action action;
+};
+
+// Adding a command is one row here and its case in carry_out.
+constexpr s_uci_word uci_words[] = {
+    {"uci", e_uci_action::uci},
+    {"isready", e_uci_action::isready},
+    {"ucinewgame", e_uci_action::ucinewgame},
+    {"position", e_uci_action::position},
+    {"go", e_uci_action::go},
+    {"setoption", e_uci_action::setoption},
+    {"quit", e_uci_action::quit},
+    // A "stop" with no search running comes too late to matter.
+    {"stop", e_uci_action::ignore},
+    {"ponderhit", e_uci_action::ignore},
+    {"debug", e_uci_action::ignore},
+    {"register", e_uci_action::ignore},
+};
+
+const s_uci_word* find_uci_word(const std::string& word) {
+    for (const s_uci_word& entry : uci_words)
+        if (word == entry.word) return &entry;
+    return nullptr;
+}
+
+constexpr char author[] = "the pawnstorm developers";
+constexpr char own_book_option[] = "OwnBook";
+constexpr char tables_option[] = "EndgameTables";
+constexpr char no_move[] = "0000";
+constexpr long long ms_per_tenth = 100;
+constexpr i32 centipawns_numerator = 25, centipawns_denominator = 32;  // 100 / 128
+constexpr int reply_capacity = 128;
+
+std::vector<std::string> split_words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+std::string lower_case(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A whole non-negative decimal number of at most 12 digits.
+bool read_count(const std::string& text, long long& value) {
+    if (text.empty() || text.size() > 12) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The line's first word is word (no copy: the search may be running).
+bool first_word_is(const char* line, const char* word) {
+    while (is_blank(*line)) ++line;
+    const std::size_t length = std::strlen(word);
+    return std::strncmp(line, word, length) == 0 && (line[length] == 0 || is_blank(line[length]));
+}
+
+constexpr const char* go_keywords[] = {"wtime", "btime", "winc", "binc",   "movestogo", "movetime",
+                                       "depth", "nodes", "mate", "ponder", "infinite",  "searchmoves"};
+
+bool is_go_keyword(const std::string& word) {
+    return std::find(std::begin(go_keywords), std::end(go_keywords), word) != std::end(go_keywords);
+}
+
+void print_score(std::ostream& out, s_score score) {
+    if (score.major >= mate_major) {
+        // A win in n plies (n odd) is a mate in (n + 1) / 2 moves.
+        out << "mate " << (-score.minor + 1) / 2;
+    } else if (score.major <= -mate_major) {
+        out << "mate -" << score.minor / 2;
+    } else {
+        out << "cp " << score_key(score) * centipawns_numerator / centipawns_denominator;
+    }
+}
+
+}  // namespace
+
+e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* line) {
+    if (later) return e_line_during_search::wait;
+    if (first_word_is(line, "stop")) {
+        stop_seen = true;
+        return e_line_during_search::move_now;
+    }
+    if (first_word_is(line, "isready")) {
+        out << "readyok" << std::endl;
+        return e_line_during_search::answered;
+    }
+    if (first_word_is(line, "ponderhit")) return e_line_during_search::answered;
+    if (first_word_is(line, "quit")) {
+        quit_seen = true;
+        return e_line_during_search::abandon;
+    }
+    later = true;
+    return e_line_during_search::wait;
+}
+
+c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
+    : input(input_lines), out(replies), data(folders), controller(output, clock) {
+    controller.search_report = this;
+}
+
+void c_uci_front_end::run() {
+    std::string line;
+    for (;;) {
+        if (!pending.empty()) {
+            line.swap(pending);
+            pending.clear();
+        } else if (!input.next_line(line)) {
+            return;
+        }
+        if (!carry_out(line)) return;
+    }
+}
+
+bool c_uci_front_end::carry_out(const std::string& line) {
+    const t_words words = split_words(line);
+    if (words.empty()) return true;
+    const s_uci_word* entry = find_uci_word(words[0]);
+    if (!entry) {
+        report_error("unknown command: " + line);
+        return true;
+    }
+    switch (entry->action) {
+        case e_uci_action::uci:
+            identify();
+            break;
+        case e_uci_action::isready:
+            out << "readyok" << std::endl;
+            break;
+        case e_uci_action::ucinewgame:
+            controller.new_game();
+            break;
+        case e_uci_action::position:
+            set_position(words);
+            break;
+        case e_uci_action::go:
+            go(words);
+            return !quit_seen;
+        case e_uci_action::setoption:
+            set_option(words);
+            break;
+        case e_uci_action::quit:
+            return false;
+        case e_uci_action::ignore:
+            break;
+    }
+    return true;
+}
+
+void c_uci_front_end::identify() {
+    out << "id name " << program_name << ' ' << program_version << '\n'
+        << "id author " << author << '\n'
+        << "option name " << own_book_option << " type check default true\n"
+        << "option name " << tables_option << " type check default true\n"
+        << "uciok" << std::endl;
+}
+
+void c_uci_front_end::report_error(const std::string& text) { out << "info string " << text << std::endl; }
+
+// "position startpos|fen FEN [moves ...]": the whole line is checked on a
+// trial game first, so a bad one leaves the position as it was.
+void c_uci_front_end::set_position(const t_words& words) {
+    std::size_t at = 1;
+    if (at >= words.size() || (words[at] != "startpos" && words[at] != "fen")) {
+        report_error("position needs startpos or fen");
+        return;
+    }
+    const bool from_start = words[at++] == "startpos";
+    c_basis_stelling state = begin_stelling;
+    int half_moves = 0;
+    if (!from_start) {
+        std::string fen;
+        for (; at < words.size() && words[at] != "moves"; ++at) fen += (fen.empty() ? "" : " ") + words[at];
+        std::string error;
+        if (!read_fen(fen, state, error, half_moves)) {
+            report_error("bad FEN: " + error);
+            return;
+        }
+        if (c_stelling(state).check_sanity() != 0) {
+            report_error("illegal position: " + fen);
+            return;
+        }
+    }
+    if (at < words.size() && words[at++] != "moves") {
+        report_error("position: expected moves, not " + words[at - 1]);
+        return;
+    }
+    c_partij trial(state);
+    std::vector<Move> moves;
+    for (; at < words.size(); ++at) {
+        c_keuze_lijst legal(&trial.position);
+        legal.fill();
+        Move m;
+        if (!find_coordinate_move(legal.moves, legal.count, words[at], m)) {
+            report_error("illegal move " + words[at] + "; position unchanged");
+            return;
+        }
+        if (!trial.append_move(m)) {
+            report_error("more moves than the game record holds; position unchanged");
+            return;
+        }
+        moves.push_back(m);
+    }
+    if (from_start)
+        controller.new_game();
+    else
+        controller.load_position(state, half_moves);
+    for (const Move& m : moves) controller.play_move(m);
+}
+
+void c_uci_front_end::set_option(const t_words& words) {
+    std::string name, value;
+    std::string* part = nullptr;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == "name") {
+            part = &name;
+        } else if (words[i] == "value") {
+            part = &value;
+        } else if (part) {
+            *part += (part->empty() ? "" : " ") + words[i];
+        }
+    }
+    const std::string key = lower_case(name);
+    if (key != lower_case(own_book_option) && key != lower_case(tables_option)) {
+        report_error("no such option: " + name);
+        return;
+    }
+    const std::string setting = lower_case(value);
+    if (setting != "true" && setting != "false") {
+        report_error(name + " takes true or false, not " + value);
+        return;
+    }
+    const bool on = setting == "true";
+    if (key == lower_case(own_book_option)) {
+        controller.use_book = on;
+    } else if (on != tables_on) {
+        tables_on = on;
+        if (on)
+            load_endgame_table_files(data, s_output::silent_stream());
+        else
+            free_endgame_tables();
+    }
+}
+
+// Fills the clock from the words of "go"; words that make no sense are
+// reported and left out, and the search runs with the rest.
+void c_uci_front_end::read_go_limits(const t_words& words, bool& infinite) {
+    const Color side = controller.side_to_move();
+    clock = s_clock{};
+    long long own_time = -1, own_increment = 0, moves_to_go = 0, move_time = 0, depth = 0, nodes = 0;
+    infinite = false;
+    const struct {
+        const char* word;
+        long long* value;
+    } numbers[] = {
+        {side == white ? "wtime" : "btime", &own_time},
+        {side == white ? "winc" : "binc", &own_increment},
+        {side == white ? "btime" : "wtime", nullptr},
+        {side == white ? "binc" : "winc", nullptr},
+        {"movestogo", &moves_to_go},
+        {"movetime", &move_time},
+        {"depth", &depth},
+        {"nodes", &nodes},
+        {"mate", nullptr},
+    };
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "infinite") {
+            infinite = true;
+            continue;
+        }
+        if (word == "ponder" || word == "searchmoves") {
+            report_error("go: " + word + " is not supported");
+            // The moves of searchmoves follow it.
+            while (word == "searchmoves" && i + 1 < words.size() && words[i + 1].size() >= 4 &&
+                   std::isdigit(static_cast<unsigned char>(words[i + 1][1])))
+                ++i;
+            continue;
+        }
+        const auto known =
+            std::find_if(std::begin(numbers), std::end(numbers), [&](const auto& n) { return word == n.word; });
+        if (known == std::end(numbers)) {
+            report_error("go: unknown word " + word);
+            continue;
+        }
+        long long value = 0;
+        const bool has_value = i + 1 < words.size() && !is_go_keyword(words[i + 1]);
+        if (!has_value || !read_count(words[i + 1], value)) {
+            report_error("go: " + word + " needs a number" + (has_value ? ", not " + words[i + 1] : ""));
+            if (has_value) ++i;
+            continue;
+        }
+        ++i;
+        if (known->value) *known->value = value;
+    }
+    if (depth > c_zwerk_engine::greatest_depth) depth = c_zwerk_engine::greatest_depth;
+    const bool timed = own_time >= 0 || move_time > 0;
+    if (own_time >= 0) {
+        clock.base = clock.remaining = bounded_clock(own_time / ms_per_tenth);
+        clock.increment = bounded_clock(own_increment / ms_per_tenth);
+        clock.moves_to_go = static_cast<u32>(std::min<long long>(moves_to_go, max_clock));
+    }
+    clock.move_time_ms = static_cast<i32>(std::min<long long>(move_time, max_move_time_ms));
+    clock.depth_limit = static_cast<u8>(depth);
+    clock.node_limit = static_cast<u64>(nodes);
+    // A depth or node limit alone is not cut by the default clock.
+    clock.infinite = infinite || (!timed && (depth > 0 || nodes > 0));
+}
+
+void c_uci_front_end::go(const t_words& words) {
+    bool infinite = false;
+    read_go_limits(words, infinite);
+    const Color side = controller.side_to_move();
+    controller.player_kind[side] = kind_computer;
+    controller.player_kind[side ^ 1] = kind_human;
+    // A new watch for each search: a line judged during one search is judged again in the next.
+    c_interrupt interrupt(input, out);
+    controller.search_stop = &interrupt;
+    controller.renew_search_player();
+    Move replies[reply_capacity];
+    u8 count = reply_capacity;
+    const i32 status = controller.ask_move(replies, count);
+    controller.stop_computer();
+    controller.search_stop = nullptr;
+    quit_seen = interrupt.quit_seen;
+    if (quit_seen) return;
+    const std::string best = status >= status_first_playable && count > 0 ? coordinate_text(replies[0]) : no_move;
+    if (infinite && !interrupt.stop_seen && !wait_for_stop()) return;
+    out << "bestmove " << best << std::endl;
+}
+
+// The GUI says when it wants the move; meanwhile only "isready" is answered.
+// Any other command stands for the missing "stop" and is carried out after
+// the move.
+bool c_uci_front_end::wait_for_stop() {
+    std::string line;
+    while (input.next_line(line)) {
+        const t_words words = split_words(line);
+        if (words.empty() || words[0] == "ponderhit") continue;
+        if (words[0] == "stop") return true;
+        if (words[0] == "isready") {
+            out << "readyok" << std::endl;
+        } else if (words[0] == "quit") {
+            quit_seen = true;
+            return false;
+        } else {
+            pending = line;
+            return true;
+        }
+    }
+    quit_seen = true;
+    return false;
+}
+
+void c_uci_front_end::iteration_done(const s_iteration_report& report) {
+    const u32 ms = report.elapsed_ms;
+    const u64 nps = static_cast<u64>(report.nodes) * 1000 / (ms > 0 ? ms : 1);
+    out << "info depth " << static_cast<int>(report.depth) << " score ";
+    print_score(out, report.score);
+    out << " nodes " << report.nodes << " time " << ms << " nps " << nps << " pv";
+    for (int i = 0; i < report.pv_length; ++i) out << ' ' << coordinate_text(report.pv[i]);
+    out << std::endl;
+}
+
+int run_uci(const data_folders& data) {
+    // A GUI would take the loader's messages for replies.
+    load_data_files(data, s_output::silent_stream());
+    {
+        c_descriptor_source standard_input(0);
+        c_input_lines input(standard_input, uci_line_length);
+        input.allow_lines_of(uci_line_length);
+        c_uci_front_end front_end(input, std::cout, data);
+        front_end.run();
+    }
+    free_endgame_tables();
+    return 0;
+}

@@ -1,0 +1,78 @@
+// The UCI front end: a second front end beside the console loop and its
+// xboard adapter, over the same game controller. It keeps the position the
+// GUI last set, searches it on "go", reports each iteration as an "info" line
+// and answers "bestmove". Bad input is answered with "info string" and never
+// changes the position or ends the program.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "control/interactie.h"
+#include "driver/data_files.h"
+#include "driver/input_interrupt.h"
+#include "driver/input_lines.h"
+
+// A "position" line with a whole game of moves fits.
+constexpr int uci_line_length = 8191;
+
+class c_uci_front_end final : public c_search_report {
+   public:
+    // Lines come from input, replies go to out; the data folders are where
+    // the endgame tables are found again when they are switched back on.
+    c_uci_front_end(c_input_lines& input, std::ostream& out, const data_folders& data);
+
+    // Until "quit" or the end of the input.
+    void run();
+
+    // One line of the protocol; false once it asks to quit.
+    bool carry_out(const std::string& line);
+
+    void iteration_done(const s_iteration_report& report) override;
+
+    const c_interactie& game_controller() const { return controller; }
+
+   private:
+    // The watch on the input during one search: "stop" ends it with its
+    // move, "isready" is answered at once, "quit" ends it without a move.
+    // Any other command is for after the search, and so is all behind it.
+    class c_interrupt final : public c_input_interrupt {
+       public:
+        c_interrupt(c_input_lines& input_lines, std::ostream& replies) : c_input_interrupt(input_lines), out(replies) {}
+        bool stop_seen = false;
+        bool quit_seen = false;
+
+       protected:
+        e_line_during_search during_search(const char* line) override;
+
+       private:
+        std::ostream& out;
+        bool later = false;  // a command for after the search has come
+    };
+
+    using t_words = std::vector<std::string>;
+
+    c_input_lines& input;
+    std::ostream& out;
+    const data_folders& data;
+    bool quit_seen = false;
+    s_output output;  // silent: the controller and the players write nothing
+    s_clock clock;
+    c_interactie controller;
+    bool tables_on = true;
+    std::string pending;  // a command that came in place of "stop", carried out next
+
+    void identify();
+    void set_position(const t_words& words);
+    void set_option(const t_words& words);
+    void go(const t_words& words);
+    void read_go_limits(const t_words& words, bool& infinite);
+    // After "go infinite" the move waits for "stop"; false when "quit" came first.
+    bool wait_for_stop();
+    void report_error(const std::string& text);
+};
+
+// Start-up after the tables are built: the book and the endgame tables, then
+// the front end on standard input until "quit"; returns the exit status.
+int run_uci(const data_folders& data);

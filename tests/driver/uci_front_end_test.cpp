@@ -1,0 +1,95 @@
+#include "driver/uci_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "endgame/endgame.h"
+#include "game_helpers.h"
+
+namespace {
+
+// A front end over a text of lines; what it answers is collected.
+class c_uci_run {
+   public:
+    explicit c_uci_run(const std::string& lines) : in(lines) {}
+
+    std::string run() {
+        front_end.run();
+        return out.str();
+    }
+    c_uci_front_end& front() { return front_end; }
+
+   private:
+    std::istringstream in;
+    c_stream_source source{in};
+    c_input_lines input{source, uci_line_length};
+    std::ostringstream out;
+    data_folders data{BUILD_DIR};
+    c_uci_front_end front_end{input, out, data};
+};
+
+TEST(UciFrontEnd, BadPositionLinesLeaveTheGameAsItWas) {
+    c_uci_run uci(
+        "position startpos moves e2e4 e7e5 g1f3\n"
+        "position startpos moves d2d4 d7d5 c1c5\n"
+        "position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 1 moves e1e3\n"
+        "position fen 4k3/8/8/8/8/8/8/4KK2 w - - 0 1\n"
+        "position fen rnbqkbnr/pppppppp/8/8/8 w KQkq - 0 1\n"
+        "position startpos e2e4\n"
+        "position\n");
+    const std::string answers = uci.run();
+    EXPECT_EQ(answers,
+              "info string illegal move c1c5; position unchanged\n"
+              "info string illegal move e1e3; position unchanged\n"
+              "info string illegal position: 4k3/8/8/8/8/8/8/4KK2 w - - 0 1\n"
+              "info string bad FEN: placement: fewer than 8 ranks\n"
+              "info string position: expected moves, not e2e4\n"
+              "info string position needs startpos or fen\n");
+    const c_interactie& controller = uci.front().game_controller();
+    EXPECT_EQ(controller.game.cursor, 3);
+    c_stelling expected(static_cast<const c_basis_stelling&>(begin_stelling));
+    for (const char* m : {"e2e4", "e7e5", "g1f3"}) expected.make_move(legal_move(expected, m));
+    EXPECT_TRUE(same_board_state(controller.game.position, expected));
+}
+
+TEST(UciFrontEnd, FenPositionKeepsItsHalfMoveClockAndTakesUnderpromotions) {
+    c_uci_run uci("position fen 7k/4P3/8/8/8/8/8/K7 w - - 42 80 moves e7e8n\n");
+    EXPECT_EQ(uci.run(), "");
+    const c_interactie& controller = uci.front().game_controller();
+    EXPECT_EQ(controller.start_half_moves, 42);
+    EXPECT_EQ(controller.game.position.board[square_named("e8")], make_piece(white, knight));
+}
+
+TEST(UciFrontEnd, InfiniteSearchAnswersOnlyAfterStop) {
+    c_uci_run uci("setoption name OwnBook value false\nposition startpos\ngo infinite\nisready\nstop\nisready\n");
+    const std::string answers = uci.run();
+    const auto ready = answers.find("readyok\n");
+    const auto best = answers.find("bestmove ");
+    ASSERT_NE(ready, std::string::npos) << answers;
+    ASSERT_NE(best, std::string::npos) << answers;
+    EXPECT_LT(ready, best);
+    EXPECT_EQ(answers.substr(answers.size() - 8), "readyok\n");
+    EXPECT_EQ(answers.find("bestmove ", best + 1), std::string::npos);
+}
+
+TEST(UciFrontEnd, OptionsSwitchTheBookAndTheTablesOff) {
+    const bool tables_were_loaded = endgame_tables_ok;
+    c_uci_run off("setoption name ownbook value false\nsetoption name EndgameTables value false\n");
+    EXPECT_EQ(off.run(), "");
+    EXPECT_FALSE(off.front().game_controller().use_book);
+    EXPECT_FALSE(endgame_tables_ok);
+    c_uci_run on_again("setoption name EndgameTables value false\nsetoption name EndgameTables value true\n");
+    EXPECT_EQ(on_again.run(), "");
+    EXPECT_TRUE(on_again.front().game_controller().use_book);
+    EXPECT_TRUE(endgame_tables_ok);  // read again from the build folder
+    if (!tables_were_loaded) free_endgame_tables();
+}
+
+TEST(UciFrontEnd, QuitDuringASearchEndsWithoutAMove) {
+    c_uci_run uci("setoption name OwnBook value false\nposition startpos\ngo infinite\nquit\nisready\n");
+    EXPECT_EQ(uci.run().find("bestmove"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Plays the chess program against itself over one of its protocols.
+
+    selfplay.py xboard|uci PROGRAM [MAX_PLIES]
+
+Two copies of the program play one game: over xboard protocol 2 each copy
+is told the other's moves as "usermove", over UCI each copy gets the whole
+game in "position startpos moves ..." before its "go". Each copy checks the
+moves of the other, so an illegal move shows as "Illegal move", "Error" or
+"info string". The run fails on such a line, on a copy that stops answering
+or ends badly, and (xboard) on a game that ends without a result line or on
+two different results. It prints one line: the protocol, the plies played
+and how the game ended.
+"""
+
+import subprocess
+import sys
+
+DEPTH = 3  # plies searched per move: quick, and still a game of real moves
+
+
+class Engine:
+    def __init__(self, program, option):
+        self.process = subprocess.Popen([program, option], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True, bufsize=1)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+
+    def read(self):
+        line = self.process.stdout.readline()
+        if not line:
+            fail("the program ended its output unasked")
+        line = line.rstrip("\n")
+        for refusal in ("Illegal move", "Error", "info string"):
+            if line.startswith(refusal):
+                fail("refused: " + line)
+        return line
+
+    def read_until(self, wanted):
+        """Lines up to and including the first that starts with one of wanted."""
+        lines = []
+        while True:
+            line = self.read()
+            lines.append(line)
+            if line.startswith(wanted):
+                return lines
+
+    def quit(self):
+        self.send("quit")
+        if self.process.wait(timeout=30) != 0:
+            fail("exit status %d" % self.process.returncode)
+
+
+def fail(message):
+    print("selfplay: " + message)
+    sys.exit(1)
+
+
+RESULTS = ("1-0", "0-1", "1/2-1/2")
+
+
+def result_in(lines):
+    found = [line for line in lines if line.startswith(RESULTS)]
+    return found[0] if found else None
+
+
+def play_xboard(program, max_plies):
+    engines = [Engine(program, "-x"), Engine(program, "-x")]
+    for engine in engines:
+        engine.send("xboard")
+        engine.send("protover 2")
+        engine.read_until("feature done=1")
+        engine.send("new")
+        engine.send("sd %d" % DEPTH)
+    # After "new" each copy plays black; "go" gives the first copy white.
+    engines[0].send("go")
+    mover, plies, results, pings = 0, 0, [], 0
+    while True:
+        lines = engines[mover].read_until(("move ",) + RESULTS)
+        # A result may follow the move itself: the ping's answer comes after it.
+        pings += 1
+        engines[mover].send("ping %d" % pings)
+        lines += engines[mover].read_until("pong %d" % pings)
+        moves = [line.split()[1] for line in lines if line.startswith("move ")]
+        result = result_in(lines)
+        if moves:
+            plies += 1
+            other = engines[1 - mover]
+            other.send("usermove " + moves[0])
+            if result:
+                # The other copy sees the same end on its board.
+                pings += 1
+                other.send("ping %d" % pings)
+                results.append(result_in(other.read_until("pong %d" % pings)))
+        if result:
+            results.append(result)
+            break
+        if plies >= max_plies:
+            break
+        mover = 1 - mover
+    for engine in engines:
+        engine.quit()
+    if results and len(set(results)) != 1:
+        fail("the copies disagree: %s" % results)
+    return plies, results[0] if results else "no result within %d plies" % max_plies
+
+
+def play_uci(program, max_plies):
+    engines = [Engine(program, "--uci"), Engine(program, "--uci")]
+    for engine in engines:
+        engine.send("uci")
+        engine.read_until("uciok")
+        engine.send("ucinewgame")
+        engine.send("isready")
+        engine.read_until("readyok")
+    moves, ending = [], "no legal move"
+    while len(moves) < max_plies:
+        engine = engines[len(moves) % 2]
+        engine.send("position startpos" + (" moves " + " ".join(moves) if moves else ""))
+        engine.send("go depth %d" % DEPTH)
+        best = engine.read_until("bestmove")[-1].split()[1]
+        if best == "0000":
+            break
+        moves.append(best)
+    else:
+        ending = "%d plies played" % max_plies
+    for engine in engines:
+        engine.quit()
+    return len(moves), ending
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[1] not in ("xboard", "uci"):
+        fail("usage: selfplay.py xboard|uci PROGRAM [MAX_PLIES]")
+    max_plies = int(sys.argv[3]) if len(sys.argv) > 3 else 300
+    play = play_xboard if sys.argv[1] == "xboard" else play_uci
+    plies, ending = play(sys.argv[2], max_plies)
+    print("%s: %d plies, %s" % (sys.argv[1], plies, ending))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,7 @@
+# The program plays a game against itself over each protocol.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+foreach(protocol xboard uci)
+  add_test(NAME protocols.selfplay_${protocol}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/selfplay.py ${protocol} $<TARGET_FILE:pawnstorm>)
+  set_tests_properties(protocols.selfplay_${protocol} PROPERTIES TIMEOUT 300)
+endforeach()

@@ -87,6 +87,15 @@ std::string coordinate_text(const Move& m) {
     return text.str();
 }
 
+bool find_coordinate_move(const Move* legal, int count, std::string_view text, Move& out) {
+    for (int i = 0; i < count; ++i)
+        if (coordinate_text(legal[i]) == text) {
+            out = legal[i];
+            return true;
+        }
+    return false;
+}
+
 std::string square_text(int sq) {
     const auto square = static_cast<Square>(sq);
     return {file_letter(square), rank_digit(square)};

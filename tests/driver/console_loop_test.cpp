@@ -83,9 +83,9 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 // With the record full the computer stops, as after a mate, and says so once
 // on its own line; a typed move is refused each time.
 TEST_F(ConsoleLoop, FullRecordStopsTheComputerOnce) {
-    start_loop(false);
-    load_full_game(loop->game_controller());
     c_console_capture console("!s\ni\nNf3\n");
+    start_loop(false, console);
+    load_full_game(loop->game_controller());
     loop->run();
     const std::string output = console.output();
     EXPECT_NE(output.find("() WHITE\n? record full\n\n> "), std::string::npos) << output;
@@ -97,20 +97,20 @@ TEST_F(ConsoleLoop, FullRecordStopsTheComputerOnce) {
 }
 
 TEST_F(ConsoleLoop, XboardFullRecordTellsTheUser) {
-    start_loop(true);
-    load_full_game(loop->game_controller());
     c_console_capture console("go\n", true);
+    start_loop(true, console);
+    load_full_game(loop->game_controller());
     loop->run();
     EXPECT_EQ(console.output(), "telluser record full\n");
 }
 
 // The PGN export names the program for the side it played.
 TEST_F(ConsoleLoop, PgnExportNamesWhoPlayedWhichSide) {
-    start_loop(false);
     char folder[] = "/tmp/pawnstorm_pgn_XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string file = std::string(folder) + "/g.pgn";
     c_console_capture console("!s\n!.\n:P " + file + " \n");
+    start_loop(false, console);
     loop->run();
     EXPECT_NE(console.output().find("game > " + file + "\n"), std::string::npos) << console.output();
     std::ifstream in(file);
@@ -119,6 +119,8 @@ TEST_F(ConsoleLoop, PgnExportNamesWhoPlayedWhichSide) {
     EXPECT_NE(text.str().find("[White \"pawnstorm\"]\n[Black \"user\"]\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\n1. e4 *\n"), std::string::npos) << text.str();
     std::filesystem::remove_all(folder);
+}
+
 // Lines that arrive while the computer searches in xboard mode. The whole
 // input is there from the start, as when a front end sends it during the
 // search; the search has no time limit, so only the input can end it.

@@ -87,15 +87,6 @@ std::string coordinate_text(const Move& m) {
     return text.str();
 }
 
-bool find_coordinate_move(const Move* legal, int count, std::string_view text, Move& out) {
-    for (int i = 0; i < count; ++i)
-        if (coordinate_text(legal[i]) == text) {
-            out = legal[i];
-            return true;
-        }
-    return false;
-}
-
 std::string square_text(int sq) {
     const auto square = static_cast<Square>(sq);
     return {file_letter(square), rank_digit(square)};
@@ -173,4 +164,14 @@ u8 mark_disambiguation(const Move* list, int count, Move& m) {
         if (same_rank) m.flags |= flag_show_file;
     }
     return same_target;
+}
+
+bool find_coordinate_move(const Move* legal, int count, std::string_view text, Move& out) {
+    if (text.size() != 4 && text.size() != 5) return false;
+    for (int i = 0; i < count; ++i) {
+        if (coordinate_text(legal[i]) != text) continue;
+        out = legal[i];
+        return true;
+    }
+    return false;
 }

@@ -19,10 +19,6 @@ enum class e_coordinate_form : u8 { protocol, plain };
 std::ostream& print_coordinate(std::ostream& os, const Move& m, e_coordinate_form form = e_coordinate_form::protocol);
 std::string coordinate_text(const Move& m);
 std::string square_text(int sq);
-// The legal move that plain coordinate text names exactly: from and to square,
-// and for a promotion its lower-case letter (e7e8n); castling is the king's
-// move (e1g1). False when none does.
-bool find_coordinate_move(const Move* legal, int count, std::string_view text, Move& out);
 std::ostream& print_clock(std::ostream& os, u32 tenths);
 std::ostream& print_board(std::ostream& os, const c_basis_stelling& state, bool display_flag);
 std::ostream& print_placements(std::ostream& os, const c_basis_stelling& state);
@@ -33,3 +29,8 @@ std::ostream& print_move_list(std::ostream& os, const c_keuze_lijst& list, int s
 // the search marks its own lists more cheaply (two knights or two rooks only)
 // because its marks only ever show in its thinking lines.
 u8 mark_disambiguation(const Move* list, int count, Move& m);
+
+// The legal move that coordinate text names exactly: from and to square, and
+// for a promotion its lower-case letter (e7e8n); castling is the king's move
+// (e1g1). False when none does.
+bool find_coordinate_move(const Move* legal, int count, std::string_view text, Move& out);

@@ -10,6 +10,7 @@ answers an illegal move with an error line and reports mate and stalemate.
     bench/clock_match.py [--games N] [--controls 10s,40/10s,3+1,st1]
                          [--engine CMD] [--opponent CMD] [--max-plies N]
                          [--build DIR] [--verbose]
+    bench/clock_match.py --move-now N
 
 CMD is a shell command started in the build folder (default: ./pawnstorm -x;
 --build names another folder holding pawnstorm, mini_boek and the tables).
@@ -17,7 +18,8 @@ A game that reaches --max-plies half-moves is adjudicated a draw: the referee
 knows no draw rules beyond stalemate. At the end it prints, per control, the
 games, time losses, illegal moves, the longest move and the smallest clock
 seen after a move. Under "st" a move more than 5% over the time is a time
-loss, and the moves over the time at all are counted.
+loss, and the moves over the time at all are counted. With --move-now it
+only measures how soon "?" brings the move of a search far from its limit.
 """
 
 import argparse
@@ -211,6 +213,27 @@ def finish(engines, result):
         engine.sync()
 
 
+def measure_move_now(command, times):
+    """Seconds from "?" to the move, with the search far from any limit ("st 1000")."""
+    engine = Engine(command, "engine")
+    engine.send("xboard", "new", "st 1000", "force", "a2a3", "h7h6", "h2h3", "a7a6")  # out of the book
+    engine.sync()
+    waits = []
+    for _ in range(times):
+        engine.send("go")
+        time.sleep(0.3)
+        asked = time.monotonic()
+        engine.send("?")
+        line = engine.read_line(asked + 30)
+        if line is None or not line.startswith("move"):
+            raise RuntimeError("no move after ?: %r" % line)
+        waits.append(time.monotonic() - asked)
+        engine.send("force")
+        engine.sync()
+    engine.quit()
+    return waits
+
+
 def main():
     global BUILD
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -220,9 +243,15 @@ def main():
     parser.add_argument("--opponent", default=None, help="another xboard engine (default: the engine itself)")
     parser.add_argument("--max-plies", type=int, default=160)
     parser.add_argument("--build", default=BUILD, help="folder of the program, its book and tables")
+    parser.add_argument("--move-now", type=int, default=0, metavar="N",
+                        help="only measure N times how soon \"?\" brings the move")
     parser.add_argument("--verbose", action="store_true", help="print every move with its time")
     args = parser.parse_args()
     BUILD = os.path.abspath(args.build)
+    if args.move_now:
+        waits = measure_move_now(args.engine, args.move_now)
+        print("move after ?: longest %.3f s, mean %.3f s over %d" % (max(waits), sum(waits) / len(waits), len(waits)))
+        return 0
 
     referee = Referee("./pawnstorm -x", "referee")
     summary = []

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr char book_file_name[] = "mini_boek";
 // Escape c resets the terminal; escape [11;1H puts the cursor on row 11, column 1.
 constexpr char redraw_text[] = "\033c\033[11;1H";
 constexpr i32 tenths_per_minute = 600;
@@ -292,10 +291,11 @@ void c_console_loop::unknown_command(const char* message) const {
         std::cout << message << std::endl;
 }
 
-int run_console(bool xboard_mode) {
+int run_console(bool xboard_mode, const data_folders& data) {
     if (!xboard_mode) check_integer_widths();
-    load_endgame_tables(xboard_mode ? s_output::silent_stream() : std::cout);
-    load_book(book_file_name);
+    // A protocol front end hears nothing of the files: its GUI would take our
+    // lines for replies.
+    load_data_files(data, xboard_mode ? s_output::silent_stream() : std::cout);
     // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
     {
         c_console_loop loop(xboard_mode);

@@ -4,6 +4,7 @@
 
 #include "control/interactie.h"
 #include "driver/command_reader.h"
+#include "driver/data_files.h"
 
 class c_console_loop {
    public:
@@ -60,5 +61,6 @@ class c_console_loop {
 };
 
 // Start-up after the tables and the mode are settled: the integer-width check
-// (console only), endgame tables, opening book, the loop; returns the exit status.
-int run_console(bool xboard_mode);
+// (console only), endgame tables and opening book from the first of the data
+// folders that holds them, the loop; returns the exit status.
+int run_console(bool xboard_mode, const data_folders& data);

@@ -1,23 +1,26 @@
 // pawnstorm: no argument plays at the console, "-x" talks the xboard protocol,
-// any other argument replays that game file as a benchmark.
-#include <cstring>
+// a game file name replays that file as a benchmark; --help and --version
+// answer and exit.
+#include <iostream>
 
 #include "board/bitbord.h"
 #include "driver/benchmark.h"
 #include "driver/console_loop.h"
+#include "driver/data_files.h"
 #include "driver/platform.h"
+#include "driver/program_options.h"
 
 int main(int argc, char** argv) {
+    const s_start start = read_command_line(argc, argv);
+    int status = 0;
+    if (answer_without_running(start, std::cout, std::cerr, status)) return status;
     seed_random_generator();
     init_tables();
-    bool xboard_mode = false;
-    if (argc > 1) {
-        if (std::strcmp(argv[1], "-x") != 0) {
-            run_benchmark(argv[1]);
-            return 0;
-        }
-        ignore_interrupt_signal();
-        xboard_mode = true;
+    if (start.mode == e_start_mode::benchmark) {
+        run_benchmark(start.argument);
+        return 0;
     }
-    return run_console(xboard_mode);
+    const bool xboard_mode = start.mode == e_start_mode::xboard;
+    if (xboard_mode) ignore_interrupt_signal();
+    return run_console(xboard_mode, data_search_path_of_this_program(argv[0]));
 }

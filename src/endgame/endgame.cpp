@@ -36,10 +36,12 @@ void map_all(int s, Square& a, Square& b, Square& c) {
 
 }  // namespace
 
+std::string endgame_file_name(int table_class) { return std::string(endgame_table_name[table_class]) + ".ed"; }
+
 bool load_endgame_table(int table_class, const std::string& directory, std::ostream& announce) {
     i8* buffer = endgame_table[table_class];
     if (buffer == nullptr) return false;
-    const std::string name = std::string(endgame_table_name[table_class]) + ".ed";
+    const std::string name = endgame_file_name(table_class);
     std::ifstream in(directory.empty() ? name : directory + "/" + name, std::ios::binary);
     if (!in) return false;
     announce << "< " << name << std::endl;

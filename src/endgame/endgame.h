@@ -19,6 +19,8 @@ extern bool endgame_tables_ok;
 bool load_endgame_tables(std::ostream& announce);
 // The same from another folder (an empty name is the working directory).
 bool load_endgame_tables_from(const std::string& directory, std::ostream& announce);
+// The file name of a class's table: its base name and ".ed".
+std::string endgame_file_name(int table_class);
 // The class's file read whole into its buffer.
 bool load_endgame_table(int table_class, const std::string& directory, std::ostream& announce);
 void free_endgame_tables();

@@ -1,0 +1,81 @@
+#include "driver/program_options.h"
+
+#include <cstring>
+#include <iomanip>
+#include <string>
+
+#include "driver/version.h"
+
+namespace {
+
+struct s_option {
+    const char* short_name;  // null when there is only the long one
+    const char* long_name;
+    e_start_mode mode;
+    const char* description;
+};
+
+// Adding an option is one row here (and its mode in main).
+constexpr s_option options[] = {
+    {"-x", "--xboard", e_start_mode::xboard, "talk the xboard protocol on standard input and output"},
+    {nullptr, "--help", e_start_mode::help, "show this help and exit"},
+    {nullptr, "--version", e_start_mode::version, "show the name and version and exit"},
+};
+
+constexpr char game_file_placeholder[] = "GAMEFILE";
+constexpr char game_file_description[] = "replay every game of the file as a benchmark and exit";
+constexpr int name_column_width = 16;
+
+bool names(const s_option& option, const char* argument) {
+    return (option.short_name && std::strcmp(option.short_name, argument) == 0) ||
+           std::strcmp(option.long_name, argument) == 0;
+}
+
+std::string option_names(const s_option& option) {
+    return option.short_name ? std::string(option.short_name) + ", " + option.long_name : option.long_name;
+}
+
+void print_row(std::ostream& out, const std::string& name, const char* description) {
+    out << "  " << std::left << std::setw(name_column_width) << name << description << '\n';
+}
+
+}  // namespace
+
+s_start read_command_line(int argc, const char* const* argv) {
+    if (argc < 2) return {};
+    const char* argument = argv[1];
+    for (const s_option& option : options)
+        if (names(option, argument)) return {option.mode, nullptr};
+    if (argument[0] == '-') return {e_start_mode::unknown_option, argument};
+    return {e_start_mode::benchmark, argument};
+}
+
+void print_usage(std::ostream& out) {
+    out << "usage: " << program_name << " [OPTION | " << game_file_placeholder << "]\n"
+        << "Without an argument, play chess at the console.\n";
+    for (const s_option& option : options) print_row(out, option_names(option), option.description);
+    print_row(out, game_file_placeholder, game_file_description);
+    out << std::flush;
+}
+
+void print_version(std::ostream& out) { out << program_name << ' ' << program_version << std::endl; }
+
+bool answer_without_running(const s_start& start, std::ostream& out, std::ostream& errors, int& status) {
+    switch (start.mode) {
+        case e_start_mode::help:
+            print_usage(out);
+            status = 0;
+            return true;
+        case e_start_mode::version:
+            print_version(out);
+            status = 0;
+            return true;
+        case e_start_mode::unknown_option:
+            errors << program_name << ": unknown option " << start.argument << '\n';
+            print_usage(errors);
+            status = 2;
+            return true;
+        default:
+            return false;
+    }
+}

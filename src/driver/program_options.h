@@ -1,0 +1,22 @@
+// The command line: one option, or the name of a game file for the
+// benchmark, or nothing for the console.
+#pragma once
+
+#include <ostream>
+
+enum class e_start_mode { console, xboard, benchmark, help, version, unknown_option };
+
+struct s_start {
+    e_start_mode mode = e_start_mode::console;
+    const char* argument = nullptr;  // the game file, or the unknown option
+};
+
+// Only the first argument counts; further ones are ignored.
+s_start read_command_line(int argc, const char* const* argv);
+
+void print_usage(std::ostream& out);
+void print_version(std::ostream& out);
+
+// --help, --version or an unknown option: prints what it asks for and gives
+// the exit status; false for the modes that run the program.
+bool answer_without_running(const s_start& start, std::ostream& out, std::ostream& errors, int& status);

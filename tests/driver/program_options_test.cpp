@@ -1,0 +1,104 @@
+#include "driver/program_options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct s_command_line_case {
+    const char* name;
+    std::vector<const char*> arguments;  // after the program name
+    e_start_mode mode;
+    const char* argument;
+};
+
+// Test names show the case's name, not the bytes of the record.
+void PrintTo(const s_command_line_case& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public testing::TestWithParam<s_command_line_case> {};
+
+TEST_P(CommandLine, GivesTheModeAndItsArgument) {
+    std::vector<const char*> argv{"pawnstorm"};
+    argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const s_start start = read_command_line(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(start.mode, GetParam().mode);
+    EXPECT_STREQ(start.argument, GetParam().argument);
+}
+
+const s_command_line_case command_line_cases[] = {
+    {"NoArgument", {}, e_start_mode::console, nullptr},
+    {"ShortXboard", {"-x"}, e_start_mode::xboard, nullptr},
+    {"LongXboard", {"--xboard"}, e_start_mode::xboard, nullptr},
+    {"Help", {"--help"}, e_start_mode::help, nullptr},
+    {"Version", {"--version"}, e_start_mode::version, nullptr},
+    {"GameFile", {"games.txt"}, e_start_mode::benchmark, "games.txt"},
+    // Only the first argument counts.
+    {"GameFileThenHelp", {"games.txt", "--help"}, e_start_mode::benchmark, "games.txt"},
+    {"XboardThenGameFile", {"-x", "games.txt"}, e_start_mode::xboard, nullptr},
+    // Anything else with a leading dash is an option we do not know.
+    {"DashH", {"-h"}, e_start_mode::unknown_option, "-h"},
+    {"SingleDashXboard", {"-xboard"}, e_start_mode::unknown_option, "-xboard"},
+    {"DoubleDash", {"--"}, e_start_mode::unknown_option, "--"},
+    {"Dash", {"-"}, e_start_mode::unknown_option, "-"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(command_line_cases),
+                         [](const testing::TestParamInfo<s_command_line_case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+const std::string usage_text =
+    "usage: pawnstorm [OPTION | GAMEFILE]\n"
+    "Without an argument, play chess at the console.\n"
+    "  -x, --xboard    talk the xboard protocol on standard input and output\n"
+    "  --help          show this help and exit\n"
+    "  --version       show the name and version and exit\n"
+    "  GAMEFILE        replay every game of the file as a benchmark and exit\n";
+
+struct s_answer {
+    std::string out, errors;
+    int status = -1;
+    bool answered = false;
+};
+
+s_answer answer(e_start_mode mode, const char* argument = nullptr) {
+    std::ostringstream out, errors;
+    s_answer a;
+    a.answered = answer_without_running({mode, argument}, out, errors, a.status);
+    a.out = out.str();
+    a.errors = errors.str();
+    return a;
+}
+
+TEST(ProgramOptions, HelpPrintsTheUsageAndSucceeds) {
+    const s_answer a = answer(e_start_mode::help);
+    EXPECT_TRUE(a.answered);
+    EXPECT_EQ(a.out, usage_text);
+    EXPECT_EQ(a.errors, "");
+    EXPECT_EQ(a.status, 0);
+}
+
+TEST(ProgramOptions, VersionPrintsNameAndProjectVersion) {
+    const s_answer a = answer(e_start_mode::version);
+    EXPECT_TRUE(a.answered);
+    EXPECT_EQ(a.out, std::string("pawnstorm ") + PAWNSTORM_VERSION + "\n");
+    EXPECT_EQ(a.status, 0);
+}
+
+TEST(ProgramOptions, UnknownOptionGoesToStandardErrorWithStatus2) {
+    const s_answer a = answer(e_start_mode::unknown_option, "-q");
+    EXPECT_TRUE(a.answered);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.errors, "pawnstorm: unknown option -q\n" + usage_text);
+    EXPECT_EQ(a.status, 2);
+}
+
+TEST(ProgramOptions, ModesThatRunTheProgramAreLeftToIt) {
+    for (e_start_mode mode : {e_start_mode::console, e_start_mode::xboard, e_start_mode::benchmark})
+        EXPECT_FALSE(answer(mode, "games.txt").answered);
+}
+
+}  // namespace

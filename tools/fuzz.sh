@@ -26,9 +26,11 @@ mkdir -p "$build/artifacts"
 for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     mkdir -p "$corpus"
+    seeds=()
+    [ -d "$root/fuzz/seeds/$target" ] && seeds=("$root/fuzz/seeds/$target")
     echo "fuzzing $target for $seconds s"
     "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$build/artifacts/$target-" "$corpus" "$root/fuzz/seeds/$target" 2> "$build/$target.log" ||
+        -artifact_prefix="$build/artifacts/$target-" "$corpus" "${seeds[@]}" 2> "$build/$target.log" ||
         { tail -n 40 "$build/$target.log"; echo "fuzz target $target failed"; exit 1; }
     grep -E '^stat::number_of_executed_units' "$build/$target.log" | sed "s/^/  /"
 done

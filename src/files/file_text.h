@@ -44,7 +44,8 @@ class c_text_input {
     bool open(const char* name);
     // The next byte 0..255, or end_of_file.
     int get() {
-        if (file) return std::getc(file);
+        // One thread reads the file: the unlocked read saves a lock per byte.
+        if (file) return getc_unlocked(file);
         if (memory_left == 0) return end_of_file;
         --memory_left;
         return static_cast<unsigned char>(*memory++);

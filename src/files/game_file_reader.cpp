@@ -1,6 +1,7 @@
 // The game file reader: a character scanner (between tokens, tag section,
 // comment, rest-of-line comment, escape line, variation, token) that replays
 // each move token on a working game.
+#include <array>
 #include <cstring>
 #include <iomanip>
 #include <memory>
@@ -30,9 +31,19 @@ int result_code_of(const char* token) {
 }
 
 // Characters that stand for themselves in PGN: they end a token in progress.
-bool is_self_delimiting(int c) { return c == '(' || c == ')' || c == '{' || c == ';' || c == '$'; }
+constexpr bool is_self_delimiting(int c) { return c == '(' || c == ')' || c == '{' || c == ';' || c == '$'; }
 
-bool is_token_end(int c) { return c == end_of_file || c == '.' || is_file_whitespace(c) || is_self_delimiting(c); }
+// Indexed by the character + 1, so that the end of the file (-1) has a place:
+// looked up for every character of the file.
+constexpr std::array<bool, 257> token_ends = [] {
+    std::array<bool, 257> ends{};
+    for (int c = end_of_file; c < 256; ++c)
+        ends[static_cast<std::size_t>(c + 1)] =
+            c == end_of_file || c == '.' || is_file_whitespace(c) || is_self_delimiting(c);
+    return ends;
+}();
+
+bool is_token_end(int c) { return token_ends[static_cast<std::size_t>(c + 1)]; }
 
 // A move's suffix (!, ?, !!, ??, !?, ?!) says what the annotator thought of it.
 bool is_suffix_mark(char c) { return c == '!' || c == '?'; }
@@ -375,14 +386,15 @@ int c_game_file_reader::play_move_token() {
         counts->moves_generated += legal.count;
         if (legal.count > counts->max_moves) counts->max_moves = legal.count;
     }
-    Move m;
-    if (!working->find_move(parsed, m)) {
+    const int index = working->find_index(parsed);
+    if (index < 0) {
         report_place() << " find: " << token;
         print_move_list(out, legal, long_form_list);
         out << std::flush;
         return game_file_no_single_move;
     }
-    if (working->play_legal(m) == e_play_outcome::record_full) {
+    Move m;
+    if (working->play_listed(index, m) == e_play_outcome::record_full) {
         record_filled = true;
         return game_file_read;
     }

@@ -17,8 +17,8 @@ int play_out(c_partij& game, c_random_moves& random, int max_plies) {
         }
         if (only_kings_left(game.position)) return result_draw;
         if (game.cursor >= max_plies || game.record_full()) return result_none;
-        Move m = legal.moves[random.next() % legal.count];
-        game.play_legal(m);
+        Move played;
+        game.play_listed(static_cast<int>(random.next() % legal.count), played);
     }
 }
 

@@ -63,30 +63,40 @@ e_move_lookup c_partij::find_move(ParseBuffer buffer, Move& m) const {
 }
 
 bool c_partij::find_move(const ParsedMove& parsed, Move& m) const {
-    int index = 0;
-    if (!match_move(legal_moves.moves, legal_moves.count, parsed, index)) return false;
+    const int index = find_index(parsed);
+    if (index < 0) return false;
     m = legal_moves.moves[index];
     return true;
 }
 
-// Replaces m by the legal move with the same squares and pieces, so a move
-// from any source is played with exact flags, and nothing illegal is.
-bool c_partij::find_listed(Move& m) const {
-    for (const Move& legal : legal_moves)
-        if (legal.from == m.from && legal.to == m.to && legal.kind == m.kind) {
-            m = legal;
-            return true;
-        }
-    return false;
+int c_partij::find_index(const ParsedMove& parsed) const {
+    int index = 0;
+    return match_move(legal_moves.moves, legal_moves.count, parsed, index) ? index : -1;
+}
+
+// The legal move with the same squares and pieces, so that a move from any
+// source is played with exact flags, and nothing illegal is.
+int c_partij::listed_index(const Move& m) const {
+    for (int i = 0; i < legal_moves.count; ++i) {
+        const Move& legal = legal_moves.moves[i];
+        if (legal.from == m.from && legal.to == m.to && legal.kind == m.kind) return i;
+    }
+    return -1;
 }
 
 e_play_outcome c_partij::play_legal(Move& m) {
-    Move played = m;
-    if (!find_listed(played)) return e_play_outcome::not_legal;
-    if (mark_disambiguation(legal_moves.moves, legal_moves.count, played) == 0) return e_play_outcome::not_legal;
+    const int index = listed_index(m);
+    if (index < 0) return e_play_outcome::not_legal;
+    return play_listed(index, m);
+}
+
+e_play_outcome c_partij::play_listed(int index, Move& played) {
+    if (index < 0 || index >= legal_moves.count) return e_play_outcome::not_legal;
+    Move m = legal_moves.moves[index];
+    mark_disambiguation(legal_moves.moves, legal_moves.count, m);
     if (record_full()) return e_play_outcome::record_full;
-    append_move(played);
-    m = played;
+    append_move(m);
+    played = m;
     return e_play_outcome::played;
 }
 

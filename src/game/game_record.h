@@ -76,10 +76,14 @@ class c_partij : public c_notatie {
     // The single legal move the text (or the parsed text) names, with its check flag.
     e_move_lookup find_move(ParseBuffer buffer, Move& m) const;
     bool find_move(const ParsedMove& parsed, Move& m) const;
+    // Its place in legal_moves, or -1 when the parsed text names no single move.
+    int find_index(const ParsedMove& parsed) const;
     // Plays a legal move with its notation marks set from the legal moves (the
     // marks a move from elsewhere carries do not count); m is then the move as
     // recorded. Nothing changes unless it is played.
     e_play_outcome play_legal(Move& m);
+    // The same for the move at that place in legal_moves.
+    e_play_outcome play_listed(int index, Move& played);
     // Gives the last move played the no-reply flag, so it prints as mate.
     void mark_final_move();
     // The side to move has no legal move: the other side has won when it is in
@@ -88,5 +92,5 @@ class c_partij : public c_notatie {
     bool record_full() const { return cursor >= max_moves; }
 
    private:
-    bool find_listed(Move& m) const;
+    int listed_index(const Move& m) const;
 };

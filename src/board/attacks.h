@@ -2,6 +2,7 @@
 // pieces stand alone between a slider and a king.
 #pragma once
 
+#include "board/slider_attacks.h"
 #include "board/stelling.h"
 
 // Piece values for exchange tests: pawn 1, knight 3, bishop 3, rook 5, queen 9, king 10.

@@ -92,23 +92,5 @@ constexpr u8 prepromotion_rank[2] = {6, 1};
 
 void build_bit_tables();
 void build_board_tables();
-// Both builders, once; safe to call again.
+// The builders above and the slider tables, once; safe to call again.
 void init_tables();
-
-// The first square hit from sq in direction d, or the ray to the edge when nothing blocks.
-inline c_bitbord ray_until_blocked(int sq, int d, c_bitbord occupied) {
-    c_bitbord r = ray[sq][d];
-    c_bitbord blockers = r & occupied;
-    if (blockers.empty()) return r;
-    int b = ascending_direction(d) ? blockers.lowest() : blockers.highest();
-    return r ^ ray[b][d];
-}
-
-inline c_bitbord bishop_targets(int sq, c_bitbord occupied) {
-    return ray_until_blocked(sq, north_east, occupied) | ray_until_blocked(sq, south_east, occupied) |
-           ray_until_blocked(sq, south_west, occupied) | ray_until_blocked(sq, north_west, occupied);
-}
-inline c_bitbord rook_targets(int sq, c_bitbord occupied) {
-    return ray_until_blocked(sq, north, occupied) | ray_until_blocked(sq, east, occupied) |
-           ray_until_blocked(sq, south, occupied) | ray_until_blocked(sq, west, occupied);
-}

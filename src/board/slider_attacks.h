@@ -15,7 +15,7 @@ struct s_slider_slice {
     const u64* targets;  // 2^bits entries, indexed by the blocker occupancy
     u64 blockers;        // the squares whose occupancy matters
     u64 magic;
-    u8 shift;            // 64 - bits
+    u8 shift;  // 64 - bits
 };
 
 extern s_slider_slice bishop_slices[64];

@@ -1,8 +1,8 @@
+#include "board/slider_attacks.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
-
-#include "board/slider_attacks.h"
 
 // The look-up against the ray walk: every blocker subset of a few squares in
 // full, and random occupancies (blockers and beyond) on every square.

@@ -1,10 +1,9 @@
 #include "book/boek_engine.h"
 
 #include <cstdlib>
-#include <iostream>
+#include <ostream>
 
 #include "book/boek.h"
-#include "driver/globals.h"
 #include "notation/parse.h"
 #include "notation/print.h"
 
@@ -45,32 +44,30 @@ s_book_choices collect_choices(u16 lo, u16 hi, int ply) {
 
 // Narrows the whole book to the lines that hold the game's moves, showing
 // each step on the console; false when the game has left the book.
-bool follow_game(const c_notatie& record, u16& lo, u16& hi) {
-    const bool show = !xboard_mode;
+bool follow_game(const c_notatie& record, u16& lo, u16& hi, std::ostream& os) {
     for (int i = 0; i < record.count; ++i) {
         const Move& m = record.moves[i];
-        if (show) print_column(std::cout << std::endl << i << ' ', m);
+        print_column(os << std::endl << i << ' ', m);
         if (!book_narrow(lo, hi, i, m.from, m.to)) {
-            if (show) std::cout << std::flush;
+            os << std::flush;
             return false;
         }
-        if (show) std::cout << " [" << lo << ", " << hi << "]";
+        os << " [" << lo << ", " << hi << "]";
     }
     return true;
 }
 
-void show_choices(const s_book_choices& choices) {
-    if (xboard_mode) return;
-    std::cout << std::endl;
+void show_choices(const s_book_choices& choices, std::ostream& os) {
+    os << std::endl;
     for (int i = 0; i < choices.candidate_count; ++i) {
         const s_book_move& m = choices.candidates[i];
-        print_square(print_square(std::cout, m.from()), m.destination) << "  ";
+        print_square(print_square(os, m.from()), m.destination) << "  ";
     }
     for (int i = 0; i < choices.avoided_count; ++i) {
         const s_book_move& m = choices.avoided[i];
-        print_square(print_square(std::cout, m.from()), m.destination) << "* ";
+        print_square(print_square(os, m.from()), m.destination) << "* ";
     }
-    std::cout << std::flush;
+    os << std::flush;
 }
 
 // The next value of the process's generator in 0 .. book_random_max; the
@@ -83,14 +80,14 @@ i32 c_boek_engine::choose_move(Move* replies, u8& count) {
     // A reply array without room gets no answer rather than an overrun.
     if (record.count >= book_slots || book_line_count == 0 || count == 0) return status_no_answer;
     u16 lo = 0, hi = static_cast<u16>(book_line_count - 1);
-    if (!follow_game(record, lo, hi)) return status_no_answer;
+    if (!follow_game(record, lo, hi, output.console_or_silent())) return status_no_answer;
     const s_book_choices choices = collect_choices(lo, hi, record.count);
     if (choices.candidate_count == 0) return status_no_answer;
 
     c_stelling position(record);
     for (int i = 0; i < record.count; ++i) position.make_move(record.moves[i]);
     c_keuze_lijst list(&position);
-    show_choices(choices);
+    show_choices(choices, output.console_or_silent());
     list.fill();
 
     const int j = choices.candidate_count;

@@ -4,13 +4,17 @@
 #pragma once
 
 #include "book/boek_lezer.h"
-#include "driver/engine.h"
+#include "game/output.h"
+#include "game/player.h"
 
 class c_boek_engine : public c_engine {
 public:
-    explicit c_boek_engine(const c_notatie& game) : c_engine(game) {}
+    c_boek_engine(const c_notatie& game, const s_output& front_end_output) : c_engine(game), output(front_end_output) {}
     // 10 with the book move as the single reply, or 0 when the book has none.
     i32 choose_move(Move* replies, u8& count) override;
+
+private:
+    const s_output& output;
 };
 
 // Largest value the pick draws from.

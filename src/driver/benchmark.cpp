@@ -52,6 +52,6 @@ void run_benchmark(const char* file_name) {
     s_game_file_counts counts;
     int result_code = result_none;
     const u32 start = process_milliseconds();
-    read_game_file(*record, result_code, file_name, false, &counts);
+    read_game_file(*record, result_code, file_name, false, &counts, std::cout);
     print_benchmark_report(std::cout, counts, process_milliseconds() - start);
 }

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "book/boek_engine.h"
-#include "driver/globals.h"
 #include "driver/integer_widths.h"
 #include "endgame/endgame.h"
 #include "files/game_file.h"
@@ -33,6 +32,11 @@ const char* file_name_or_default(const char* typed, const char* default_name) {
 
 }  // namespace
 
+c_console_loop::c_console_loop(bool xboard_mode) : controller(output, clock) {
+    output.stream = &std::cout;
+    output.xboard_mode = xboard_mode;
+}
+
 void c_console_loop::run() {
     while (running) {
         if (redisplay) show_and_play();
@@ -44,9 +48,9 @@ void c_console_loop::run() {
 // Shows the game and lets the computer move, until it is someone else's turn.
 void c_console_loop::show_and_play() {
     do {
-        if (!xboard_mode) show_game();
+        if (output.console()) show_game();
     } while (let_computer_move());
-    if (!xboard_mode) show_hint();
+    if (output.console()) show_hint();
 }
 
 void c_console_loop::show_game() const {
@@ -82,12 +86,12 @@ bool c_console_loop::let_computer_move() {
     const i32 status = controller.ask_move(replies, reply_count);
     if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
     if (status < status_first_playable || reply_count == 0) return false;
-    if (xboard_mode && !controller.record_full()) {
+    if (output.protocol() && !controller.record_full()) {
         std::cout << "move ";
         print_coordinate(std::cout, replies[0]) << std::endl;
     }
     if (!controller.play_move(replies[0])) return false;
-    if (clock_increment != 0) clock_remaining = bounded_clock(static_cast<long long>(clock_remaining) + clock_increment);
+    clock.add_increment();
     return true;
 }
 
@@ -138,11 +142,11 @@ void c_console_loop::set_clock_minutes() {
     for (const char* digit = line + 1; is_digit(*digit) && minutes < max_clock; ++digit)
         minutes = minutes * 10 + (*digit - '0');
     if (minutes == 0) return;
-    clock_base = bounded_clock(minutes * tenths_per_minute);
-    clock_remaining = clock_base;
-    if (xboard_mode) return;
+    clock.base = bounded_clock(minutes * tenths_per_minute);
+    clock.restart();
+    if (!output.console()) return;
     std::cout << label_words[word_left] << ' ';
-    print_clock(std::cout, static_cast<u32>(clock_remaining)) << std::endl;
+    print_clock(std::cout, static_cast<u32>(clock.remaining)) << std::endl;
 }
 
 // The file name is the rest of the line after the two command characters.
@@ -162,29 +166,29 @@ bool c_console_loop::file_command() {
 bool c_console_loop::read_game(const char* name) {
     std::unique_ptr<c_notatie> record(new (std::nothrow) c_notatie);
     if (!record) {
-        if (!xboard_mode) std::cout << "!new c_notatie" << std::endl;
+        if (output.console()) std::cout << "!new c_notatie" << std::endl;
         return false;
     }
     int result_code = result_none;
-    if (read_game_file(*record, result_code, name, true, nullptr) != 0) return false;
-    if (!xboard_mode) std::cout << label_words[word_game] << " < " << name << std::endl;
+    if (read_game_file(*record, result_code, name, true, nullptr, output.console_or_silent()) != 0) return false;
+    if (output.console()) std::cout << label_words[word_game] << " < " << name << std::endl;
     controller.load_game(*record, result_code);
     return true;
 }
 
 void c_console_loop::write_game(const char* name) const {
-    if (write_game_file(controller.game, controller.result, name) != 0) return;
-    if (!xboard_mode) std::cout << label_words[word_game] << " > " << name << std::endl;
+    if (write_game_file(controller.game, controller.result, name, output.console_or_silent()) != 0) return;
+    if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
 }
 
 bool c_console_loop::read_position(const char* name) {
-    if (read_position_file(setup, name) != 0) return false;
+    if (read_position_file(setup, name, output.console_or_silent()) != 0) return false;
     checking = setup;
     if (checking.check_sanity() != 0) {
-        if (!xboard_mode) std::cout << label_words[word_illegal] << std::endl;
+        if (output.console()) std::cout << label_words[word_illegal] << std::endl;
         return false;
     }
-    if (!xboard_mode) {
+    if (output.console()) {
         std::cout << label_words[word_position] << " < " << name << std::endl;
         print_placements(std::cout, checking);
     }
@@ -193,8 +197,8 @@ bool c_console_loop::read_position(const char* name) {
 }
 
 void c_console_loop::write_position(const char* name) const {
-    if (write_position_file(controller.game.position, name) != 0) return;
-    if (!xboard_mode) std::cout << label_words[word_position] << " > " << name << std::endl;
+    if (write_position_file(controller.game.position, name, output.console_or_silent()) != 0) return;
+    if (output.console()) std::cout << label_words[word_position] << " > " << name << std::endl;
 }
 
 bool c_console_loop::take_back_times(int times) {
@@ -218,25 +222,25 @@ bool c_console_loop::step_forward_all() {
 }
 
 bool c_console_loop::redraw() const {
-    if (xboard_mode) return false;
+    if (!output.console()) return false;
     std::cout << redraw_text << std::flush;
     return true;
 }
 
 void c_console_loop::unknown_command(const char* message) const {
-    if (xboard_mode)
+    if (output.protocol())
         std::cout << "Error (unknown command): " << line << std::endl;
     else
         std::cout << message << std::endl;
 }
 
-int run_console() {
+int run_console(bool xboard_mode) {
     if (!xboard_mode) check_integer_widths();
-    load_endgame_tables();
+    load_endgame_tables(xboard_mode ? s_output::silent_stream() : std::cout);
     load_book(book_file_name);
     // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
     {
-        c_console_loop loop;
+        c_console_loop loop(xboard_mode);
         loop.run();
     }
     free_endgame_tables();

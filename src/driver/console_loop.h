@@ -3,13 +3,14 @@
 #pragma once
 
 #include "driver/command_reader.h"
-#include "driver/interactie.h"
+#include "control/interactie.h"
 
 class c_console_loop {
 public:
     static constexpr int reply_capacity = 128;
 
-    c_console_loop() = default;
+    // The output and the clock belong to the front end; the controller and its players write and play through them.
+    explicit c_console_loop(bool xboard_mode);
     c_console_loop(const c_console_loop&) = delete;
     c_console_loop& operator=(const c_console_loop&) = delete;
 
@@ -19,6 +20,8 @@ public:
     c_interactie& game_controller() { return controller; }
 
 private:
+    s_output output;
+    s_clock clock;
     c_interactie controller;
     c_opzet_stelling setup;  // filled by the position-file reader
     c_stelling checking;     // a loaded position is tested here before use
@@ -54,4 +57,4 @@ private:
 
 // Start-up after the tables and the mode are settled: the integer-width check
 // (console only), endgame tables, opening book, the loop; returns the exit status.
-int run_console();
+int run_console(bool xboard_mode);

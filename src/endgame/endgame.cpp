@@ -2,10 +2,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <iostream>
+#include <ostream>
 #include <new>
 
-#include "driver/globals.h"
 
 i8* endgame_table[endgame_class_count] = {};
 bool endgame_tables_ok = false;
@@ -38,19 +37,19 @@ void map_all(int s, Square& a, Square& b, Square& c) {
 
 }  // namespace
 
-bool load_endgame_table(int table_class, const std::string& directory) {
+bool load_endgame_table(int table_class, const std::string& directory, std::ostream& announce) {
     i8* buffer = endgame_table[table_class];
     if (buffer == nullptr) return false;
     const std::string name = std::string(endgame_table_name[table_class]) + ".ed";
     std::ifstream in(directory.empty() ? name : directory + "/" + name, std::ios::binary);
     if (!in) return false;
-    if (!xboard_mode) std::cout << "< " << name << std::endl;
+    announce << "< " << name << std::endl;
     const std::streamsize size = endgame_table_size[table_class];
     in.read(reinterpret_cast<char*>(buffer), size);
     return in.gcount() == size;
 }
 
-bool load_endgame_tables_from(const std::string& directory) {
+bool load_endgame_tables_from(const std::string& directory, std::ostream& announce) {
     free_endgame_tables();
     bool ok = true;
     for (int c = 0; c < endgame_class_count; ++c) {
@@ -59,7 +58,7 @@ bool load_endgame_tables_from(const std::string& directory) {
         endgame_table[c] = new (std::nothrow) i8[size];
         if (endgame_table[c] == nullptr) {
             ok = false;
-        } else if (!load_endgame_table(c, directory)) {
+        } else if (!load_endgame_table(c, directory, announce)) {
             std::memset(endgame_table[c], 0, size);
             ok = false;
         }
@@ -69,7 +68,7 @@ bool load_endgame_tables_from(const std::string& directory) {
     return ok;
 }
 
-bool load_endgame_tables() { return load_endgame_tables_from(""); }
+bool load_endgame_tables(std::ostream& announce) { return load_endgame_tables_from("", announce); }
 
 void free_endgame_tables() {
     for (auto& table : endgame_table) {

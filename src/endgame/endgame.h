@@ -2,6 +2,7 @@
 // positions with the two kings and at most one other man.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "board/stelling.h"
@@ -13,13 +14,13 @@ extern i8* endgame_table[endgame_class_count];
 extern bool endgame_tables_ok;
 
 // Reads the six ".ed" files from the working directory, announcing each
-// opened file with "< " (not in xboard mode). One missing or short file
+// opened file with "< " on the announce stream. One missing or short file
 // switches every probe off.
-bool load_endgame_tables();
+bool load_endgame_tables(std::ostream& announce);
 // The same from another folder (an empty name is the working directory).
-bool load_endgame_tables_from(const std::string& directory);
+bool load_endgame_tables_from(const std::string& directory, std::ostream& announce);
 // The class's file read whole into its buffer.
-bool load_endgame_table(int table_class, const std::string& directory = "");
+bool load_endgame_table(int table_class, const std::string& directory, std::ostream& announce);
 void free_endgame_tables();
 
 // Kings and the man of a position with at most one man besides the kings.

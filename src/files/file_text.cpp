@@ -1,21 +1,15 @@
 #include "files/file_text.h"
 
-#include <iostream>
-
-#include "driver/globals.h"
+#include <ostream>
 
 const char* chosen_file_name(const char* typed, const char* default_name) {
     while (is_file_whitespace(static_cast<unsigned char>(*typed))) ++typed;
     return *typed ? typed : default_name;
 }
 
-std::ostream& file_console() {
-    static std::ostream silent(nullptr);
-    return xboard_mode ? silent : std::cout;
-}
-
-void report_open_failure(const char* name) { file_console() << " ? open: " << name << std::endl; }
-void report_write_failure(const char* name) { file_console() << " ? write: " << name << std::endl; }
+void report_open_failure(std::ostream& messages, const char* name) { messages << " ? open: " << name << std::endl; }
+void report_write_failure(std::ostream& messages, const char* name) {
+    messages << " ? write: " << name << std::endl; }
 
 bool c_text_input::open(const char* name) {
     close();

@@ -1,6 +1,6 @@
 // What the game and position files share: their whitespace, their file names,
 // a character reader that tells a read error from the end of the file, and the
-// console stream that falls silent under the xboard protocol.
+// two failure messages.
 #pragma once
 
 #include <cstdio>
@@ -22,15 +22,11 @@ constexpr const char* default_position_file = "pos";
 // typed name loads again under that same typed name.
 const char* chosen_file_name(const char* typed, const char* default_name);
 
-// Standard output, or a stream that swallows everything in xboard mode, where
-// only protocol replies may reach the front end.
-std::ostream& file_console();
-
 // " ? open: NAME" on its own line.
-void report_open_failure(const char* name);
+void report_open_failure(std::ostream& messages, const char* name);
 // " ? write: NAME" on its own line: the file opened but its text did not all
 // reach it (a full disk, say), so the save must not pass for a success.
-void report_write_failure(const char* name);
+void report_write_failure(std::ostream& messages, const char* name);
 
 // A file read byte by byte. A file that exists but cannot be read (a folder,
 // say) fails to open rather than passing for an empty file.

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "driver/notatie.h"
+#include "game/game_record.h"
 
 // What the benchmark counts while the reader replays a file.
 struct s_game_file_counts {
@@ -19,10 +19,11 @@ struct s_game_file_counts {
 // on any other status neither is touched.
 // 0 read to the end, 1 cannot open or allocate, 2 token too long,
 // 3 not a move, 5 no single legal move.
+// Messages (and, when verbose, the echo) go to the messages stream.
 int read_game_file(c_notatie& target, int& result_code, const char* file_name, bool verbose,
-                   s_game_file_counts* counts);
+                   s_game_file_counts* counts, std::ostream& messages);
 
 // 0 written, 1 cannot open or write.
-int write_game_file(const c_notatie& record, int result_code, const char* file_name);
+int write_game_file(const c_notatie& record, int result_code, const char* file_name, std::ostream& messages);
 // The game as the file holds it: numbered move pairs, then the result word.
 std::ostream& write_game_text(std::ostream& os, const c_notatie& record, int result_code);

@@ -36,9 +36,9 @@ bool is_token_end(int c) { return c == end_of_file || c == '.' || is_file_whites
 
 class c_game_file_reader {
 public:
-    c_game_file_reader(const char* name, bool verbose, s_game_file_counts* counts,
+    c_game_file_reader(std::ostream& messages, const char* name, bool verbose, s_game_file_counts* counts,
                        std::unique_ptr<c_notatie> working, std::unique_ptr<c_notatie> completed)
-        : out(file_console()), name(name), verbose(verbose), counts(counts),
+        : out(messages), name(name), verbose(verbose), counts(counts),
           working(std::move(working)), completed(std::move(completed)) {}
 
     int read_all(c_text_input& input);
@@ -83,7 +83,7 @@ int c_game_file_reader::read_all(c_text_input& input) {
         const int c = input.get();
         if (c == end_of_file) {
             if (input.read_failed()) {
-                report_open_failure(name);
+                report_open_failure(out, name);
                 return status_cannot_open;
             }
             if (verbose) out << std::endl << "-- EOF --" << std::endl;
@@ -238,21 +238,21 @@ std::ostream& c_game_file_reader::report_place() {
 }  // namespace
 
 int read_game_file(c_notatie& target, int& result_code, const char* file_name, bool verbose,
-                   s_game_file_counts* counts) {
+                   s_game_file_counts* counts, std::ostream& messages) {
     std::unique_ptr<c_notatie> working(new (std::nothrow) c_notatie);
     std::unique_ptr<c_notatie> completed(new (std::nothrow) c_notatie);
     if (!working || !completed) {
-        file_console() << "!new c_notatie" << std::flush;
+        messages << "!new c_notatie" << std::flush;
         return status_cannot_open;
     }
     if (counts) *counts = {};
     const char* name = chosen_file_name(file_name, default_game_file);
     c_text_input input;
     if (!input.open(name)) {
-        report_open_failure(name);
+        report_open_failure(messages, name);
         return status_cannot_open;
     }
-    c_game_file_reader reader(name, verbose, counts, std::move(working), std::move(completed));
+    c_game_file_reader reader(messages, name, verbose, counts, std::move(working), std::move(completed));
     const int status = reader.read_all(input);
     if (status == status_read) reader.deliver(target, result_code);
     return status;

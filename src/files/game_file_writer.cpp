@@ -35,17 +35,17 @@ std::ostream& write_game_text(std::ostream& os, const c_notatie& record, int res
     return os << '\n' << result_indent << result_text_of(result_code) << '\n';
 }
 
-int write_game_file(const c_notatie& record, int result_code, const char* file_name) {
+int write_game_file(const c_notatie& record, int result_code, const char* file_name, std::ostream& messages) {
     const char* name = chosen_file_name(file_name, default_game_file);
     std::ofstream file(name, std::ios::out | std::ios::trunc);
     if (!file) {
-        report_open_failure(name);
+        report_open_failure(messages, name);
         return 1;
     }
     write_game_text(file, record, result_code);
     file.close();
     if (file.fail()) {
-        report_write_failure(name);
+        report_write_failure(messages, name);
         return 1;
     }
     return 0;

@@ -21,7 +21,7 @@ enum class e_token_outcome : u8 { go_on, stop_reading, rejected };
 
 class c_position_file_reader {
 public:
-    explicit c_position_file_reader(const char* name) : out(file_console()), name(name) {}
+    c_position_file_reader(std::ostream& messages, const char* name) : out(messages), name(name) {}
 
     int read_all(c_text_input& input);
     const c_basis_stelling& result() const { return state; }
@@ -48,7 +48,7 @@ int c_position_file_reader::read_all(c_text_input& input) {
         int c = input.get();
         if (c == end_of_file) {
             if (input.read_failed()) {
-                report_open_failure(name);
+                report_open_failure(out, name);
                 return status_cannot_open;
             }
             at_end = true;
@@ -125,24 +125,24 @@ void place_read_piece(c_basis_stelling& state, Color color, u8 type, Square squa
     if (!is_home_square(color, type, square)) state.moved.insert(square);
 }
 
-int read_position_file(c_basis_stelling& out, const char* file_name) {
+int read_position_file(c_basis_stelling& out, const char* file_name, std::ostream& messages) {
     const char* name = chosen_file_name(file_name, default_position_file);
     c_text_input input;
     if (!input.open(name)) {
-        report_open_failure(name);
+        report_open_failure(messages, name);
         return status_cannot_open;
     }
-    c_position_file_reader reader(name);
+    c_position_file_reader reader(messages, name);
     const int status = reader.read_all(input);
     if (status == status_read) out.copy_board_state(reader.result());
     return status;
 }
 
-int write_position_file(const c_basis_stelling& state, const char* file_name) {
+int write_position_file(const c_basis_stelling& state, const char* file_name, std::ostream& messages) {
     const char* name = chosen_file_name(file_name, default_position_file);
     std::ofstream file(name, std::ios::out | std::ios::trunc);
     if (!file) {
-        report_open_failure(name);
+        report_open_failure(messages, name);
         return status_cannot_open;
     }
     for (Color color : {white, black}) {
@@ -159,7 +159,7 @@ int write_position_file(const c_basis_stelling& state, const char* file_name) {
     file << side_letters[state.side & 1] << '\n';
     file.close();
     if (file.fail()) {
-        report_write_failure(name);
+        report_write_failure(messages, name);
         return status_cannot_open;
     }
     return status_read;

@@ -2,7 +2,7 @@
 // material and benchmark files made by our own move generator.
 #pragma once
 
-#include "driver/notatie.h"
+#include "game/game_record.h"
 
 // A small xorshift generator: the same seed gives the same games everywhere.
 class c_random_moves {

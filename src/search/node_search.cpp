@@ -1,10 +1,9 @@
 // The node search: alpha-beta without recursion. Every ply keeps its state
 // in its own record; the search advances in steps (expand, back_up,
 // leave_node), each naming the step that runs next.
-#include <iostream>
+#include <ostream>
 
 #include "board/attacks.h"
-#include "driver/globals.h"
 #include "search/zwerk_engine.h"
 
 namespace {
@@ -59,7 +58,7 @@ void c_zwerk_engine::note_exact(s_ply& ply, u8 i, s_score s) {
 
 i32 c_zwerk_engine::expand(u8& p) {
     if (p == root_ply && static_cast<u8>(plies[p].legal - plies[p].exact_count) == 0) {
-        if (!xboard_mode) print_all_exact_line(std::cout);
+        if (output.console()) print_all_exact_line(output.out());
         return code_all_exact;
     }
     for (;;) {
@@ -239,10 +238,10 @@ void c_zwerk_engine::report_root_move(u8 i, s_score s) {
     root_replies[i] = make_move_key(plies[root_ply + 1].pv[root_ply + 1]);
     const i32 best = key(root.best);
     const bool shown = root.best.kind == kind_none || best > key(s) || (best == key(s) && root.depth > 1);
-    if (shown && !xboard_mode)
-        print_root_move_line(std::cout, i, s);
-    else if (shown && post_mode)
-        print_xboard_line(std::cout, i, s);
+    if (shown && output.console())
+        print_root_move_line(output.out(), i, s);
+    else if (shown && output.thinking())
+        print_xboard_line(output.out(), i, s);
     for (int k = 0; k < 3; ++k) previous[k] = counters[k];
 }
 

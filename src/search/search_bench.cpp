@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "board/fen.h"
-#include "driver/globals.h"
 #include "search/zwerk_engine.h"
 
 const std::vector<s_bench_position> search_bench_positions = {
@@ -36,18 +35,11 @@ s_bench_outcome bench_search(const std::string& fen, u8 depth) {
     if (!read_fen(fen, state, error) || c_stelling(state).check_sanity() != 0) return out;
     c_notatie game;
     game.set_start(state);
-    auto engine = std::make_unique<c_zwerk_engine>(game);
+    auto engine = std::make_unique<c_zwerk_engine>(game, silent_output);
     engine->use_fixed_depth(depth);
-
-    // Protocol mode without "post" keeps the search silent.
-    const bool saved_xboard = xboard_mode, saved_post = post_mode;
-    xboard_mode = true;
-    post_mode = false;
     Move reply[1];
     u8 count = 1;
     out.status = engine->choose_move(reply, count);
-    xboard_mode = saved_xboard;
-    post_mode = saved_post;
 
     out.valid = true;
     if (count > 0) out.move = reply[0];

@@ -3,7 +3,6 @@
 #include <iomanip>
 #include <iostream>
 
-#include "driver/globals.h"
 #include "notation/print.h"
 #include "search/process_clock.h"
 #include "search/time_control.h"
@@ -74,7 +73,7 @@ void c_zwerk_engine::print_root_list(std::ostream& os) const {
 void c_zwerk_engine::print_budget_line(std::ostream& os, u32 budget, u32 to_go) const {
     os << std::endl << label_words[word_left] << ' ';
     // An overdrawn clock (at most a second) shows as nothing left.
-    print_clock(os, static_cast<u32>(clock_remaining > 0 ? clock_remaining : 0)) << " max ";
+    print_clock(os, static_cast<u32>(clock->remaining > 0 ? clock->remaining : 0)) << " max ";
     print_clock(os, budget) << " /" << to_go;
 }
 

@@ -1,8 +1,7 @@
 #include "search/zwerk_engine.h"
 
-#include <iostream>
+#include <ostream>
 
-#include "driver/globals.h"
 #include "search/process_clock.h"
 #include "search/time_control.h"
 
@@ -15,8 +14,12 @@ constexpr int replies_printed = 12;
 
 }  // namespace
 
-c_zwerk_engine::c_zwerk_engine(const c_notatie& game)
-    : c_engine(game), position(static_cast<const c_basis_stelling&>(game)), maker(&position) {
+c_zwerk_engine::c_zwerk_engine(const c_notatie& game, const s_output& front_end_output, s_clock* front_end_clock)
+    : c_engine(game),
+      position(static_cast<const c_basis_stelling&>(game)),
+      maker(&position),
+      output(front_end_output),
+      clock(front_end_clock ? front_end_clock : &own_clock) {
     for (s_ply& ply : plies) {
         list_init(ply, 0);
         ply.killer = move_key{};
@@ -95,9 +98,9 @@ void c_zwerk_engine::clear_for_choice() {
 
 i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
     if (result == 0) prepare_root();
-    if (!xboard_mode) {
-        print_root_list(std::cout);
-        std::cout << std::endl;
+    if (output.console()) {
+        print_root_list(output.out());
+        output.out() << std::endl;
     }
     clear_for_choice();
     s_ply& root = plies[root_ply];
@@ -116,7 +119,7 @@ i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
     u8 i;
     while (written < wanted && next_index(root, i)) {
         if (root.moves[i].flags & entry_illegal) continue;
-        if (!xboard_mode && written < replies_printed) print_reply(std::cout, written, i);
+        if (output.console() && written < replies_printed) print_reply(output.out(), written, i);
         replies[written++] = root.moves[i].move;
     }
     count = static_cast<u8>(written);
@@ -148,8 +151,8 @@ void c_zwerk_engine::think() {
     result = status_limit_reached;
     start_clock = process_clock_ms();
     const u32 to_go = moves_to_go(position);
-    const u32 budget = move_budget(clock_remaining, to_go);
-    if (!xboard_mode) print_budget_line(std::cout, budget, to_go);
+    const u32 budget = move_budget(clock->remaining, to_go);
+    if (output.console()) print_budget_line(output.out(), budget, to_go);
 
     u32 elapsed = 0;
     for (u8 depth = 1; depth <= depth_limit && (!clock_limited || elapsed <= budget) && result == status_limit_reached;
@@ -157,7 +160,7 @@ void c_zwerk_engine::think() {
         prepare_iteration(depth);
         for (int k = 0; k < 3; ++k) previous[k] = counters[k];
         result = run_steps();
-        if (!xboard_mode) print_iteration_line(std::cout);
+        if (output.console()) print_iteration_line(output.out());
         for (int i = 0; i < root.count; ++i) {
             root.moves[i].key = key_root;
             root.moves[i].flags &= ~entry_searched;
@@ -165,6 +168,6 @@ void c_zwerk_engine::think() {
         sort_by_score(root, root_scores);
         elapsed = elapsed_tenths(process_clock_ms() - start_clock);
     }
-    if (!xboard_mode) print_summary(std::cout, elapsed);
-    if (clock_limited) clock_remaining = clock_after_search(clock_remaining, elapsed);
+    if (output.console()) print_summary(output.out(), elapsed);
+    if (clock_limited) clock->remaining = clock_after_search(clock->remaining, elapsed);
 }

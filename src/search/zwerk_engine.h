@@ -5,7 +5,9 @@
 #include <iosfwd>
 
 #include "board/zn_maker.h"
-#include "driver/engine.h"
+#include "game/clock.h"
+#include "game/output.h"
+#include "game/player.h"
 #include "search/best_move_table.h"
 #include "search/leaf.h"
 #include "search/ply.h"
@@ -85,8 +87,13 @@ class c_zwerk_engine : public c_engine {
     // A fixed depth without a clock, for benchmarks; play uses the clock.
     u8 depth_limit = greatest_depth;
     bool clock_limited = true;
+    const s_output& output;
+    s_clock own_clock;
+    s_clock* clock;  // read for the budget, charged with the time used
 
-    explicit c_zwerk_engine(const c_notatie& game);
+    // Without a clock of the front end's the player keeps a default one of its own.
+    explicit c_zwerk_engine(const c_notatie& game, const s_output& front_end_output = silent_output,
+                            s_clock* front_end_clock = nullptr);
 
     i32 choose_move(Move* replies, u8& count) override;
     bool move_made(const Move& m) override;

@@ -3,7 +3,7 @@
 
 #include "book/boek_engine.h"
 #include "book_helpers.h"
-#include "driver/globals.h"
+#include "support/test_front_end.h"
 
 using namespace book_test;
 
@@ -19,7 +19,7 @@ struct s_answer {
 };
 
 s_answer ask(const c_notatie& record) {
-    c_boek_engine player(record);
+    c_boek_engine player(record, test_output);
     s_answer answer{};
     answer.reply = Move{0xAA, 0xAA, 0xAA, 0xAA};
     answer.count = reply_capacity;
@@ -148,16 +148,16 @@ TEST_F(BookPlayerTest, ListsAtMostTenCandidates) {
 
 TEST_F(BookPlayerTest, XboardModeShowsNothing) {
     ASSERT_TRUE(load_book_text("1.e4   e5\n"));
-    xboard_mode = true;
+    test_output.xboard_mode = true;
     const s_answer a = ask(game_of({"e4"}));
-    xboard_mode = false;
+    test_output.xboard_mode = false;
     EXPECT_EQ(a.status, status_book_move);
     EXPECT_EQ(a.console, "");
 }
 
 TEST_F(BookPlayerTest, NoRoomForAReplyGivesNoAnswer) {
     ASSERT_TRUE(load_book_text("1.e4\n"));
-    c_boek_engine player{c_notatie{}};
+    c_boek_engine player{c_notatie{}, test_output};
     u8 count = 0;
     EXPECT_EQ(player.choose_move(nullptr, count), status_no_answer);
     EXPECT_EQ(count, 0);

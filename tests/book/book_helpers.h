@@ -15,7 +15,7 @@
 #include "board/keuze_lijst.h"
 #include "book/boek.h"
 #include "book/boek_lezer.h"
-#include "driver/notatie.h"
+#include "game/game_record.h"
 #include "notation/parse.h"
 
 namespace book_test {

@@ -24,7 +24,7 @@ s_read read_one(c_interactie& controller, c_console_capture&) {
 
 class CommandReader : public testing::Test {
 protected:
-    c_interactie controller;
+    c_interactie controller{test_output, test_clock};
     c_clock_guard clocks;
 };
 
@@ -59,15 +59,15 @@ TEST_F(CommandReader, XboardClockWords) {
         {"otim 100", start_base, start_remaining, start_increment, ""},
     };
     for (const s_clock_case& c : cases) {
-        clock_base = start_base;
-        clock_remaining = start_remaining;
-        clock_increment = start_increment;
+        test_clock.base = start_base;
+        test_clock.remaining = start_remaining;
+        test_clock.increment = start_increment;
         c_console_capture console(std::string(c.line) + "\nquit\n", true);
         const s_read r = read_one(controller, console);
         EXPECT_EQ(r.command, ':') << c.line;
-        EXPECT_EQ(clock_base, c.base) << c.line;
-        EXPECT_EQ(clock_remaining, c.remaining) << c.line;
-        EXPECT_EQ(clock_increment, c.increment) << c.line;
+        EXPECT_EQ(test_clock.base, c.base) << c.line;
+        EXPECT_EQ(test_clock.remaining, c.remaining) << c.line;
+        EXPECT_EQ(test_clock.increment, c.increment) << c.line;
         const std::string error = *c.error ? std::string(c.error) + "\n" : "";
         EXPECT_EQ(console.output(), error) << c.line;
     }
@@ -101,9 +101,9 @@ TEST_F(CommandReader, XboardIgnoresWordsItHasNoUseFor) {
 TEST_F(CommandReader, XboardPostSwitchesThinkingLines) {
     c_console_capture console("post\nquit\nnopost\nquit\n", true);
     read_one(controller, console);
-    EXPECT_TRUE(post_mode);
+    EXPECT_TRUE(test_output.post_mode);
     read_one(controller, console);
-    EXPECT_FALSE(post_mode);
+    EXPECT_FALSE(test_output.post_mode);
 }
 
 TEST_F(CommandReader, ConsoleCommandsAndPrompt) {

@@ -1,26 +1,26 @@
 // Feeds a text to std::cin and collects what is written to std::cout, for the
-// lifetime of the object; restores both streams and the xboard mode after.
+// lifetime of the object; restores both streams and the test output's mode after.
 #pragma once
 
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include "driver/globals.h"
+#include "support/test_front_end.h"
 
 class c_console_capture {
 public:
     explicit c_console_capture(const std::string& input, bool xboard = false)
         : in(input), saved_in(std::cin.rdbuf(in.rdbuf())), saved_out(std::cout.rdbuf(out.rdbuf())),
-          saved_xboard(xboard_mode) {
+          saved_xboard(test_output.xboard_mode) {
         std::cin.clear();
-        xboard_mode = xboard;
+        test_output.xboard_mode = xboard;
     }
     ~c_console_capture() {
         std::cin.rdbuf(saved_in);
         std::cout.rdbuf(saved_out);
         std::cin.clear();
-        xboard_mode = saved_xboard;
+        test_output.xboard_mode = saved_xboard;
     }
     c_console_capture(const c_console_capture&) = delete;
     c_console_capture& operator=(const c_console_capture&) = delete;
@@ -40,15 +40,15 @@ class c_clock_guard {
 public:
     c_clock_guard() = default;
     ~c_clock_guard() {
-        clock_base = base;
-        clock_remaining = remaining;
-        clock_increment = increment;
-        post_mode = post;
+        test_clock.base = base;
+        test_clock.remaining = remaining;
+        test_clock.increment = increment;
+        test_output.post_mode = post;
     }
     c_clock_guard(const c_clock_guard&) = delete;
     c_clock_guard& operator=(const c_clock_guard&) = delete;
 
 private:
-    i32 base = clock_base, remaining = clock_remaining, increment = clock_increment;
-    bool post = post_mode;
+    i32 base = test_clock.base, remaining = test_clock.remaining, increment = test_clock.increment;
+    bool post = test_output.post_mode;
 };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/engine.h"
+#include "game/player.h"
 
 class c_fake_engine : public c_engine {
 public:

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../eval/fen_position.h"
-#include "driver/globals.h"
+#include "support/test_front_end.h"
 #include "table_fixture.h"
 
 namespace {
@@ -191,7 +191,7 @@ TEST_F(EndgameProbe, SymmetricPositionsGiveTheSameAnswer) {
 
 TEST(EndgameLoad, AnnouncesEveryFileInOrder) {
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(load_endgame_tables_from(BUILD_DIR));
+    EXPECT_TRUE(load_endgame_tables_from(BUILD_DIR, test_output.console_or_silent()));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), announced_files);
     EXPECT_TRUE(endgame_tables_ok);
     free_endgame_tables();
@@ -202,11 +202,11 @@ TEST(EndgameLoad, AnnouncesEveryFileInOrder) {
 TEST(EndgameLoad, ReadsTheWorkingDirectoryQuietlyInXboardMode) {
     const fs::path before = fs::current_path();
     fs::current_path(BUILD_DIR);
-    xboard_mode = true;
+    test_output.xboard_mode = true;
     testing::internal::CaptureStdout();
-    const bool ok = load_endgame_tables();
+    const bool ok = load_endgame_tables(test_output.console_or_silent());
     const std::string printed = testing::internal::GetCapturedStdout();
-    xboard_mode = false;
+    test_output.xboard_mode = false;
     fs::current_path(before);
     EXPECT_TRUE(ok);
     EXPECT_EQ(printed, "");
@@ -220,7 +220,7 @@ TEST(EndgameLoad, OneMissingOrShortFileSwitchesEveryProbeOff) {
     table_folder folder;
     fs::remove(folder.file("KQK.ed"));
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(load_endgame_tables_from(folder.path()));
+    EXPECT_FALSE(load_endgame_tables_from(folder.path(), test_output.console_or_silent()));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "< KaK.ed\n< KbK.ed\n< KcK.ed\n< KdK.ed\n< KRK.ed\n");
     EXPECT_FALSE(endgame_tables_ok);
     for (const char* fen : probes) EXPECT_EQ(probe_endgame(position_from_fen(fen)), 0) << fen;
@@ -228,7 +228,7 @@ TEST(EndgameLoad, OneMissingOrShortFileSwitchesEveryProbeOff) {
     fs::copy_file(fs::path(BUILD_DIR) / "KQK.ed", folder.file("KQK.ed"));
     fs::resize_file(folder.file("KQK.ed"), piece_table_bytes - 1);
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(load_endgame_tables_from(folder.path()));
+    EXPECT_FALSE(load_endgame_tables_from(folder.path(), test_output.console_or_silent()));
     testing::internal::GetCapturedStdout();
     for (const char* fen : probes) EXPECT_EQ(probe_endgame(position_from_fen(fen)), 0) << fen;
     free_endgame_tables();
@@ -241,7 +241,7 @@ TEST(EndgameLoad, ALongerFileIsReadUpToItsTableSize) {
         extra << "trailing bytes";
     }
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(load_endgame_tables_from(folder.path()));
+    EXPECT_TRUE(load_endgame_tables_from(folder.path(), test_output.console_or_silent()));
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(probe_endgame(position_from_fen("k6R/8/1K6/8/8/8/8/8 b - - 0 1")), -127);
     free_endgame_tables();

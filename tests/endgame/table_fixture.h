@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "endgame/endgame.h"
+#include "support/test_front_end.h"
 
 class loaded_tables : public testing::Test {
 protected:
     void SetUp() override {
         testing::internal::CaptureStdout();
-        const bool ok = load_endgame_tables_from(BUILD_DIR);
+        const bool ok = load_endgame_tables_from(BUILD_DIR, test_output.console_or_silent());
         testing::internal::GetCapturedStdout();
         ASSERT_TRUE(ok) << "generated tables missing in " BUILD_DIR;
     }

@@ -77,7 +77,7 @@ TEST_F(Benchmark, CountsEveryGameOfTheFile) {
         int result = -1;
         {
             c_captured_output quiet;
-            ASSERT_EQ(read_game_file(record, result, "one", false, nullptr), 0);
+            ASSERT_EQ(read_game_file(record, result, "one", false, nullptr, std::cout), 0);
         }
         ++game_count;
         c_stelling position{begin_stelling};

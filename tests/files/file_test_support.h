@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "driver/globals.h"
-#include "driver/notatie.h"
+#include "support/test_front_end.h"
+#include "game/game_record.h"
 
 // Every test runs in an empty folder of its own, so that file names in the
 // expected texts stay short.
@@ -24,10 +24,10 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
         std::filesystem::current_path(folder);
-        xboard_mode = false;
+        test_output.xboard_mode = false;
     }
     void TearDown() override {
-        xboard_mode = false;
+        test_output.xboard_mode = false;
         std::filesystem::current_path(home);
         std::filesystem::remove_all(folder);
     }

@@ -15,7 +15,7 @@ protected:
         mark_untouched(record);
         result = -7;
         c_captured_output capture;
-        int status = read_game_file(record, result, name.c_str(), verbose, counts);
+        int status = read_game_file(record, result, name.c_str(), verbose, counts, test_output.console_or_silent());
         output = capture.str();
         return status;
     }
@@ -230,7 +230,7 @@ TEST_F(GameFileReader, CountsStopAtTheError) {
 }
 
 TEST_F(GameFileReader, SaysNothingUnderTheXboardProtocol) {
-    xboard_mode = true;
+    test_output.xboard_mode = true;
     EXPECT_EQ(read_text("1. e4 e5 1-0"), 0);
     EXPECT_EQ(read_text("1. e4 e9"), 3);
     EXPECT_EQ(read("missing"), 1);

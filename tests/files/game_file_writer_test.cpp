@@ -12,11 +12,11 @@ protected:
     // Reads a game file quietly; the status must be 0.
     static void load(const std::string& name, c_notatie& record, int& result) {
         c_captured_output quiet;
-        ASSERT_EQ(read_game_file(record, result, name.c_str(), false, nullptr), 0) << quiet.str();
+        ASSERT_EQ(read_game_file(record, result, name.c_str(), false, nullptr, test_output.console_or_silent()), 0) << quiet.str();
     }
     static int save(const c_notatie& record, int result, const std::string& name, std::string& output) {
         c_captured_output capture;
-        int status = write_game_file(record, result, name.c_str());
+        int status = write_game_file(record, result, name.c_str(), test_output.console_or_silent());
         output = capture.str();
         return status;
     }
@@ -92,7 +92,7 @@ TEST_F(GameFileWriter, BlankNameWritesParAndBadPlacesFail) {
     EXPECT_EQ(save(record, result_none, "/dev/full", output), 1);
     EXPECT_EQ(output, " ? write: /dev/full\n");
 
-    xboard_mode = true;
+    test_output.xboard_mode = true;
     EXPECT_EQ(save(record, result_none, "no/such/folder", output), 1);
     EXPECT_EQ(output, "");
 }

@@ -14,7 +14,7 @@ protected:
         state.clear();
         state.board[sq_a1] = make_piece(black, queen);  // shows whether a failed read touched it
         c_captured_output capture;
-        int status = read_position_file(state, name.c_str());
+        int status = read_position_file(state, name.c_str(), test_output.console_or_silent());
         output = capture.str();
         return status;
     }
@@ -24,7 +24,7 @@ protected:
     }
     int write(const c_basis_stelling& position, const std::string& name) {
         c_captured_output capture;
-        int status = write_position_file(position, name.c_str());
+        int status = write_position_file(position, name.c_str(), test_output.console_or_silent());
         output = capture.str();
         return status;
     }
@@ -188,7 +188,7 @@ TEST_F(PositionFile, NamesAndFailures) {
     EXPECT_EQ(write(begin_stelling, "/dev/full"), 1);
     EXPECT_EQ(output, " ? write: /dev/full\n");
 
-    xboard_mode = true;
+    test_output.xboard_mode = true;
     EXPECT_EQ(read("pos"), 0);
     EXPECT_EQ(read_text("w: e1"), 2);
     EXPECT_EQ(read("missing"), 1);

@@ -1,8 +1,6 @@
 # Game files made by make_games, and the program's benchmark mode that replays them.
-if(TARGET pawnstorm)
-  add_test(NAME files.make_games_replays
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/make_games_replays.sh
-                   $<TARGET_FILE:make_games> $<TARGET_FILE:pawnstorm>)
-  add_test(NAME files.benchmark_mode
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/benchmark_mode.sh $<TARGET_FILE:pawnstorm>)
-endif()
+add_test(NAME files.make_games_replays
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/make_games_replays.sh
+                 $<TARGET_FILE:make_games> $<TARGET_FILE:pawnstorm>)
+add_test(NAME files.benchmark_mode
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/benchmark_mode.sh $<TARGET_FILE:pawnstorm>)

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "board/fen.h"
-#include "driver/globals.h"
+#include "support/test_front_end.h"
 #include "search/zwerk_engine.h"
 
 inline c_notatie game_from_fen(const std::string& fen) {
@@ -29,7 +29,7 @@ inline c_notatie game_from_fen(const std::string& fen) {
 
 // The search player is large; like the controller, tests put it on the heap.
 inline std::unique_ptr<c_zwerk_engine> engine_on(const c_notatie& game) {
-    return std::make_unique<c_zwerk_engine>(game);
+    return std::make_unique<c_zwerk_engine>(game, test_output, &test_clock);
 }
 inline std::unique_ptr<c_zwerk_engine> engine_on(const std::string& fen) { return engine_on(game_from_fen(fen)); }
 
@@ -61,11 +61,11 @@ class c_captured_output {
 // Restores the shared settings a test changes.
 class c_saved_settings {
    public:
-    c_saved_settings() : xboard(xboard_mode), post(post_mode), remaining(clock_remaining) {}
+    c_saved_settings() : xboard(test_output.xboard_mode), post(test_output.post_mode), remaining(test_clock.remaining) {}
     ~c_saved_settings() {
-        xboard_mode = xboard;
-        post_mode = post;
-        clock_remaining = remaining;
+        test_output.xboard_mode = xboard;
+        test_output.post_mode = post;
+        test_clock.remaining = remaining;
     }
 
    private:

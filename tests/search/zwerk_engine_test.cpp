@@ -69,9 +69,9 @@ class SearchPlayer : public testing::Test {
    protected:
     c_saved_settings saved;
     void SetUp() override {
-        xboard_mode = false;
-        post_mode = false;
-        clock_remaining = default_clock;
+        test_output.xboard_mode = false;
+        test_output.post_mode = false;
+        test_clock.remaining = default_clock;
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(SearchPlayer, NoSearchWithoutAChoice) {
         EXPECT_EQ(choice.replies.size(), static_cast<size_t>(c.replies)) << c.fen;
         EXPECT_EQ(choice.output.find("left"), std::string::npos) << c.fen;
         EXPECT_EQ(choice.output.find("|I|"), std::string::npos) << c.fen;
-        EXPECT_EQ(clock_remaining, default_clock);
+        EXPECT_EQ(test_clock.remaining, default_clock);
     }
     auto engine = engine_on("k7/2K5/8/8/8/8/8/8 b - - 0 1");
     const s_choice choice = choose(*engine);
@@ -296,12 +296,12 @@ TEST_F(SearchPlayer, FollowsTheGameLikeARebuiltPlayer) {
 
 TEST_F(SearchPlayer, XboardThinkingLinesOnlyWithPost) {
     const char* fen = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4";
-    xboard_mode = true;
+    test_output.xboard_mode = true;
     auto engine = engine_on(fen);
     engine->use_fixed_depth(3);
     EXPECT_EQ(choose(*engine).output, "");
 
-    post_mode = true;
+    test_output.post_mode = true;
     engine = engine_on(fen);
     engine->use_fixed_depth(3);
     const s_choice choice = choose(*engine);
@@ -361,14 +361,14 @@ TEST_F(ThinkingLines, RootMoveLine) {
 }
 
 TEST_F(ThinkingLines, XboardLine) {
-    xboard_mode = post_mode = true;
+    test_output.xboard_mode = test_output.post_mode = true;
     engine->start_clock = process_clock_ms() - 1200;
     // The protocol wants the engine's view: a good move scores positive.
     EXPECT_EQ(report({0, -12}), " 3     9     120      5230   e4  e5 Nf3 \n");
     engine->start_clock = process_clock_ms();
     engine->plies[root_ply].best.kind = kind_none;
     EXPECT_EQ(report({9, 0}).substr(0, 8), " 3  -900");
-    post_mode = false;
+    test_output.post_mode = false;
     EXPECT_EQ(report({0, -12}), "");
 }
 
@@ -390,7 +390,7 @@ TEST_F(ThinkingLines, IterationSummaryBudgetAndReplies) {
     std::ostringstream budget;
     engine->print_budget_line(budget, 30, 100);
     EXPECT_EQ(budget.str(), "\nleft 0:05:00.0 max 0:00:03.0 /100");
-    clock_remaining = -5;
+    test_clock.remaining = -5;
     std::ostringstream overdrawn;
     engine->print_budget_line(overdrawn, 0, 100);
     EXPECT_EQ(overdrawn.str(), "\nleft 0:00:00.0 max 0:00:00.0 /100");
@@ -445,7 +445,7 @@ TEST_F(SearchPlayer, IterationsStopAtTheDepthLimit) {
     engine->use_fixed_depth(40);
     EXPECT_EQ(engine->depth_limit, 15);
     engine->use_fixed_depth(4);
-    xboard_mode = false;
+    test_output.xboard_mode = false;
     const s_choice choice = choose(*engine);
     EXPECT_EQ(choice.status, status_limit_reached);
     EXPECT_NE(choice.output.find("\n 4|I|"), std::string::npos);

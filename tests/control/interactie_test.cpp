@@ -1,19 +1,19 @@
-#include "driver/interactie.h"
+#include "control/interactie.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console_capture.h"
-#include "fake_engine.h"
-#include "game_helpers.h"
+#include "driver/console_capture.h"
+#include "driver/fake_engine.h"
+#include "driver/game_helpers.h"
 
 namespace {
 
 class Interactie : public testing::Test {
 protected:
-    c_interactie controller;
+    c_interactie controller{test_output, test_clock};
     c_clock_guard clocks;
     std::string log;
 
@@ -161,12 +161,12 @@ TEST_F(Interactie, LoadedGameEndingInMateGetsTheNoReplyFlag) {
     for (const char* text : {"f2f3", "e7e5", "g2g4", "d8h4"})
         fools_mate.append_move(legal_move(fools_mate.position, text));
     c_console_capture console("");
-    clock_remaining = 17;
+    test_clock.remaining = 17;
     controller.load_game(fools_mate, result_black_won);
     EXPECT_EQ(console.output(), "");  // the file already said so
     EXPECT_EQ(controller.game.cursor, 4);
     EXPECT_TRUE(controller.game.moves[3].flags & flag_no_reply);
-    EXPECT_EQ(clock_remaining, clock_base);
+    EXPECT_EQ(test_clock.remaining, test_clock.base);
     ASSERT_NE(controller.book_player, nullptr);
     EXPECT_EQ(controller.book_player->record.count, 4);
 }
@@ -190,12 +190,12 @@ TEST_F(Interactie, NewGameStopsAComputerButKeepsAnalysis) {
 }
 
 TEST_F(Interactie, LoadedPositionHasNoBookPlayer) {
-    clock_remaining = 17;
+    test_clock.remaining = 17;
     controller.result = result_white_won;
     controller.load_position(state_from_fen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
     EXPECT_EQ(controller.book_player, nullptr);
     EXPECT_EQ(controller.result, result_none);
-    EXPECT_EQ(clock_remaining, clock_base);
+    EXPECT_EQ(test_clock.remaining, test_clock.base);
     EXPECT_EQ(controller.side_to_move(), black);
     EXPECT_EQ(controller.legal_moves.count, 5);
 }

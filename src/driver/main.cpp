@@ -5,13 +5,12 @@
 #include "board/bitbord.h"
 #include "driver/benchmark.h"
 #include "driver/console_loop.h"
-#include "driver/globals.h"
 #include "driver/platform.h"
 
 int main(int argc, char** argv) {
     seed_random_generator();
     init_tables();
-    xboard_mode = false;
+    bool xboard_mode = false;
     if (argc > 1) {
         if (std::strcmp(argv[1], "-x") != 0) {
             run_benchmark(argv[1]);
@@ -20,5 +19,5 @@ int main(int argc, char** argv) {
         ignore_interrupt_signal();
         xboard_mode = true;
     }
-    return run_console();
+    return run_console(xboard_mode);
 }

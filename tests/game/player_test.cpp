@@ -1,8 +1,8 @@
-#include "driver/engine.h"
+#include "game/player.h"
 
 #include <gtest/gtest.h>
 
-#include "game_helpers.h"
+#include "driver/game_helpers.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "driver/interactie.h"
+#include "control/interactie.h"
 
-#include <iostream>
+#include <ostream>
 #include <new>
 
 #include "book/boek_engine.h"
-#include "driver/globals.h"
 #include "notation/coordinate.h"
 #include "notation/print.h"
 #include "search/zwerk_engine.h"
 
-c_interactie::c_interactie() : legal_moves(&game.position) {
+c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
+    : output(front_end_output), clock(front_end_clock), legal_moves(&game.position) {
     update();
     renew_book_player(game);
 }
@@ -33,10 +33,10 @@ void c_interactie::update() {
 }
 
 void c_interactie::report_result(int new_result) const {
-    if (xboard_mode)
-        std::cout << result_texts[new_result] << std::endl;
-    else
-        std::cout << "\n  " << label_words[word_result] << ' ' << result_texts[new_result] << std::flush;
+    if (output.protocol())
+        output.out() << result_texts[new_result] << std::endl;
+    else if (output.console())
+        output.out() << "\n  " << label_words[word_result] << ' ' << result_texts[new_result] << std::flush;
 }
 
 // The final move is stored again with the no-reply flag, so it prints as mate.
@@ -65,7 +65,7 @@ void c_interactie::renew_search_player() {
     delete search_player;
     search_player = nullptr;
     if (player_kind[white] != kind_human || player_kind[black] != kind_human)
-        search_player = new (std::nothrow) c_zwerk_engine(*on_board);
+        search_player = new (std::nothrow) c_zwerk_engine(*on_board, output, &clock);
     delete on_board;
 }
 
@@ -76,12 +76,12 @@ void c_interactie::delete_book_player() {
 
 void c_interactie::renew_book_player(const c_notatie& record) {
     delete_book_player();
-    book_player = new (std::nothrow) c_boek_engine(record);
+    book_player = new (std::nothrow) c_boek_engine(record, output);
 }
 
 // Common tail of new_game, load_position and load_game; a null book record leaves no book player.
 void c_interactie::restart_players(const c_notatie* book_record) {
-    clock_remaining = clock_base;
+    clock.restart();
     if (search_player) renew_search_player();
     if (book_record)
         renew_book_player(*book_record);
@@ -130,8 +130,8 @@ i32 c_interactie::ask_move(Move* replies, u8& count) {
         status = search_player->choose_move(replies, count);
     }
     if (status == status_no_answer) count = 0;
-    if (status != status_no_answer && !xboard_mode)
-        std::cout << "\n(s" << status << " n" << static_cast<int>(count) << ")" << std::flush;
+    if (status != status_no_answer && output.console())
+        output.out() << "\n(s" << status << " n" << static_cast<int>(count) << ")" << std::flush;
     return status;
 }
 
@@ -148,10 +148,10 @@ bool c_interactie::find_legal(Move& m) const {
 
 // The record holds 500 half-moves; a further move is refused and nothing changes.
 void c_interactie::report_full_record(const Move& m) const {
-    if (xboard_mode)
-        std::cout << "Error (record full): " << coordinate_text(m) << std::endl;
-    else
-        std::cout << "? record full" << std::flush;
+    if (output.protocol())
+        output.out() << "Error (record full): " << coordinate_text(m) << std::endl;
+    else if (output.console())
+        output.out() << "? record full" << std::flush;
 }
 
 bool c_interactie::play_move(Move m) {
@@ -171,7 +171,7 @@ bool c_interactie::play_move(Move m) {
 bool c_interactie::take_back() {
     if (game.cursor == 0) return false;
     // Taking back at the console puts the computer aside; a front end says itself who plays.
-    if (!xboard_mode) stop_computer_if_playing();
+    if (!output.xboard_mode) stop_computer_if_playing();
     if (!game.undo()) return false;
     tell_move_taken_back();
     update();

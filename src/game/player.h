@@ -2,7 +2,7 @@
 // game and follows it move by move.
 #pragma once
 
-#include "driver/notatie.h"
+#include "game/game_record.h"
 
 // Status codes of choose_move.
 constexpr i32 status_no_answer = 0;

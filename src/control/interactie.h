@@ -1,11 +1,14 @@
 // c_interactie: the game controller. It owns the game, who plays each colour,
 // the legal moves of the current position, the result and the two computer
-// players, and keeps them in step after every change to the game.
+// players, and keeps them in step after every change to the game. It writes
+// only through the front end's output and plays on the front end's clock.
 #pragma once
 
 #include "board/keuze_lijst.h"
-#include "driver/engine.h"
-#include "driver/notatie.h"
+#include "game/clock.h"
+#include "game/game_record.h"
+#include "game/output.h"
+#include "game/player.h"
 #include "notation/parse.h"
 
 constexpr i32 kind_human = 0;
@@ -14,6 +17,8 @@ constexpr i32 kind_computer = 2;
 
 class c_interactie {
 public:
+    s_output& output;
+    s_clock& clock;
     i32 player_kind[2] = {kind_human, kind_human};
     c_partij game;
     i32 result = result_none;
@@ -21,7 +26,7 @@ public:
     c_engine* search_player = nullptr;
     c_engine* book_player = nullptr;
 
-    c_interactie();
+    c_interactie(s_output& front_end_output, s_clock& front_end_clock);
     ~c_interactie();
     c_interactie(const c_interactie&) = delete;
     c_interactie& operator=(const c_interactie&) = delete;

@@ -1,11 +1,11 @@
-#include "driver/notatie.h"
+#include "game/game_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game_helpers.h"
+#include "driver/game_helpers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "driver/notatie.h"
+#include "game/game_record.h"
 
 void c_partij::reset() {
     position = static_cast<const c_basis_stelling&>(begin_stelling);

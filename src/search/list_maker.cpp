@@ -60,11 +60,12 @@ void c_lijst_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
     const u8 type = type_of(pos.board[from]);
     const bool promo_pending = type == pawn && rank_of(from) == prepromotion_rank[me];
     const u8 effective = promo_pending ? queen : type;
-    const bool en_prise = type != pawn && type != king && attacked.has(from) &&
-                          (lowest_attacker_value(pos, op, from) < material_value[type] || !is_attacked(pos, me, from));
     if (captures_only) targets &= pos.by_color[op] | (type == pawn ? last_rank[me] : empty_bitbord);
     if (type == knight) dubbel_add(knights, from, targets);
     if (type == rook) dubbel_add(rooks, from, targets);
+    if (targets.empty()) return;
+    const bool en_prise = type != pawn && type != king && attacked.has(from) &&
+                          (lowest_attacker_value(pos, op, from) < material_value[type] || !is_attacked(pos, me, from));
 
     u8 to;
     while (targets.pop_first(to)) {

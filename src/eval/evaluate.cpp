@@ -10,7 +10,6 @@ struct s_eval_counts {
     int piece_units[2] = {};  // knights, bishops and rooks 1, queens 2
     int pawns[2] = {};
     int bishops[2] = {};
-    u8 file_pawns[2][8] = {};
 };
 
 // Everything one call shares between its terms; lives on the stack.
@@ -58,24 +57,15 @@ int rook_term(const s_eval_context& c, Color k, int sq) {
     return u;
 }
 
-int pawn_term(s_eval_context& c, Color k, int sq) {
-    ++c.counts.pawns[k];
-    ++c.counts.file_pawns[k][file_of(sq)];
-    int u = evaluate_pawn(c.pos, c.pawns, k, sq);
-    if (file_of(sq) == 0 || file_of(sq) == last_file) u >>= 1;
-    return u;
-}
-
 // Sum of the piece terms of colour k, counting its material on the way; the
 // men are taken kind by kind, as the sum does not depend on the order.
 int piece_terms(s_eval_context& c, Color k) {
     const auto& men = c.pos.by_piece[k];
-    int sum = 0;
     auto each = [](c_bitbord set, auto term) {
         u8 sq;
         while (set.pop_first(sq)) term(sq);
     };
-    each(men[pawn], [&](u8 sq) { sum += pawn_term(c, k, sq); });
+    int sum = pawn_terms_sum(c.pos, c.pawns, k);
     each(men[knight], [&](u8 sq) { sum += knight_term(c, k, sq); });
     each(men[bishop], [&](u8 sq) { sum += bishop_term(c, k, sq); });
     each(men[rook], [&](u8 sq) { sum += rook_term(c, k, sq); });
@@ -83,6 +73,7 @@ int piece_terms(s_eval_context& c, Color k) {
     const int minors_and_rooks = men[knight].popcount() + men[bishop].popcount() + men[rook].popcount();
     c.counts.piece_units[k] = minors_and_rooks + 2 * men[queen].popcount();
     c.counts.bishops[k] = men[bishop].popcount();
+    c.counts.pawns[k] = men[pawn].popcount();
     return sum;
 }
 
@@ -103,27 +94,13 @@ int king_shelter(const c_stelling& pos, Color k, int w) {
     return shelter;
 }
 
-// Doubled pawns, and worse when the file's pawns are isolated as well.
-int doubled_pawns(const s_eval_counts& counts, Color k) {
-    int sum = 0;
-    const u8* files = counts.file_pawns[k];
-    for (int f = 0; f <= last_file; ++f) {
-        const int n = files[f];
-        if (n < 2) continue;
-        sum -= doubled_pawn_penalty[n];
-        const bool isolated = (f == 0 || files[f - 1] == 0) && (f == last_file || files[f + 1] == 0);
-        if (isolated) sum -= 2 * doubled_pawn_penalty[n];
-    }
-    return sum;
-}
-
 int colour_terms(const s_eval_context& c, Color k) {
     const int w = safety_weight(c.counts.piece_units[k ^ 1]);
     int sum = (king_table[c.pos.king_square[k]] - king_table_offset) * w;
     if (w < 0) sum += king_shelter(c.pos, k, w);
     if (c.counts.bishops[k] >= 2) sum += bishop_pair_bonus;
     if (c.counts.pawns[k] <= few_pawns_limit) sum -= few_pawns_penalty >> c.counts.pawns[k];
-    return sum + doubled_pawns(c.counts, k);
+    return sum + doubled_pawns(c.pos.by_piece[k][pawn]);
 }
 
 bool blocked(const c_stelling& pos, Color k, Square pawn_square, Square front) {

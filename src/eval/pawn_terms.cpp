@@ -39,6 +39,25 @@ u64 threatened_squares(const c_stelling& pos, Color k) {
     return (from_west | from_east) & threat_ranks[k];
 }
 
+// The squares whose pawn_table value is at least v, from white's side and from black's.
+constexpr u64 table_value_squares(int v, Color k) {
+    u64 set = 0;
+    for (int sq = 0; sq < 64; ++sq)
+        if (pawn_table[sq] >= v) set |= u64{1} << (k == white ? sq : sq ^ mirror_ranks);
+    return set;
+}
+constexpr int largest_table_value = 3;
+constexpr u64 table_squares[2][largest_table_value] = {
+    {table_value_squares(1, white), table_value_squares(2, white), table_value_squares(3, white)},
+    {table_value_squares(1, black), table_value_squares(2, black), table_value_squares(3, black)},
+};
+static_assert(table_value_squares(largest_table_value + 1, white) == 0);
+
+constexpr u64 edge_files_bits = file_bits(0) | file_bits(last_file);
+// pawn_terms_sum counts no table value on the edge files, and halves the penalties there exactly.
+static_assert((table_value_squares(1, white) & edge_files_bits) == 0);
+static_assert(lone_pawn_open_penalty % 2 == 0 && lone_pawn_blocked_penalty % 2 == 0);
+
 // How freely a passed pawn can step on: blocked, contested or covered.
 int passer_factor_of(const c_stelling& pos, Color k, int sq) {
     const int t = sq + forward_step(k);
@@ -85,4 +104,46 @@ i16 evaluate_pawn(const c_stelling& pos, const s_pawn_sets& sets, Color k, int s
     if (supported && rank >= supported_passer_rank) v += supported_passer_bonus;
     s += v * passer_factor_of(pos, k, sq);
     return static_cast<i16>(s);
+}
+
+int pawn_terms_sum(const c_stelling& pos, const s_pawn_sets& sets, Color k) {
+    const u64 pawns = pos.by_piece[k][pawn].bits;
+    const u64 open = pawns & ~sets.front_closed[k].bits;
+    const u64 passers = open & ~sets.beside_closed[k].bits;
+    const u64 others = pawns & ~passers;
+    const u64 lone = others & ~sets.supported[k].bits;
+    const u64 lone_open = lone & open, lone_blocked = lone & ~open;
+    int sum = 0;
+    for (const u64 squares : table_squares[k]) sum += pawn_table_weight * count_bits(others & squares);
+    // On an edge file the table gives nothing and the halved penalty is exact.
+    sum -= lone_pawn_open_penalty * count_bits(lone_open & ~edge_files_bits) +
+           lone_pawn_blocked_penalty * count_bits(lone_blocked & ~edge_files_bits);
+    sum -= (lone_pawn_open_penalty >> 1) * count_bits(lone_open & edge_files_bits) +
+           (lone_pawn_blocked_penalty >> 1) * count_bits(lone_blocked & edge_files_bits);
+    c_bitbord each(passers);
+    u8 sq;
+    while (each.pop_first(sq)) {
+        const int v = evaluate_pawn(pos, sets, k, sq);
+        sum += (edge_files_bits >> sq) & 1 ? v >> 1 : v;
+    }
+    return sum;
+}
+
+int doubled_pawns(c_bitbord pawns) {
+    u64 below = pawns.bits << 8;
+    below |= below << 8;
+    below |= below << 16;
+    below |= below << 32;
+    // Pawns with an own pawn below them on the file: the files that hold two or more.
+    u64 stacked = pawns.bits & below;
+    int sum = 0;
+    while (stacked) {
+        const int f = file_of(std::countr_zero(stacked));
+        stacked &= ~file_bits(f);
+        const int n = count_bits(pawns.bits & file_bits(f));
+        sum -= doubled_pawn_penalty[n];
+        const u64 neighbours = (f > 0 ? file_bits(f - 1) : 0) | (f < last_file ? file_bits(f + 1) : 0);
+        if ((pawns.bits & neighbours) == 0) sum -= 2 * doubled_pawn_penalty[n];
+    }
+    return sum;
 }

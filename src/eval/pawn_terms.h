@@ -29,3 +29,10 @@ inline bool pawn_threatened(const s_pawn_sets& sets, Color k, int sq) { return s
 
 // Table value, support, and the passed-pawn bonus of k's pawn on sq.
 i16 evaluate_pawn(const c_stelling& pos, const s_pawn_sets& sets, Color k, int sq);
+
+// evaluate_pawn summed over k's pawns, each halved on an edge file. Only the
+// passed pawns are scored one by one; the rest is counted in sets.
+int pawn_terms_sum(const c_stelling& pos, const s_pawn_sets& sets, Color k);
+
+// Doubled pawns of one colour, and worse when the file's pawns are isolated as well.
+int doubled_pawns(c_bitbord pawns);

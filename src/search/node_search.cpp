@@ -148,6 +148,7 @@ bool c_zwerk_engine::descend(u8& p, u8 i) {
         return false;
     }
 
+    if (p > root_ply) table.table_prefetch(position);
     maker.build_list(n, material, child > n.depth || (child == n.depth && child >= frontier_min_ply));
     mark_repetition(n);
     if (!n.captures_only) promote_killer(n);

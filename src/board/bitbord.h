@@ -3,18 +3,23 @@
 
 #include "board/types.h"
 
-// The two 32-bit halves (word 0 = a1..h4, word 1 = a5..h8) are held in one
-// 64-bit integer with the same bit layout, so that bit scans and counts are
-// single instructions.
-// Set bits of a word, by halving sums: portable builds have no popcount
-// instruction, and the library call costs more than these few steps.
+// Set bits of a word: one instruction where the build targets a processor
+// that has it, else by halving sums, as the library call costs more than
+// these few steps.
 constexpr u8 count_bits(u64 b) {
+#if defined(__POPCNT__)
+    return static_cast<u8>(std::popcount(b));
+#else
     b = b - ((b >> 1) & 0x5555555555555555ULL);
     b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
     b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
     return static_cast<u8>((b * 0x0101010101010101ULL) >> 56);
+#endif
 }
 
+// The two 32-bit halves (word 0 = a1..h4, word 1 = a5..h8) are held in one
+// 64-bit integer with the same bit layout, so that bit scans and counts are
+// single instructions.
 struct c_bitbord {
     u64 bits = 0;
 

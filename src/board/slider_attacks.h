@@ -1,13 +1,15 @@
 // Bishop and rook targets by table look-up. The occupancy of the squares that
 // can block a slider on sq (its rays without the edge squares) is turned into
-// an index: by PEXT where the build targets a processor that has it, else by
-// a multiplication with a magic number that maps every occupancy to a slot
-// holding the right targets. Each square owns a slice of one shared table.
+// an index: by PEXT where the build targets a processor that has it fast (AMD
+// before Zen 3 runs it in microcode), else by a multiplication with a magic
+// number that maps every occupancy to a slot holding the right targets. Each
+// square owns a slice of one shared table.
 #pragma once
 
 #include "board/bitbord.h"
 
-#if defined(__BMI2__)
+#if defined(__BMI2__) && !defined(__znver1__) && !defined(__znver2__) && !defined(__bdver4__)
+#define PAWNSTORM_FAST_PEXT 1
 #include <immintrin.h>
 #endif
 
@@ -22,7 +24,7 @@ extern s_slider_slice bishop_slices[64];
 extern s_slider_slice rook_slices[64];
 
 inline u64 slider_index(const s_slider_slice& s, u64 occupied) {
-#if defined(__BMI2__)
+#if defined(PAWNSTORM_FAST_PEXT)
     return _pext_u64(occupied, s.blockers);
 #else
     return ((occupied & s.blockers) * s.magic) >> s.shift;

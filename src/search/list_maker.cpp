@@ -85,7 +85,7 @@ void c_lijst_maker::add_moves(Square from, c_bitbord targets, c_bitbord discover
         Move m = type == pawn ? move_word_to(pos, begun, to) : move_word_to_for_piece(pos, begun, to);
         const bool discovered = discovery.has(to);
         const bool target_attacked = attacked.has(to);
-        if (checking.has(to)) m.flags |= flag_check;
+        if (checking.has(to)) m = m.with_flags(flag_check);
         const u8 flags = target_attacked ? entry_target_attacked : 0;
         u8 key = key_quiet;
         if (m.is_capture() || promo_pending)

@@ -2,6 +2,7 @@
 // pieces stand alone between a slider and a king.
 #pragma once
 
+#include "board/slider_attacks.h"
 #include "board/stelling.h"
 
 constexpr i16 no_attacker_value = 20;

@@ -72,12 +72,14 @@ inline Move move_word_from(const c_basis_stelling& position, Square from) {
 
 // Completes a word begun by move_word_from for the square to when the moving
 // piece is not a pawn: the capture alone.
+// Built as one 32-bit word: bytes written one by one and then read as a word
+// stall the processor.
 inline Move move_word_to_for_piece(const c_basis_stelling& position, Move m, Square to) {
-    m.to = to;
-    const u8 captured = type_of(position.board[to]);
-    if (captured != empty && position.moved.has(to)) m.flags |= flag_captured_moved;
-    m.set_captured_type(captured);
-    return m;
+    constexpr u32 to_field = 0xFFu << 8, captured_field = u32{captured_mask} << 16;
+    const u32 captured = type_of(position.board[to]);
+    u32 word = (m.value() & ~(to_field | captured_field)) | u32{to} << 8 | captured << (16 + captured_shift);
+    if (captured != empty && position.moved.has(to)) word |= u32{flag_captured_moved} << 24;
+    return std::bit_cast<Move>(word);
 }
 
 // Completes a word begun by move_word_from for the square to: the capture,

@@ -1,5 +1,7 @@
 #include "board/bitbord.h"
 
+#include "board/slider_attacks.h"
+
 u32 bit_mask[32];
 u8 byte_popcount[256];
 u8 byte_lowest_bit[256];
@@ -105,5 +107,6 @@ void init_tables() {
     if (built) return;
     build_bit_tables();
     build_board_tables();
+    build_slider_tables();
     built = true;
 }

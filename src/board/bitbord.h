@@ -3,18 +3,23 @@
 
 #include "board/types.h"
 
-// The two 32-bit halves (word 0 = a1..h4, word 1 = a5..h8) are held in one
-// 64-bit integer with the same bit layout, so that bit scans and counts are
-// single instructions.
-// Set bits of a word, by halving sums: portable builds have no popcount
-// instruction, and the library call costs more than these few steps.
+// Set bits of a word: one instruction where the build targets a processor
+// that has it, else by halving sums, as the library call costs more than
+// these few steps.
 constexpr u8 count_bits(u64 b) {
+#if defined(__POPCNT__)
+    return static_cast<u8>(std::popcount(b));
+#else
     b = b - ((b >> 1) & 0x5555555555555555ULL);
     b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
     b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
     return static_cast<u8>((b * 0x0101010101010101ULL) >> 56);
+#endif
 }
 
+// The two 32-bit halves (word 0 = a1..h4, word 1 = a5..h8) are held in one
+// 64-bit integer with the same bit layout, so that bit scans and counts are
+// single instructions.
 struct c_bitbord {
     u64 bits = 0;
 
@@ -95,23 +100,5 @@ constexpr u8 prepromotion_rank[2] = {6, 1};
 
 void build_bit_tables();
 void build_board_tables();
-// Both builders, once; safe to call again.
+// The builders above and the slider tables, once; safe to call again.
 void init_tables();
-
-// The first square hit from sq in direction d, or the ray to the edge when nothing blocks.
-inline c_bitbord ray_until_blocked(int sq, int d, c_bitbord occupied) {
-    c_bitbord r = ray[sq][d];
-    c_bitbord blockers = r & occupied;
-    if (blockers.empty()) return r;
-    int b = ascending_direction(d) ? blockers.lowest() : blockers.highest();
-    return r ^ ray[b][d];
-}
-
-inline c_bitbord bishop_targets(int sq, c_bitbord occupied) {
-    return ray_until_blocked(sq, north_east, occupied) | ray_until_blocked(sq, south_east, occupied) |
-           ray_until_blocked(sq, south_west, occupied) | ray_until_blocked(sq, north_west, occupied);
-}
-inline c_bitbord rook_targets(int sq, c_bitbord occupied) {
-    return ray_until_blocked(sq, north, occupied) | ray_until_blocked(sq, east, occupied) |
-           ray_until_blocked(sq, south, occupied) | ray_until_blocked(sq, west, occupied);
-}

@@ -94,6 +94,8 @@ struct Move {
                 (from == sq_e8 && (to == sq_g8 || to == sq_c8)));
     }
     constexpr u32 value() const { return std::bit_cast<u32>(*this); }
+    // The word with further flags, as one 32-bit operation.
+    constexpr Move with_flags(u8 more) const { return std::bit_cast<Move>(value() | u32{more} << 24); }
     friend constexpr bool operator==(const Move& a, const Move& b) { return a.value() == b.value(); }
 };
 static_assert(sizeof(Move) == 4);

@@ -5,28 +5,16 @@
 
 #include "board/attacks.h"
 
-// Pseudo-targets of the piece standing on sq (own pieces not yet removed).
-inline c_bitbord targets_of(const c_stelling& pos, int sq) {
-    Piece p = pos.board[sq];
-    switch (type_of(p)) {
-        case pawn: {
-            c_bitbord t;
-            Color c = color_of(p);
-            int step = c == white ? 8 : -8;
-            int ahead = sq + step;
-            if (pos.board[ahead] == empty) {
-                t.insert(ahead);
-                if (rank_of(sq) == (c == white ? 1 : 6) && pos.board[ahead + step] == empty) t.insert(ahead + step);
-            }
-            return t | (pawn_attacks[c][sq] & pos.by_color[c ^ 1]);
-        }
-        case knight: return knight_attacks[sq];
-        case bishop: return bishop_targets(sq, pos.occupied);
-        case rook: return rook_targets(sq, pos.occupied);
-        case queen: return bishop_targets(sq, pos.occupied) | rook_targets(sq, pos.occupied);
-        case king: return king_attacks[sq];
-        default: return empty_bitbord;
+// Pseudo-targets of a pawn of colour c on sq (own pieces not yet removed).
+inline c_bitbord pawn_targets(const c_stelling& pos, Color c, int sq) {
+    c_bitbord t;
+    const int step = c == white ? 8 : -8;
+    const int ahead = sq + step;
+    if (pos.board[ahead] == empty) {
+        t.insert(ahead);
+        if (rank_of(sq) == (c == white ? 1 : 6) && pos.board[ahead + step] == empty) t.insert(ahead + step);
     }
+    return t | (pawn_attacks[c][sq] & pos.by_color[c ^ 1]);
 }
 
 class c_zn_maker {
@@ -202,20 +190,33 @@ inline void c_zn_maker::generate_with(Maker& maker) {
         ep_east = next_square[east][ep_pawn];
     }
 
+    // The targets are worked out kind by kind, as a branch on each piece's
+    // kind is mispredicted often, and handed out in square order.
+    c_bitbord targets[64];
+    const c_bitbord allowed = checker_count > 0 ? own_mask & evasion_mask : own_mask;
+    const auto& mine = pos.by_piece[me];
+    auto each = [&](c_bitbord set, auto targets_from) __attribute__((always_inline)) {
+        u8 s;
+        while (set.pop_first(s)) {
+            c_bitbord t = targets_from(s) & allowed;
+            if (pinned.has(s)) t &= ray[k][line_direction[k][s]];
+            targets[s] = t;
+        }
+    };
+    each(mine[pawn], [&](int s) { return pawn_targets(pos, me, s); });
+    each(mine[knight], [&](int s) { return knight_attacks[s]; });
+    each(mine[bishop], [&](int s) { return bishop_targets(s, pos.occupied); });
+    each(mine[rook], [&](int s) { return rook_targets(s, pos.occupied); });
+    each(mine[queen], [&](int s) { return queen_targets(s, pos.occupied); });
+    targets[k] = safe_king_targets<Maker>(king_attacks[k] & own_mask) | castling_targets();
+    // An en-passant capture is handed out past the pin and check masks.
+    const int ep_takers[2] = {ep_west, ep_east};
+    for (int s : ep_takers)
+        if (s != no_square && pos.board[s] == make_piece(me, pawn)) targets[s].insert(pos.en_passant);
+
     c_bitbord own = pos.by_color[me];
     u8 s;
-    while (own.pop_first(s)) {
-        c_bitbord t = targets_of(pos, s) & own_mask;
-        if (s == k) {
-            t = safe_king_targets<Maker>(t) | castling_targets();
-        } else {
-            if (checker_count > 0) t &= evasion_mask;
-            if (pinned.has(s)) t &= ray[k][line_direction[k][s]];
-            if (ep_pawn != no_square && (s == ep_west || s == ep_east) && type_of(pos.board[s]) == pawn)
-                t.insert(pos.en_passant);
-        }
-        hand_out(s, t);
-    }
+    while (own.pop_first(s)) hand_out(s, targets[s]);
 }
 
 inline void c_zn_maker::generate() { generate_with(*this); }

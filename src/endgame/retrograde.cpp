@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/bitbord.h"
+#include "board/slider_attacks.h"
 #include "endgame/table_layout.h"
 
 namespace {

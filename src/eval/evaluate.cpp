@@ -10,13 +10,13 @@ struct s_eval_counts {
     int piece_units[2] = {};  // knights, bishops and rooks 1, queens 2
     int pawns[2] = {};
     int bishops[2] = {};
-    u8 file_pawns[2][8] = {};
 };
 
 // Everything one call shares between its terms; lives on the stack.
 struct s_eval_context {
     const c_stelling& pos;
     c_bitbord pinned_any;
+    s_pawn_sets pawns;
     diagonal_blocker_sets blockers;
     s_eval_counts counts;
 };
@@ -27,8 +27,8 @@ int knight_term(const s_eval_context& c, Color k, int sq) {
     int u = f - knight_base;
     const int q = f >> 2;
     if (q != 0) {
-        if (pawn_protected(c.pos, k, sq)) u += q;
-        if (pawn_threatened(c.pos, k, sq)) u -= q;
+        if (pawn_protected(c.pawns, k, sq)) u += q;
+        if (pawn_threatened(c.pawns, k, sq)) u -= q;
     }
     return u;
 }
@@ -39,60 +39,41 @@ int bishop_term(const s_eval_context& c, Color k, int sq) {
     if (m != 0 && c.pinned_any.has(sq)) u -= m;
     const int g = 2 * (bishop_table[sq] + 2);
     if (g != 0) {
-        if (pawn_protected(c.pos, k, sq)) u += g;
-        if (pawn_threatened(c.pos, k, sq)) u -= g;
+        if (pawn_protected(c.pawns, k, sq)) u += g;
+        if (pawn_threatened(c.pawns, k, sq)) u -= g;
     }
     return u;
 }
 
 int queen_term(const s_eval_context& c, Color k, int sq) {
     int u = (center_table[sq] - queen_center_offset) * queen_center_weight + diagonal_freedom(c.blockers, k, sq);
-    if (pawn_threatened(c.pos, k, sq)) u -= queen_threatened_penalty;
+    if (pawn_threatened(c.pawns, k, sq)) u -= queen_threatened_penalty;
     return u;
 }
 
 int rook_term(const s_eval_context& c, Color k, int sq) {
     int u = evaluate_rook(c.pos, k, sq);
-    if (pawn_threatened(c.pos, k, sq)) u -= rook_threatened_penalty;
+    if (pawn_threatened(c.pawns, k, sq)) u -= rook_threatened_penalty;
     return u;
 }
 
-int pawn_term(s_eval_context& c, Color k, int sq) {
-    ++c.counts.pawns[k];
-    ++c.counts.file_pawns[k][file_of(sq)];
-    int u = evaluate_pawn(c.pos, k, sq);
-    if (file_of(sq) == 0 || file_of(sq) == last_file) u >>= 1;
-    return u;
-}
-
-// Sum of the piece terms of colour k, counting its material on the way.
+// Sum of the piece terms of colour k, counting its material on the way; the
+// men are taken kind by kind, as the sum does not depend on the order.
 int piece_terms(s_eval_context& c, Color k) {
-    int sum = 0;
-    c_bitbord men = c.pos.by_color[k];
-    u8 sq;
-    while (men.pop_first(sq)) {
-        switch (type_of(c.pos.board[sq])) {
-            case pawn: sum += pawn_term(c, k, sq); break;
-            case knight:
-                ++c.counts.piece_units[k];
-                sum += knight_term(c, k, sq);
-                break;
-            case bishop:
-                ++c.counts.piece_units[k];
-                ++c.counts.bishops[k];
-                sum += bishop_term(c, k, sq);
-                break;
-            case rook:
-                ++c.counts.piece_units[k];
-                sum += rook_term(c, k, sq);
-                break;
-            case queen:
-                c.counts.piece_units[k] += 2;
-                sum += queen_term(c, k, sq);
-                break;
-            default: break;
-        }
-    }
+    const auto& men = c.pos.by_piece[k];
+    auto each = [](c_bitbord set, auto term) {
+        u8 sq;
+        while (set.pop_first(sq)) term(sq);
+    };
+    int sum = pawn_terms_sum(c.pos, c.pawns, k);
+    each(men[knight], [&](u8 sq) { sum += knight_term(c, k, sq); });
+    each(men[bishop], [&](u8 sq) { sum += bishop_term(c, k, sq); });
+    each(men[rook], [&](u8 sq) { sum += rook_term(c, k, sq); });
+    each(men[queen], [&](u8 sq) { sum += queen_term(c, k, sq); });
+    const int minors_and_rooks = men[knight].popcount() + men[bishop].popcount() + men[rook].popcount();
+    c.counts.piece_units[k] = minors_and_rooks + 2 * men[queen].popcount();
+    c.counts.bishops[k] = men[bishop].popcount();
+    c.counts.pawns[k] = men[pawn].popcount();
     return sum;
 }
 
@@ -113,27 +94,13 @@ int king_shelter(const c_stelling& pos, Color k, int w) {
     return shelter;
 }
 
-// Doubled pawns, and worse when the file's pawns are isolated as well.
-int doubled_pawns(const s_eval_counts& counts, Color k) {
-    int sum = 0;
-    const u8* files = counts.file_pawns[k];
-    for (int f = 0; f <= last_file; ++f) {
-        const int n = files[f];
-        if (n < 2) continue;
-        sum -= doubled_pawn_penalty[n];
-        const bool isolated = (f == 0 || files[f - 1] == 0) && (f == last_file || files[f + 1] == 0);
-        if (isolated) sum -= 2 * doubled_pawn_penalty[n];
-    }
-    return sum;
-}
-
 int colour_terms(const s_eval_context& c, Color k) {
     const int w = safety_weight(c.counts.piece_units[k ^ 1]);
     int sum = (king_table[c.pos.king_square[k]] - king_table_offset) * w;
     if (w < 0) sum += king_shelter(c.pos, k, w);
     if (c.counts.bishops[k] >= 2) sum += bishop_pair_bonus;
     if (c.counts.pawns[k] <= few_pawns_limit) sum -= few_pawns_penalty >> c.counts.pawns[k];
-    return sum + doubled_pawns(c.counts, k);
+    return sum + doubled_pawns(c.pos.by_piece[k][pawn]);
 }
 
 bool blocked(const c_stelling& pos, Color k, Square pawn_square, Square front) {
@@ -164,8 +131,12 @@ int exchange_term(const s_eval_counts& counts, Color side, i16 material_balance)
 // Terms are summed for white minus black in int; the magnitudes stay far
 // inside 16 bits, so the result equals 16-bit arithmetic throughout.
 i16 evaluate(const c_stelling& position, i16 material_balance) {
-    s_eval_context c{position, line_guards(position, white, black) | line_guards(position, black, white), {}, {}};
-    build_diagonal_blockers(position, c.blockers);
+    s_eval_context c{position,
+                     line_guards(position, white, black) | line_guards(position, black, white),
+                     pawn_sets_of(position),
+                     {},
+                     {}};
+    build_diagonal_blockers(position, c.pawns, c.blockers);
     int sum = piece_terms(c, white) - piece_terms(c, black);
     sum += colour_terms(c, white) - colour_terms(c, black);
     sum += blocked_centre(position);

@@ -35,14 +35,10 @@ bool rook_trapped(const c_stelling& pos, Color k, int sq) {
 
 }  // namespace
 
-void build_diagonal_blockers(const c_stelling& pos, diagonal_blocker_sets& blockers) {
-    blockers[white] = blockers[black] = empty_bitbord;
+void build_diagonal_blockers(const c_stelling& pos, const s_pawn_sets& sets, diagonal_blocker_sets& blockers) {
     for (Color k = white; k <= black; ++k) {
-        c_bitbord inner = pos.by_piece[k][pawn] & c_bitbord(inner_files_bits);
-        blockers[k] |= inner;
-        u8 sq;
-        while (inner.pop_first(sq))
-            if (pawn_protected(pos, k, sq)) blockers[k ^ 1].insert(sq);
+        const c_bitbord inner = pos.by_piece[k][pawn] & c_bitbord(inner_files_bits);
+        blockers[k] = inner | (pos.by_piece[k ^ 1][pawn] & c_bitbord(inner_files_bits) & sets.attacks[k ^ 1]);
     }
     for (Color k = white; k <= black; ++k) {
         const int own_king = pos.king_square[k];
@@ -72,8 +68,10 @@ i16 evaluate_rook(const c_stelling& pos, Color k, int sq) {
     if ((ahead & pos.by_piece[k][pawn]).empty()) {
         g += rook_half_open;
         const c_bitbord enemy_ahead = ahead & pos.by_piece[k ^ 1][pawn];
-        if (enemy_ahead.empty()) g += rook_open;
-        else if (weak_pawn_ahead(pos, k, enemy_ahead)) g += rook_weak_pawn_ahead;
+        if (enemy_ahead.empty())
+            g += rook_open;
+        else if (weak_pawn_ahead(pos, k, enemy_ahead))
+            g += rook_weak_pawn_ahead;
         if (std::abs(file_of(sq) - file_of(enemy_king)) <= 1) g += rook_near_king_file;
     }
     if (std::abs(rank_of(sq) - rank_of(enemy_king)) <= 1) g += rook_near_king_rank;

@@ -26,6 +26,9 @@ class c_zet_tabel {
     void table_clear() {
         for (s_slot& s : slots) s.flags = 0;
     }
+    // Asks the processor for the position's slot ahead of a probe, so that the
+    // fetch from memory overlaps the work done before it.
+    void table_prefetch(const c_stelling& position) const { __builtin_prefetch(&slots[position.hash_key & slot_mask]); }
     // The hash key covers only the pieces, so the side to move is compared apart.
     bool table_probe(const c_stelling& position, move_key& move) const {
         const s_slot& s = slots[position.hash_key & slot_mask];

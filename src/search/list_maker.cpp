@@ -37,7 +37,9 @@ bool c_lijst_maker::add_entry(const Move& move, u8 key, u8 flags, s_score score)
 }
 
 // Major part: the balance after the move, seen by the side that replies.
-s_score c_lijst_maker::ordering_score(u8 type, const Move& move, bool en_prise, bool target_attacked) const {
+// Inlined into emit by force: it runs for every move of every list.
+[[gnu::always_inline]] inline s_score c_lijst_maker::ordering_score(u8 type, const Move& move, bool en_prise,
+                                                                    bool target_attacked) const {
     s_material after = material;
     material_make(after, position->side, move);
     if (insufficient_material(after)) return {0, 0};
@@ -54,27 +56,37 @@ s_score c_lijst_maker::ordering_score(u8 type, const Move& move, bool en_prise, 
     return {after.balance, minor};
 }
 
-void c_lijst_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
+// Inlined into the generator by force: in a list of captures most pieces
+// have none, and they are done with here without a call.
+[[gnu::always_inline]] inline void c_lijst_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
     const c_stelling& pos = *position;
-    const Color mover = color_of(pos.board[from]), opponent = mover ^ 1;
+    const Color mover = pos.side, opponent = mover ^ 1;
+    const u8 type = type_of(pos.board[from]);
+    if (captures_only) targets &= pos.by_color[opponent] | (type == pawn ? promotion_squares[mover] : empty_bitbord);
+    if (type == knight) dubbel_add(knights, from, targets);
+    if (type == rook) dubbel_add(rooks, from, targets);
+    if (targets.any()) add_moves(from, targets, discovery);
+}
+
+void c_lijst_maker::add_moves(Square from, c_bitbord targets, c_bitbord discovery) {
+    const c_stelling& pos = *position;
+    const Color mover = pos.side, opponent = mover ^ 1;
     const u8 type = type_of(pos.board[from]);
     const bool promo_pending = type == pawn && rank_of(from) == prepromotion_rank[mover];
     // A promoting pawn gives check as the queen it becomes.
     const u8 checking_type = promo_pending ? queen : type;
-    const bool en_prise =
-        type != pawn && type != king && attacked.has(from) &&
-        (lowest_attacker_value(pos, opponent, from) < material_value[type] || !is_attacked(pos, mover, from));
-    if (captures_only)
-        targets &= pos.by_color[opponent] | (type == pawn ? promotion_squares[mover] : empty_bitbord);
-    if (type == knight) dubbel_add(knights, from, targets);
-    if (type == rook) dubbel_add(rooks, from, targets);
+    const bool en_prise = type != pawn && type != king && attacked.has(from) &&
+                          (lowest_attacker_value(pos, opponent, from) < material_value[type] || !is_attacked(pos, mover, from));
+    // What the piece's moves share: the start of the word, the squares that give check.
+    const Move begun = move_word_from(pos, from);
+    const c_bitbord checking = checking_type == king ? discovery : discovery | check_squares[checking_type];
 
     u8 to;
     while (targets.pop_first(to)) {
-        Move move = make_move_word(pos, from, to);
+        Move move = type == pawn ? move_word_to(pos, begun, to) : move_word_to_for_piece(pos, begun, to);
         const bool discovered = discovery.has(to);
         const bool target_attacked = attacked.has(to);
-        if (discovered || (checking_type != king && check_squares[checking_type].has(to))) move.flags |= flag_check;
+        if (checking.has(to)) move = move.with_flags(flag_check);
         const u8 flags = target_attacked ? entry_target_attacked : 0;
         u8 key = key_quiet;
         if (move.is_capture() || promo_pending)

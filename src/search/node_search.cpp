@@ -174,6 +174,7 @@ bool c_zwerk_engine::descend(u8& ply, u8 index) {
         return false;
     }
 
+    if (ply > root_ply) table.table_prefetch(position);
     maker.build_list(child, material,
                      child_ply > child.depth || (child_ply == child.depth && child_ply >= frontier_min_ply));
     mark_repetition(child);

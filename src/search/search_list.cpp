@@ -28,26 +28,35 @@ bool find_move(const s_move_list& list, move_key key, u8& index) {
     return false;
 }
 
+// Sorting (value, index) pairs by the value alone makes exactly the moves that
+// sorting the indices with a look-up in the comparison makes, so the order,
+// ties included, stays that of the plain sort; the comparison is one compare.
 namespace {
 
-void fill_order(s_move_list& list) {
-    for (int i = 0; i < list.count; ++i) list.order[i] = static_cast<u8>(i);
+struct s_sort_item {
+    u32 value;
+    u8 index;
+};
+
+template <class Value>
+void sort_order(s_move_list& list, Value value_of) {
+    s_sort_item items[list_capacity];
+    const int n = list.count;
+    for (int i = 0; i < n; ++i) items[i] = s_sort_item{value_of(i), static_cast<u8>(i)};
+    std::sort(items, items + n, [](const s_sort_item& a, const s_sort_item& b) { return a.value < b.value; });
+    for (int i = 0; i < n; ++i) list.order[i] = items[i].index;
+    restart(list);
 }
+
+// A score key as an unsigned value in the same order.
+constexpr u32 ordered(i16 key) { return static_cast<u16>(key) ^ 0x8000u; }
 
 }  // namespace
 
 void sort_by_key(s_move_list& list, const s_score* scores) {
-    fill_order(list);
-    std::sort(list.order, list.order + list.count, [&](u8 a, u8 b) {
-        if (list.moves[a].key != list.moves[b].key) return list.moves[a].key < list.moves[b].key;
-        return score_key(scores[a]) < score_key(scores[b]);
-    });
-    restart(list);
+    sort_order(list, [&](int i) { return u32{list.moves[i].key} << 16 | ordered(score_key(scores[i])); });
 }
 
 void sort_by_score(s_move_list& list, const s_score* root_scores) {
-    fill_order(list);
-    std::sort(list.order, list.order + list.count,
-              [&](u8 a, u8 b) { return score_key(root_scores[a]) < score_key(root_scores[b]); });
-    restart(list);
+    sort_order(list, [&](int i) { return ordered(score_key(root_scores[i])); });
 }

@@ -53,6 +53,8 @@ public:
 
         void dubbel_add(s_dubbel& pair, Square square, c_bitbord targets);
         void mark_ambiguous(const s_dubbel& pair);
+        // The entries of a piece's targets, once they are known to be there.
+        void add_moves(Square from, c_bitbord targets, c_bitbord discovery);
         s_score ordering_score(u8 type, const Move& move, bool en_prise, bool target_attacked) const;
         bool add_entry(const Move& move, u8 key, u8 flags, s_score score);
     };

@@ -1,3 +1,5 @@
+#include "board/perft.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/perft.h"
+#include "board/legal_moves.h"
 #include "board_fixtures.h"
 
 namespace {
@@ -21,7 +23,7 @@ int depth_within(const perft_case& c, u64 budget) {
 // Walks the legal-move tree and at every move checks what make_move and
 // unmake_move promise; stops at the first fault and names the line to it.
 class c_tree_checker {
-public:
+   public:
     std::string fault;
 
     void walk(c_stelling& pos, c_speel_stelling& mailbox, int depth, const std::string& line = "") {
@@ -42,7 +44,7 @@ public:
         }
     }
 
-private:
+   private:
     void note(const std::string& difference, const std::string& where) {
         if (fault.empty() && !difference.empty()) fault = where + ": " + difference;
     }
@@ -95,6 +97,8 @@ c_basis_stelling random_position(std::mt19937& random) {
 
 }  // namespace
 
+// Both generators against the published counts, and against them again with
+// the colours mirrored.
 TEST(Perft, StandardPositionsMatchPublishedCounts) {
     auto cases = read_perft_cases();
     ASSERT_EQ(cases.size(), 7u);
@@ -102,6 +106,8 @@ TEST(Perft, StandardPositionsMatchPublishedCounts) {
         c_stelling pos = position_from_fen(c.fen);
         for (size_t depth = 1; depth <= c.counts.size(); ++depth)
             EXPECT_EQ(perft(pos, static_cast<int>(depth)), c.counts[depth - 1]) << c.fen << " depth " << depth;
+        const int depth = depth_within(c, 5000000);
+        EXPECT_EQ(perft_by_list(pos, depth), c.counts[static_cast<std::size_t>(depth) - 1]) << c.fen << " by list, depth " << depth;
     }
 }
 
@@ -111,6 +117,7 @@ TEST(Perft, MirroredPositionsGiveTheSameCounts) {
         const int depth = depth_within(c, 500000);
         const u64 expected = c.counts[static_cast<std::size_t>(depth) - 1];
         EXPECT_EQ(perft(pos, depth), expected) << c.fen << " mirrored, depth " << depth;
+        EXPECT_EQ(perft_by_list(pos, depth), expected) << c.fen << " mirrored by list, depth " << depth;
     }
 }
 
@@ -143,5 +150,47 @@ TEST(Perft, RandomPositionsKeepEveryPromise) {
         c_tree_checker checker;
         checker.walk(pos, mailbox, 2);
         ASSERT_EQ(checker.fault, "") << "position " << i;
+    }
+}
+
+// The fast generator lists the same moves as c_keuze_lijst (check flags
+// apart) and counts as many, in every position two plies below scattered men.
+TEST(Perft, FastGeneratorAgreesWithTheListEverywhere) {
+    std::mt19937 random(5150);
+    auto same_moves = [](c_stelling& pos) {
+        c_keuze_lijst list(&pos);
+        list.fill();
+        std::vector<u32> expected, found;
+        for (Move m : list) {
+            m.flags &= static_cast<u8>(~flag_check);
+            expected.push_back(m.value());
+        }
+        Move moves[legal_moves_capacity];
+        const int n = generate_legal_moves(pos, moves);
+        for (int i = 0; i < n; ++i) found.push_back(moves[i].value());
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        return expected == found && count_legal_moves(pos) == n;
+    };
+    // En passant along a pinned rank, out of a pawn's check, against a
+    // knight's check, opening a diagonal; pinned promotions; castling past attacks.
+    for (const char* fen :
+         {"8/8/8/K2pP2r/8/8/8/7k w - d6", "8/8/8/2k5/3pP3/8/8/4K3 b - e3", "8/8/8/8/k2Pp2Q/8/8/3K4 b - d3",
+          "8/8/3k4/4pP2/8/8/8/B3K3 w - e6", "8/8/1n6/2KpP3/8/8/8/7k w - d6", "8/8/8/3k4/4pP2/8/8/5KB1 b - f3",
+          "2r3k1/1P6/8/8/8/8/8/1K6 w - -", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "r3k2r/8/8/8/8/8/8/2R1K1r1 b kq -",
+          "4k3/8/8/8/8/8/3p1q2/4K3 w - -"}) {
+        c_stelling pos = position_from_fen(fen);
+        ASSERT_TRUE(same_moves(pos)) << fen;
+    }
+    for (int i = 0; i < 300; ++i) {
+        c_stelling pos(random_position(random));
+        ASSERT_TRUE(same_moves(pos)) << "position " << i;
+        c_keuze_lijst list(&pos);
+        list.fill();
+        for (const Move& m : list) {
+            const u8 saved = pos.make_move(m);
+            EXPECT_TRUE(same_moves(pos)) << "position " << i << " after " << coordinate_text(m);
+            pos.unmake_move(m, saved);
+        }
     }
 }

@@ -82,8 +82,8 @@ TEST(Evaluate, LoneKingsCentralisationAndMissingPawns) {
 
 TEST(Evaluate, SupportedPassedPawn) {
     c_stelling pos = position_from_fen("k7/8/8/4P3/3P4/8/8/7K w - - 0 1");
-    EXPECT_EQ(evaluate_pawn(pos, white, square_named("e5")), 4 * 2 + (10 + 5) * 3);
-    EXPECT_EQ(evaluate_pawn(pos, white, square_named("d4")), 4 * 3 - 12 + 4 * 3);
+    EXPECT_EQ(evaluate_pawn(pos, pawn_sets_of(pos), white, square_named("e5")), 4 * 2 + (10 + 5) * 3);
+    EXPECT_EQ(evaluate_pawn(pos, pawn_sets_of(pos), white, square_named("d4")), 4 * 3 - 12 + 4 * 3);
     // 53 + 12, kings (0 - 2) x 5 each, two pawns -25 against none -100.
     EXPECT_EQ(evaluate(pos, 0), 53 + 12 - 10 - 25 + 10 + 100);
 }
@@ -111,14 +111,14 @@ TEST(Evaluate, PawnTermCases) {
     };
     for (const auto& c : cases) {
         c_stelling pos = position_from_fen(c.fen);
-        EXPECT_EQ(evaluate_pawn(pos, c.colour, square_named(c.square)), c.expected) << c.fen;
+        EXPECT_EQ(evaluate_pawn(pos, pawn_sets_of(pos), c.colour, square_named(c.square)), c.expected) << c.fen;
     }
 }
 
 TEST(Evaluate, DoubledIsolatedPawnsOnOneFile) {
     c_stelling pos = position_from_fen("7k/8/8/8/2P5/2P5/2P5/7K w - - 0 1");
     int pawns = 0;
-    for (const char* sq : {"c2", "c3", "c4"}) pawns += evaluate_pawn(pos, white, square_named(sq));
+    for (const char* sq : {"c2", "c3", "c4"}) pawns += evaluate_pawn(pos, pawn_sets_of(pos), white, square_named(sq));
     EXPECT_EQ(pawns, -2 + 2 + 8);
     // Doubled 40 plus isolated 2 x 40; three pawns -12, kings -10 each, black -100.
     EXPECT_EQ(evaluate(pos, 0), pawns - 10 - 12 - 3 * 40 + 10 + 100);
@@ -156,19 +156,19 @@ TEST(EvaluateTerms, PawnThreats) {
         const char* square;
         bool threatened;
     } cases[] = {
-        {"4k3/8/8/2p5/3N4/8/8/4K3 w - - 0 1", white, "d4", true},   // attacked now
-        {"4k3/8/2p5/8/3N4/8/8/4K3 w - - 0 1", white, "d4", true},   // after one step
+        {"4k3/8/8/2p5/3N4/8/8/4K3 w - - 0 1", white, "d4", true},     // attacked now
+        {"4k3/8/2p5/8/3N4/8/8/4K3 w - - 0 1", white, "d4", true},     // after one step
         {"4k3/8/2p5/2B5/3N4/8/8/4K3 w - - 0 1", white, "d4", false},  // the step is blocked
         {"4k3/8/2p5/8/1P1N4/8/8/4K3 w - - 0 1", white, "d4", false},  // own pawn two files west
         {"4k3/8/8/8/3N1P2/8/4p3/4K3 w - - 0 1", white, "d4", false},  // enemy pawn behind
-        {"4k3/8/8/8/3n4/8/4P3/4K3 b - - 0 1", black, "d4", true},   // black piece, white pawn e2
-        {"4k3/8/8/p7/8/1N6/7P/4K3 w - - 0 1", white, "b3", true},   // h2 is not two files west of b3
-        {"4k3/8/8/7p/P7/6N1/8/4K3 w - - 0 1", white, "g3", true},   // a4 is not two files east of g3
+        {"4k3/8/8/8/3n4/8/4P3/4K3 b - - 0 1", black, "d4", true},     // black piece, white pawn e2
+        {"4k3/8/8/p7/8/1N6/7P/4K3 w - - 0 1", white, "b3", true},     // h2 is not two files west of b3
+        {"4k3/8/8/7p/P7/6N1/8/4K3 w - - 0 1", white, "g3", true},     // a4 is not two files east of g3
         {"4k3/8/8/8/8/8/8/NK6 w - - 0 1", white, "a1", false},
     };
     for (const auto& c : cases) {
         c_stelling pos = position_from_fen(c.fen);
-        EXPECT_EQ(pawn_threatened(pos, c.colour, square_named(c.square)), c.threatened) << c.fen;
+        EXPECT_EQ(pawn_threatened(pawn_sets_of(pos), c.colour, square_named(c.square)), c.threatened) << c.fen;
     }
 }
 
@@ -178,19 +178,19 @@ TEST(EvaluateTerms, DiagonalFreedom) {
         const char* square;
         int freedom;
     } cases[] = {
-        {"4k3/8/8/8/8/8/8/B3K3 w - - 0 1", "a1", 12},          // one long diagonal, open
-        {"4k3/8/8/8/3P4/8/8/B3K3 w - - 0 1", "a1", 0},         // own pawn on it
-        {"4k3/8/8/8/3p4/8/8/B3K3 w - - 0 1", "a1", 12},        // lone enemy pawn: can be taken
-        {"4k3/8/8/4p3/3p4/8/8/B3K3 w - - 0 1", "a1", 0},       // enemy pawn defended by a pawn
-        {"4k3/8/8/8/8/8/1K6/B7 w - - 0 1", "a1", 0},           // own king off the rim
-        {"4k3/8/8/8/3B4/8/8/4K3 w - - 0 1", "d4", 12},         // all four diagonals open
-        {"4k3/8/8/4P3/3B4/8/8/4K3 w - - 0 1", "d4", 9},        // one of four closed
+        {"4k3/8/8/8/8/8/8/B3K3 w - - 0 1", "a1", 12},     // one long diagonal, open
+        {"4k3/8/8/8/3P4/8/8/B3K3 w - - 0 1", "a1", 0},    // own pawn on it
+        {"4k3/8/8/8/3p4/8/8/B3K3 w - - 0 1", "a1", 12},   // lone enemy pawn: can be taken
+        {"4k3/8/8/4p3/3p4/8/8/B3K3 w - - 0 1", "a1", 0},  // enemy pawn defended by a pawn
+        {"4k3/8/8/8/8/8/1K6/B7 w - - 0 1", "a1", 0},      // own king off the rim
+        {"4k3/8/8/8/3B4/8/8/4K3 w - - 0 1", "d4", 12},    // all four diagonals open
+        {"4k3/8/8/4P3/3B4/8/8/4K3 w - - 0 1", "d4", 9},   // one of four closed
         {"4k3/8/8/8/8/8/8/1B2K3 w - - 0 1", "b1", 12},
     };
     for (const auto& c : cases) {
         c_stelling pos = position_from_fen(c.fen);
         diagonal_blocker_sets blockers;
-        build_diagonal_blockers(pos, blockers);
+        build_diagonal_blockers(pos, pawn_sets_of(pos), blockers);
         EXPECT_EQ(diagonal_freedom(blockers, white, square_named(c.square)), c.freedom) << c.fen;
     }
 }
@@ -201,13 +201,13 @@ TEST(EvaluateTerms, Rooks) {
         const char* square;
         int score;
     } cases[] = {
-        {"7k/8/8/8/8/8/8/R5K1 w - - 0 1", "a1", 5 + 15 - 10},                 // open file
-        {"4k3/2p5/3p4/8/8/8/8/3RK3 w - - 0 1", "d1", 5 + 10 - 10},            // defended pawn ahead, king file
-        {"4k3/8/3p4/8/8/8/8/3RK3 w - - 0 1", "d1", 5 + 10 + 10 - 10},         // undefended pawn ahead
-        {"7k/R7/8/8/8/8/8/6K1 w - - 0 1", "a7", 5 + 15 + 10 - 10},            // beside the enemy king
-        {"4k3/5ppp/8/8/8/8/5PPP/4K2R w K - 0 1", "h1", -10},                  // may still castle
-        {"4k3/5ppp/8/8/8/8/5PPP/4K2R w - - 0 1", "h1", -10 - 25},             // shut in by its king
-        {"4k3/5ppp/8/8/8/8/5PPP/R3K3 w - - 0 1", "a1", 5 + 15 - 10},        // king on e1 shuts in h1 only
+        {"7k/8/8/8/8/8/8/R5K1 w - - 0 1", "a1", 5 + 15 - 10},          // open file
+        {"4k3/2p5/3p4/8/8/8/8/3RK3 w - - 0 1", "d1", 5 + 10 - 10},     // defended pawn ahead, king file
+        {"4k3/8/3p4/8/8/8/8/3RK3 w - - 0 1", "d1", 5 + 10 + 10 - 10},  // undefended pawn ahead
+        {"7k/R7/8/8/8/8/8/6K1 w - - 0 1", "a7", 5 + 15 + 10 - 10},     // beside the enemy king
+        {"4k3/5ppp/8/8/8/8/5PPP/4K2R w K - 0 1", "h1", -10},           // may still castle
+        {"4k3/5ppp/8/8/8/8/5PPP/4K2R w - - 0 1", "h1", -10 - 25},      // shut in by its king
+        {"4k3/5ppp/8/8/8/8/5PPP/R3K3 w - - 0 1", "a1", 5 + 15 - 10},   // king on e1 shuts in h1 only
         {"4k3/5ppp/8/8/8/8/5PPP/R2K4 w - - 0 1", "a1", 5 + 15 - 10 - 25},
     };
     for (const auto& c : cases) {

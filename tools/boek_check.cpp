@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
         std::cout << name << ": " << book_line_count << " book lines" << std::endl;
         return 0;
     }
-    if (faulty_line == 0) std::cout << name << ": cannot be read" << std::endl;
-    else std::cout << name << ": line " << faulty_line << " is faulty or one too many" << std::endl;
+    if (faulty_line == 0)
+        std::cout << name << ": cannot be read" << std::endl;
+    else
+        std::cout << name << ": line " << faulty_line << " is faulty or one too many" << std::endl;
     return 1;
 }

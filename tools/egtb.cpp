@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     for (int file = 0; ok && file < 4; ++file)
         ok = write_table(directory, class_pawn_a + file, pawn_file_bytes(pawn_table, file));
     if (!ok) return 1;
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     std::printf("egtb: six tables written to %s in %lld ms\n", directory.c_str(),
                 static_cast<long long>(elapsed.count()));
     return 0;

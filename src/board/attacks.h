@@ -18,13 +18,18 @@ inline bool slider_attacks(const c_stelling& pos, int from, int to, u8 type) {
 inline bool attacks_square(const c_stelling& pos, int from, int to) {
     Piece p = pos.board[from];
     switch (type_of(p)) {
-        case pawn: return pawn_attacks[color_of(p)][from].has(to);
-        case knight: return knight_attacks[from].has(to);
+        case pawn:
+            return pawn_attacks[color_of(p)][from].has(to);
+        case knight:
+            return knight_attacks[from].has(to);
         case bishop:
         case rook:
-        case queen: return slider_attacks(pos, from, to, type_of(p));
-        case king: return king_attacks[from].has(to);
-        default: return false;
+        case queen:
+            return slider_attacks(pos, from, to, type_of(p));
+        case king:
+            return king_attacks[from].has(to);
+        default:
+            return false;
     }
 }
 
@@ -33,8 +38,8 @@ inline c_bitbord attackers(const c_stelling& pos, Color c, int sq) {
     const auto& pc = pos.by_piece[c];
     c_bitbord diagonal = pc[bishop] | pc[queen];
     c_bitbord straight = pc[rook] | pc[queen];
-    c_bitbord found = (pawn_attacks[c ^ 1][sq] & pc[pawn]) | (knight_attacks[sq] & pc[knight]) |
-                      (king_attacks[sq] & pc[king]);
+    c_bitbord found =
+        (pawn_attacks[c ^ 1][sq] & pc[pawn]) | (knight_attacks[sq] & pc[knight]) | (king_attacks[sq] & pc[king]);
     if ((diagonal & diagonal_rays[sq]).any()) found |= bishop_targets(sq, pos.occupied) & diagonal;
     if ((straight & straight_rays[sq]).any()) found |= rook_targets(sq, pos.occupied) & straight;
     return found;

@@ -2,8 +2,8 @@
 
 const char notation_letters[9] = "? NBRQK!";
 const char display_letters[17] = "?^NBRQK!?vnbrqk!";
-const char* const label_words[11] = {"WHITE", "BLACK",   "result", "position", "game",  "illegal",
-                                     "left",  "line",    "lines",  "level",    "length"};
+const char* const label_words[11] = {"WHITE", "BLACK", "result", "position", "game",  "illegal",
+                                     "left",  "line",  "lines",  "level",    "length"};
 const char* const result_texts[4] = {"1-0", "0-1", "1/2-1/2", "*"};
 
 const c_begin_stelling begin_stelling;

@@ -38,13 +38,22 @@ class c_opzet_stelling : public c_basis_stelling {};
 extern const c_begin_stelling begin_stelling;
 
 // Piece letters for moves; index 1, the pawn, is a blank.
-extern const char notation_letters[9];   // "? NBRQK!"
+extern const char notation_letters[9];  // "? NBRQK!"
 // Board and listing letters by Piece code.
-extern const char display_letters[17];   // "?^NBRQK!?vnbrqk!"
+extern const char display_letters[17];  // "?^NBRQK!?vnbrqk!"
 
 enum : u8 {
-    word_white = 0, word_black, word_result, word_position, word_game, word_illegal,
-    word_left, word_line, word_lines, word_level, word_length
+    word_white = 0,
+    word_black,
+    word_result,
+    word_position,
+    word_game,
+    word_illegal,
+    word_left,
+    word_line,
+    word_lines,
+    word_level,
+    word_length
 };
 extern const char* const label_words[11];
 extern const char* const result_texts[4];

@@ -39,7 +39,10 @@ struct c_bitbord {
 
     // Lowest member into out (255 and false on an empty set).
     constexpr bool first_square(u8& out) const {
-        if (!bits) { out = no_square; return false; }
+        if (!bits) {
+            out = no_square;
+            return false;
+        }
         out = static_cast<u8>(std::countr_zero(bits));
         return true;
     }
@@ -57,9 +60,18 @@ struct c_bitbord {
     constexpr c_bitbord operator^(c_bitbord o) const { return c_bitbord(bits ^ o.bits); }
     constexpr c_bitbord operator~() const { return c_bitbord(~bits); }
     constexpr c_bitbord without(c_bitbord o) const { return c_bitbord(bits & ~o.bits); }
-    constexpr c_bitbord& operator|=(c_bitbord o) { bits |= o.bits; return *this; }
-    constexpr c_bitbord& operator&=(c_bitbord o) { bits &= o.bits; return *this; }
-    constexpr c_bitbord& operator^=(c_bitbord o) { bits ^= o.bits; return *this; }
+    constexpr c_bitbord& operator|=(c_bitbord o) {
+        bits |= o.bits;
+        return *this;
+    }
+    constexpr c_bitbord& operator&=(c_bitbord o) {
+        bits &= o.bits;
+        return *this;
+    }
+    constexpr c_bitbord& operator^=(c_bitbord o) {
+        bits ^= o.bits;
+        return *this;
+    }
     friend constexpr bool operator==(c_bitbord a, c_bitbord b) { return a.bits == b.bits; }
 };
 

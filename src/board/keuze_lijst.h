@@ -53,8 +53,7 @@ private:
 };
 
 // Inlined into the generator by force: it runs once per piece at every node.
-[[gnu::always_inline]] inline void c_keuze_lijst::c_maker::emit(Square from, c_bitbord targets,
-                                                                c_bitbord discovery) {
+[[gnu::always_inline]] inline void c_keuze_lijst::c_maker::emit(Square from, c_bitbord targets, c_bitbord discovery) {
     const c_stelling& pos = *position;
     const Move begun = move_word_from(pos, from);
     const u8 type = begun.moving_type();
@@ -64,8 +63,7 @@ private:
     }
     // Targets reached with check: an uncovered line, or the piece's own
     // attack; a king checks only through its castling rook.
-    const c_bitbord checking =
-        discovery | (type == king ? castling_checks(from, targets) : check_squares[type]);
+    const c_bitbord checking = discovery | (type == king ? castling_checks(from, targets) : check_squares[type]);
     c_keuze_lijst& out = *list;
     int n = out.count;  // kept apart from the list so it can live in a register
     auto append_all = [&](auto is_pawn) {
@@ -76,15 +74,18 @@ private:
             if (n < capacity) out.moves[n++] = m;
         }
     };
-    if (type == pawn) append_all(std::true_type{});
-    else append_all(std::false_type{});
+    if (type == pawn)
+        append_all(std::true_type{});
+    else
+        append_all(std::false_type{});
     out.count = static_cast<u8>(n);
 }
 
 // Each target as the four promotions, queen first. The generator's check
 // squares were taken with the pawn still on its square, which may hide the
 // line the new piece opens: each piece's attack is taken afresh.
-[[gnu::noinline]] inline void c_keuze_lijst::c_maker::emit_promotions(Move begun, c_bitbord targets, c_bitbord discovery) {
+[[gnu::noinline]] inline void c_keuze_lijst::c_maker::emit_promotions(Move begun, c_bitbord targets,
+                                                                      c_bitbord discovery) {
     const c_stelling& pos = *position;
     const int e = pos.king_square[pos.side ^ 1];
     u8 to;

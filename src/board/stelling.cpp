@@ -50,7 +50,6 @@ u32 c_stelling::check_sanity() const {
         if (type_of(board[f]) == pawn) result |= insane_pawn_rank_1;
         if (type_of(board[56 + f]) == pawn) result |= insane_pawn_rank_8;
     }
-    if (king_square[side ^ 1] != no_square && mover_in_check())
-        result |= insane_mover_in_check;
+    if (king_square[side ^ 1] != no_square && mover_in_check()) result |= insane_mover_in_check;
     return result;
 }

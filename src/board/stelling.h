@@ -17,8 +17,10 @@ u8 play_move_on(P& pos, const Move& m) {
     } else {
         pos.move_piece(m.from, m.to, true);
         if (m.is_castling()) {
-            if (m.to > m.from) pos.move_piece(m.to + 1, m.to - 1, true);
-            else pos.move_piece(m.to - 2, m.to + 1, true);
+            if (m.to > m.from)
+                pos.move_piece(m.to + 1, m.to - 1, true);
+            else
+                pos.move_piece(m.to - 2, m.to + 1, true);
         } else if (m.captured_type() == en_passant_marker) {
             pos.remove_piece(static_cast<Square>(make_square(file_of(m.to), rank_of(m.from))));
         }
@@ -43,8 +45,10 @@ void take_back_move_on(P& pos, const Move& m, u8 saved) {
     } else {
         pos.move_piece(m.to, m.from, was_moved);
         if (m.is_castling()) {
-            if (m.to > m.from) pos.move_piece(m.to - 1, m.to + 1, false);
-            else pos.move_piece(m.to + 1, m.to - 2, false);
+            if (m.to > m.from)
+                pos.move_piece(m.to - 1, m.to + 1, false);
+            else
+                pos.move_piece(m.to + 1, m.to - 2, false);
         } else if (captured == en_passant_marker) {
             pos.put_piece(other, pawn, static_cast<Square>(make_square(file_of(m.to), rank_of(m.from))), true);
         } else if (captured != empty) {

@@ -85,13 +85,10 @@ struct Move {
     constexpr bool is_capture() const { return captured_type() != 0; }
     constexpr bool gives_check() const { return flags & flag_check; }
 
-    constexpr bool is_promotion() const {
-        return moving_type() == pawn && on_end_rank(to);
-    }
+    constexpr bool is_promotion() const { return moving_type() == pawn && on_end_rank(to); }
     constexpr bool is_castling() const {
         return moving_type() == king &&
-               ((from == sq_e1 && (to == sq_g1 || to == sq_c1)) ||
-                (from == sq_e8 && (to == sq_g8 || to == sq_c8)));
+               ((from == sq_e1 && (to == sq_g1 || to == sq_c1)) || (from == sq_e8 && (to == sq_g8 || to == sq_c8)));
     }
     constexpr u32 value() const { return std::bit_cast<u32>(*this); }
     // The word with further flags, as one 32-bit operation.
@@ -107,6 +104,4 @@ constexpr Square en_passant_after(const Move& m) {
 }
 
 // Irreversible moves (captures, pawn moves, castling) break every repetition.
-constexpr bool is_irreversible(const Move& m) {
-    return m.is_capture() || m.moving_type() == pawn || m.is_castling();
-}
+constexpr bool is_irreversible(const Move& m) { return m.is_capture() || m.moving_type() == pawn || m.is_castling(); }

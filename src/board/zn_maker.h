@@ -168,9 +168,7 @@ inline void c_zn_maker::generate_with(Maker& maker) {
     prepare();
     if constexpr (Maker::full_attack_map) maker.compute_attacked();
     const c_bitbord own_mask = (~pos.by_color[me]).without(square_set(e));
-    auto discovery_for = [&](int s) {
-        return discoverers.has(s) ? ~ray[e][line_direction[e][s]] : empty_bitbord;
-    };
+    auto discovery_for = [&](int s) { return discoverers.has(s) ? ~ray[e][line_direction[e][s]] : empty_bitbord; };
     // Forced inline: with the list's emit inside it grows past what the
     // compiler inlines by itself, and a call per piece costs more than the copy.
     auto hand_out = [&](int s, c_bitbord t) __attribute__((always_inline)) {

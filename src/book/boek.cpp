@@ -27,8 +27,10 @@ u16 first_not_below(u16 lo, u16 hi, int ply, u16 key) {
     int a = lo, b = hi + 1;
     while (a < b) {
         int m = (a + b) / 2;
-        if (key_at(static_cast<u16>(m), ply) < key) a = m + 1;
-        else b = m;
+        if (key_at(static_cast<u16>(m), ply) < key)
+            a = m + 1;
+        else
+            b = m;
     }
     return static_cast<u16>(a);
 }
@@ -38,8 +40,10 @@ int last_not_above(u16 lo, u16 hi, int ply, u16 key) {
     int a = lo, b = hi + 1;
     while (a < b) {
         int m = (a + b) / 2;
-        if (key_at(static_cast<u16>(m), ply) <= key) a = m + 1;
-        else b = m;
+        if (key_at(static_cast<u16>(m), ply) <= key)
+            a = m + 1;
+        else
+            b = m;
     }
     return a - 1;
 }
@@ -47,8 +51,7 @@ int last_not_above(u16 lo, u16 hi, int ply, u16 key) {
 }  // namespace
 
 bool book_narrow(u16& lo, u16& hi, int ply, u8 origin, u8 destination) {
-    if (book_line_count == 0 || hi < lo || hi >= book_line_count || ply < 0 || ply >= book_slots)
-        return false;
+    if (book_line_count == 0 || hi < lo || hi >= book_line_count || ply < 0 || ply >= book_slots) return false;
     if (ply == 0) {
         lo = 0;
         hi = static_cast<u16>(book_line_count - 1);

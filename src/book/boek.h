@@ -5,12 +5,12 @@
 #include "board/types.h"
 #include "notation/parse.h"
 
-constexpr int book_slots = 16;        // per line: at most 15 plies, the last slot always empty
+constexpr int book_slots = 16;  // per line: at most 15 plies, the last slot always empty
 constexpr int book_max_plies = book_slots - 1;
-constexpr int book_capacity = 200;    // lines in the table
+constexpr int book_capacity = 200;  // lines in the table
 constexpr int book_max_lines = book_capacity - 1;
 constexpr u8 book_empty_origin = 255;
-constexpr u8 book_avoid_bit = 0x80;   // followed when the opponent plays it, never chosen
+constexpr u8 book_avoid_bit = 0x80;  // followed when the opponent plays it, never chosen
 constexpr u8 book_square_mask = 0x3F;
 
 struct s_book_move {

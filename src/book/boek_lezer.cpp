@@ -59,7 +59,7 @@ bool parse_field(const char* field, int width, ParsedMove& parsed, bool& avoid) 
 // Reads the book into a table of its own, so that a faulty file never
 // disturbs the book in use.
 class c_boek_lezer {
-   public:
+public:
     s_book_line lines[book_capacity];
     u16 count = 0;
 
@@ -79,7 +79,7 @@ class c_boek_lezer {
         }
     }
 
-   private:
+private:
     c_partij game;
 
     bool read_ply(const char* field, int width, int ply, bool& ditto_allowed) {

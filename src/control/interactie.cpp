@@ -5,7 +5,6 @@
 
 #include "book/boek_engine.h"
 #include "notation/print.h"
-#include "notation/print.h"
 #include "search/zwerk_engine.h"
 
 c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
@@ -37,7 +36,8 @@ void c_interactie::refresh(bool drawn_before) {
 }
 
 e_game_end c_interactie::find_end() const {
-    if (game.legal_moves.count == 0) return game.position.side_in_check() ? e_game_end::checkmate : e_game_end::stalemate;
+    if (game.legal_moves.count == 0)
+        return game.position.side_in_check() ? e_game_end::checkmate : e_game_end::stalemate;
     switch (draw_by_rule(game, start_half_moves)) {
         case e_draw_rule::repetition:
             return e_game_end::repetition;

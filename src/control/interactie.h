@@ -21,10 +21,10 @@ constexpr i32 kind_computer = 2;
 enum class e_game_end : u8 { none, checkmate, stalemate, repetition, fifty_moves, insufficient_material, record_full };
 
 class c_interactie {
-   public:
+public:
     s_output& output;
     s_clock& clock;
-    c_search_stop* search_stop = nullptr;  // the front end's watch on its input while the computer searches
+    c_search_stop* search_stop = nullptr;      // the front end's watch on its input while the computer searches
     c_search_report* search_report = nullptr;  // the front end's listener to the search's iterations
     i32 player_kind[2] = {kind_human, kind_human};
     c_partij game;  // with the legal moves of its position
@@ -66,7 +66,7 @@ class c_interactie {
     Color side_to_move() const { return game.position.side; }
     bool record_full() const { return game.record_full(); }
 
-   private:
+private:
     // update, where a game that was drawn before the move played on it
     // does not report the draw again.
     void refresh(bool drawn_before);

@@ -77,7 +77,8 @@ char read_command(c_input_lines& input, c_interactie& controller, s_xboard_sessi
             return command;
         }
         // xboard sends a usermove in coordinates, an underpromotion with its lower-case letter.
-        if (user_move && find_coordinate_move(controller.game.legal_moves.moves, controller.game.legal_moves.count, line, typed))
+        if (user_move &&
+            find_coordinate_move(controller.game.legal_moves.moves, controller.game.legal_moves.count, line, typed))
             return 'z';
         if (recognise_typed_move(controller, line, typed)) return 'z';
         // The second protocol's moves come as "usermove"; a GUI takes back the one refused.

@@ -9,7 +9,7 @@
 #include "driver/xboard_adapter.h"
 
 class c_console_loop {
-   public:
+public:
     static constexpr int reply_capacity = 128;
 
     // The output and the clock belong to the front end; the controller and its players write and play through them.
@@ -23,7 +23,7 @@ class c_console_loop {
 
     c_interactie& game_controller() { return controller; }
 
-   private:
+private:
     c_input_lines& input;
     s_xboard_session session;
     c_xboard_interrupt interrupt;

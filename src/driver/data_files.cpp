@@ -46,7 +46,6 @@ std::ostream& list_folders(std::ostream& out, const data_folders& folders) {
     return out;
 }
 
-
 void load_opening_book(const data_folders& folders, std::ostream& messages) {
     const fs::path* folder = first_folder(folders, [](const fs::path& f) { return is_file(f / book_file_name); });
     if (folder == nullptr) {

@@ -15,15 +15,15 @@ enum class e_line_during_search : u8 {
 };
 
 class c_input_interrupt : public c_search_stop {
-   public:
+public:
     explicit c_input_interrupt(c_input_lines& input_lines) : input(input_lines) {}
 
     e_stop poll() override;
 
-   protected:
+protected:
     virtual e_line_during_search during_search(const char* line) = 0;
 
-   private:
+private:
     c_input_lines& input;
     u64 judged = 0;  // lines before this number have been judged
 };

@@ -12,7 +12,7 @@
 
 // Where the bytes come from.
 class c_byte_source {
-   public:
+public:
     c_byte_source() = default;
     c_byte_source(const c_byte_source&) = delete;
     c_byte_source& operator=(const c_byte_source&) = delete;
@@ -25,26 +25,26 @@ class c_byte_source {
 
 // A file descriptor: standard input (0) for the program.
 class c_descriptor_source final : public c_byte_source {
-   public:
+public:
     explicit c_descriptor_source(int descriptor) : fd(descriptor) {}
     int read_some(char* buffer, int size, bool wait) override;
 
-   private:
+private:
     int fd;
 };
 
 // A stream whose whole content counts as arrived (tests, scripted input).
 class c_stream_source final : public c_byte_source {
-   public:
+public:
     explicit c_stream_source(std::istream& stream) : in(stream) {}
     int read_some(char* buffer, int size, bool wait) override;
 
-   private:
+private:
     std::istream& in;
 };
 
 class c_input_lines {
-   public:
+public:
     // Lines read ahead and not yet taken; more wait in the source.
     static constexpr int queue_capacity = 64;
 
@@ -79,12 +79,12 @@ class c_input_lines {
     // The line last handed out was longer than allowed.
     bool last_line_too_long() const { return last_too_long; }
 
-   private:
+private:
     static constexpr int chunk_size = 4096;
 
     c_byte_source& source;
-    int line_size;   // the longest line that may be allowed and its terminating zero
-    int line_limit;  // the longest line allowed now
+    int line_size;            // the longest line that may be allowed and its terminating zero
+    int line_limit;           // the longest line allowed now
     std::vector<char> texts;  // queue_capacity lines of line_size characters
     bool dropped_lines[queue_capacity] = {};
     bool long_lines[queue_capacity] = {};

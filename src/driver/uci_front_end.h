@@ -18,7 +18,7 @@
 constexpr int uci_line_length = 8191;
 
 class c_uci_front_end final : public c_search_report {
-   public:
+public:
     // Lines come from input, replies go to out; the data folders are where
     // the endgame tables are found again when they are switched back on.
     c_uci_front_end(c_input_lines& input, std::ostream& out, const data_folders& data);
@@ -33,20 +33,20 @@ class c_uci_front_end final : public c_search_report {
 
     const c_interactie& game_controller() const { return controller; }
 
-   private:
+private:
     // The watch on the input during one search: "stop" ends it with its
     // move, "isready" is answered at once, "quit" ends it without a move.
     // Any other command is for after the search, and so is all behind it.
     class c_interrupt final : public c_input_interrupt {
-       public:
+    public:
         c_interrupt(c_input_lines& input_lines, std::ostream& replies) : c_input_interrupt(input_lines), out(replies) {}
         bool stop_seen = false;
         bool quit_seen = false;
 
-       protected:
+    protected:
         e_line_during_search during_search(const char* line) override;
 
-       private:
+    private:
         std::ostream& out;
         bool later = false;  // a command for after the search has come
     };

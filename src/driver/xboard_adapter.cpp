@@ -15,7 +15,7 @@ constexpr long long max_moves_per_session = 1000;
 // Decimal numbers of the clock words: blanks skipped first, a sign allowed,
 // values held below number_limit so that no arithmetic on them overflows.
 class c_number_reader {
-   public:
+public:
     explicit c_number_reader(const char* text) : at(text) {}
 
     bool read(long long& value) {
@@ -43,7 +43,7 @@ class c_number_reader {
         return true;
     }
 
-   private:
+private:
     const char* at;
     static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 };
@@ -385,8 +385,7 @@ bool answered_during_analysis(e_xboard_action action) {
 
 }  // namespace
 
-e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboard_session& session,
-                                               const char* line) {
+e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboard_session& session, const char* line) {
     const s_xboard_word* entry = find_xboard_word(line, controller.output.protocol_version);
     if (!session.analysing) return entry ? entry->during_search : e_line_during_search::wait;
     if (!entry || !answered_during_analysis(entry->action)) return e_line_during_search::abandon;

@@ -31,21 +31,20 @@ void report_xboard_error(const char* kind, const char* line);
 // What a protocol line does when it arrives while the computer searches.
 // During an analysis the words that change nothing on the board are carried
 // out at once, and every other line ends the search.
-e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboard_session& session,
-                                               const char* line);
+e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboard_session& session, const char* line);
 
 // The search's watch on the input in xboard mode.
 class c_xboard_interrupt final : public c_input_interrupt {
-   public:
+public:
     c_xboard_interrupt(c_input_lines& input_lines, c_interactie& game_controller, s_xboard_session& xboard_session)
         : c_input_interrupt(input_lines), controller(game_controller), session(xboard_session) {}
 
-   protected:
+protected:
     e_line_during_search during_search(const char* line) override {
         return xboard_line_during_search(controller, session, line);
     }
 
-   private:
+private:
     c_interactie& controller;
     s_xboard_session& session;
 };

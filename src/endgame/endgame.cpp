@@ -2,9 +2,8 @@
 
 #include <cstring>
 #include <fstream>
-#include <ostream>
 #include <new>
-
+#include <ostream>
 
 i8* endgame_table[endgame_class_count] = {};
 bool endgame_tables_ok = false;
@@ -20,11 +19,16 @@ int pawn_class(int file) {
 
 int man_class(Piece p, Square sq) {
     switch (type_of(p)) {
-        case pawn: return pawn_class(file_of(sq));
-        case knight: return class_knight;
-        case bishop: return class_bishop;
-        case rook: return class_rook;
-        default: return class_queen;
+        case pawn:
+            return pawn_class(file_of(sq));
+        case knight:
+            return class_knight;
+        case bishop:
+            return class_bishop;
+        case rook:
+            return class_rook;
+        default:
+            return class_queen;
     }
 }
 

@@ -29,11 +29,16 @@ u32 index_of(const s_placement& p) { return full_index(p.side, p.strong_king, p.
 // Squares the man attacks (for a pawn: its capture squares).
 c_bitbord man_attacks(u8 type, int man, c_bitbord occupied) {
     switch (type) {
-        case pawn: return pawn_attacks[white][man];
-        case knight: return knight_attacks[man];
-        case bishop: return bishop_targets(man, occupied);
-        case rook: return rook_targets(man, occupied);
-        default: return bishop_targets(man, occupied) | rook_targets(man, occupied);
+        case pawn:
+            return pawn_attacks[white][man];
+        case knight:
+            return knight_attacks[man];
+        case bishop:
+            return bishop_targets(man, occupied);
+        case rook:
+            return rook_targets(man, occupied);
+        default:
+            return bishop_targets(man, occupied) | rook_targets(man, occupied);
     }
 }
 
@@ -142,8 +147,10 @@ private:
         c_bitbord targets = king_attacks[p.weak_king].without(guarded);
         u8 to;
         while (targets.pop_first(to)) {
-            if (to == p.man) exits.add({s_outcome::draw, 0});  // bare kings
-            else visit(s_placement{strong_side, p.strong_king, to, p.man});
+            if (to == p.man)
+                exits.add({s_outcome::draw, 0});  // bare kings
+            else
+                visit(s_placement{strong_side, p.strong_king, to, p.man});
         }
     }
 
@@ -182,15 +189,18 @@ private:
             }
             s_exits exits;
             int moves = 0;
-            for_each_move(p, [&](const s_placement&) { ++moves; }, exits);
+            for_each_move(
+                p, [&](const s_placement&) { ++moves; }, exits);
             open_moves_[i] = static_cast<u8>(moves);
             may_lose_[i] = exits.fastest_win < 0 && !exits.draw;
             loss_floor_[i] = static_cast<u8>(std::max(exits.slowest_loss, 0));
             if (exits.fastest_win >= 0) schedule(i, s_outcome::win, exits.fastest_win);
             if (moves > 0) continue;
             if (!exits.any()) {
-                if (side_in_check(p)) schedule(i, s_outcome::loss, 0);
-                else outcome_[i] = {s_outcome::draw, 0};  // stalemate
+                if (side_in_check(p))
+                    schedule(i, s_outcome::loss, 0);
+                else
+                    outcome_[i] = {s_outcome::draw, 0};  // stalemate
             } else if (may_lose_[i]) {
                 schedule(i, s_outcome::loss, loss_floor_[i]);
             } else if (exits.fastest_win < 0) {

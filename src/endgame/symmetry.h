@@ -7,13 +7,13 @@
 constexpr int symmetry_count = 8;
 enum : u8 {
     symmetry_identity = 0,
-    symmetry_a1_h8 = 1,       // reflection in the a1-h8 diagonal
-    symmetry_a8_h1 = 2,       // reflection in the a8-h1 diagonal
+    symmetry_a1_h8 = 1,  // reflection in the a1-h8 diagonal
+    symmetry_a8_h1 = 2,  // reflection in the a8-h1 diagonal
     symmetry_half_turn = 3,
     symmetry_quarter = 4,
     symmetry_quarter_back = 5,
-    symmetry_ranks = 6,       // first and eighth rank exchanged
-    symmetry_files = 7,       // a- and h-file exchanged
+    symmetry_ranks = 6,  // first and eighth rank exchanged
+    symmetry_files = 7,  // a- and h-file exchanged
 };
 
 // symmetry[s][sq]: the image of sq under symmetry s; filled by build_symmetries.

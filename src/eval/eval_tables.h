@@ -72,27 +72,27 @@ constexpr i8 safety_weight(int opponent_units) {
 constexpr int knight_center_weight = 5;
 constexpr int queen_center_weight = 1;
 constexpr int bishop_table_weight = 5;
-constexpr int knight_base = 20;           // an off-centre knight is worth less than its material
-constexpr int queen_center_offset = 4;    // a queen on a centre-value-4 square is neutral
+constexpr int knight_base = 20;         // an off-centre knight is worth less than its material
+constexpr int queen_center_offset = 4;  // a queen on a centre-value-4 square is neutral
 constexpr int king_table_offset = 2;
 constexpr int rook_threatened_penalty = 9;
 constexpr int queen_threatened_penalty = 12;
 constexpr int bishop_pair_bonus = 20;
 constexpr int few_pawns_limit = 4;
-constexpr int few_pawns_penalty = 100;    // halved for every pawn still on the board
+constexpr int few_pawns_penalty = 100;  // halved for every pawn still on the board
 constexpr int blocked_centre_penalty = 20;
-constexpr int exchange_units_base = 10;   // piece units at which the exchange term vanishes
+constexpr int exchange_units_base = 10;  // piece units at which the exchange term vanishes
 constexpr int exchange_balance_limit = 2;
 constexpr int exchange_weight = 8;
-constexpr int shelter_guard_count = 2;    // king neighbours wanted around a threatened king
+constexpr int shelter_guard_count = 2;  // king neighbours wanted around a threatened king
 constexpr int diagonal_freedom_scale = 12;
 
 // Pawn terms.
 constexpr int pawn_table_weight = 4;
-constexpr int lone_pawn_open_penalty = 12;     // no supporter and no enemy pawn in front
-constexpr int lone_pawn_blocked_penalty = 8;   // no supporter, enemy pawn in front
+constexpr int lone_pawn_open_penalty = 12;    // no supporter and no enemy pawn in front
+constexpr int lone_pawn_blocked_penalty = 8;  // no supporter, enemy pawn in front
 constexpr int supported_passer_bonus = 5;
-constexpr int supported_passer_rank = 3;       // relative rank 4 and beyond, counted from 0
+constexpr int supported_passer_rank = 3;  // relative rank 4 and beyond, counted from 0
 constexpr int passer_factor = 3;
 
 // Rook terms.
@@ -108,7 +108,7 @@ constexpr int rook_trapped_penalty = 25;
 constexpr u64 file_bits(int file) { return file_a_bits << file; }
 constexpr u64 rank_bits(int rank) { return u64{0xFF} << (8 * rank); }
 constexpr u64 inner_files_bits = ~(file_bits(0) | file_bits(7));  // files b-g
-constexpr int queenside_last_file = 3;  // files a-d
-constexpr int mirror_ranks = 56;        // sq ^ 56 mirrors the rank
+constexpr int queenside_last_file = 3;                            // files a-d
+constexpr int mirror_ranks = 56;                                  // sq ^ 56 mirrors the rank
 constexpr Square sq_d2 = 11, sq_e2 = 12, sq_d3 = 19, sq_e3 = 20;
 constexpr Square sq_d6 = 43, sq_e6 = 44, sq_d7 = 51, sq_e7 = 52;

@@ -8,8 +8,7 @@ const char* chosen_file_name(const char* typed, const char* default_name) {
 }
 
 void report_open_failure(std::ostream& messages, const char* name) { messages << " ? open: " << name << std::endl; }
-void report_write_failure(std::ostream& messages, const char* name) {
-    messages << " ? write: " << name << std::endl; }
+void report_write_failure(std::ostream& messages, const char* name) { messages << " ? write: " << name << std::endl; }
 
 bool c_text_input::open(const char* name) {
     close();

@@ -34,7 +34,7 @@ void report_write_failure(std::ostream& messages, const char* name);
 // say) fails to open rather than passing for an empty file. Text already in
 // memory reads the same way (the fuzz targets feed the readers so).
 class c_text_input {
-   public:
+public:
     c_text_input() = default;
     c_text_input(const char* text, std::size_t size) : memory(text), memory_left(size) {}
     c_text_input(const c_text_input&) = delete;
@@ -54,7 +54,7 @@ class c_text_input {
     bool read_failed() const { return file && std::ferror(file); }
     void close();
 
-   private:
+private:
     std::FILE* file = nullptr;
     const char* memory = nullptr;
     std::size_t memory_left = 0;

@@ -50,7 +50,7 @@ constexpr int pgn_line_limit = 80;
 
 // Movetext words joined by blanks into lines of at most 80 characters.
 class c_pgn_lines {
-   public:
+public:
     explicit c_pgn_lines(std::ostream& stream) : os(stream) {}
     void word(const std::string& text) {
         const int length = static_cast<int>(text.size());
@@ -70,7 +70,7 @@ class c_pgn_lines {
         column = 0;
     }
 
-   private:
+private:
     std::ostream& os;
     int column = 0;
 };

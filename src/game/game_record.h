@@ -6,7 +6,7 @@
 #include "notation/parse.h"
 
 class c_notatie : public c_basis_stelling {
-   public:
+public:
     static constexpr int max_moves = 500;
 
     Move moves[max_moves];
@@ -50,7 +50,7 @@ enum class e_play_outcome : u8 { played, not_legal, record_full };
 // a player) to a played and recorded move: every front end, file reader and
 // game maker finds, plays and records its moves here.
 class c_partij : public c_notatie {
-   public:
+public:
     c_stelling position;
     u16 cursor = 0;
     // The legal moves of position, check flags exact; kept in step with every change.
@@ -91,6 +91,6 @@ class c_partij : public c_notatie {
     int result_without_moves() const;
     bool record_full() const { return cursor >= max_moves; }
 
-   private:
+private:
     int listed_index(const Move& m) const;
 };

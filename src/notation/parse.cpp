@@ -11,9 +11,7 @@
 namespace {
 
 // The character at the read position, or -1 at the start of the text.
-int peek(const ParseBuffer& b) {
-    return b.pos >= 0 ? static_cast<unsigned char>(b.text[b.pos]) : -1;
-}
+int peek(const ParseBuffer& b) { return b.pos >= 0 ? static_cast<unsigned char>(b.text[b.pos]) : -1; }
 
 bool skip_check_mark(ParseBuffer& b) {
     int c = peek(b);
@@ -35,11 +33,26 @@ bool skip_separator(ParseBuffer& b) {
 
 u8 promotion_type(int c) {
     switch (c) {
-        case 'B': case 'L': case 'l': return bishop;
-        case 'D': case 'Q': case 'q': return queen;
-        case 'N': case 'P': case 'n': case 'p': return knight;
-        case 'R': case 'T': case 'r': case 't': return rook;
-        default: return 0;
+        case 'B':
+        case 'L':
+        case 'l':
+            return bishop;
+        case 'D':
+        case 'Q':
+        case 'q':
+            return queen;
+        case 'N':
+        case 'P':
+        case 'n':
+        case 'p':
+            return knight;
+        case 'R':
+        case 'T':
+        case 'r':
+        case 't':
+            return rook;
+        default:
+            return 0;
     }
 }
 
@@ -115,12 +128,17 @@ int parse_move(ParseBuffer& b, ParsedMove& out) {
     if (castling_letter(b.text[0])) {
         int count = 1;
         for (int i = 1; b.text[i]; ++i) {
-            if (castling_letter(b.text[i])) ++count;
-            else if (b.text[i] != '-') break;
+            if (castling_letter(b.text[i]))
+                ++count;
+            else if (b.text[i] != '-')
+                break;
         }
-        if (count == 2) out.castling = 1;
-        else if (count == 3) out.castling = 2;
-        else return -1;
+        if (count == 2)
+            out.castling = 1;
+        else if (count == 3)
+            out.castling = 2;
+        else
+            return -1;
         return 0;
     }
 
@@ -151,8 +169,10 @@ int parse_move(ParseBuffer& b, ParsedMove& out) {
     }
 
     u8 piece = read_piece(b);
-    if (piece) out.piece = piece;
-    else out.piece = out.origin_mask == 0x3F ? any_piece : pawn;
+    if (piece)
+        out.piece = piece;
+    else
+        out.piece = out.origin_mask == 0x3F ? any_piece : pawn;
     return 0;
 }
 
@@ -169,10 +189,14 @@ namespace {
 
 bool fits(const Move& m, const ParsedMove& p) {
     switch (p.castling) {
-        case 1: return m.is_castling() && m.to > m.from;
-        case 2: return m.is_castling() && m.to < m.from;
-        case 0: break;
-        default: return false;
+        case 1:
+            return m.is_castling() && m.to > m.from;
+        case 2:
+            return m.is_castling() && m.to < m.from;
+        case 0:
+            break;
+        default:
+            return false;
     }
     if (m.to != p.destination) return false;
     bool origin = (m.moving_type() == p.piece && (m.from & p.origin_mask) == (p.origin_bits & p.origin_mask)) ||

@@ -7,7 +7,7 @@
 #include "search/search_list.h"
 
 class c_zet_tabel {
-   public:
+public:
     static constexpr int slot_count = 32768;
     static constexpr u32 slot_mask = slot_count - 1;
     static constexpr u8 in_use = 0x02;

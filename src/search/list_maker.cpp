@@ -75,8 +75,9 @@ void c_lijst_maker::add_moves(Square from, c_bitbord targets, c_bitbord discover
     const bool promo_pending = type == pawn && rank_of(from) == prepromotion_rank[mover];
     // A promoting pawn gives check as the queen it becomes.
     const u8 checking_type = promo_pending ? queen : type;
-    const bool en_prise = type != pawn && type != king && attacked.has(from) &&
-                          (lowest_attacker_value(pos, opponent, from) < material_value[type] || !is_attacked(pos, mover, from));
+    const bool en_prise =
+        type != pawn && type != king && attacked.has(from) &&
+        (lowest_attacker_value(pos, opponent, from) < material_value[type] || !is_attacked(pos, mover, from));
     // What the piece's moves share: the start of the word, the squares that give check.
     const Move begun = move_word_from(pos, from);
     const c_bitbord checking = checking_type == king ? discovery : discovery | check_squares[checking_type];

@@ -242,8 +242,7 @@ i32 c_zwerk_engine::back_up(u8& ply) {
             node.lower = {score.major, static_cast<i16>(score.minor - root_margin)};
             aspiration = 0;
         }
-    } else if (ply == root_ply && aspiration && node.result.kind != kind_exact &&
-               key(node.upper) < key(widest_upper)) {
+    } else if (ply == root_ply && aspiration && node.result.kind != kind_exact && key(node.upper) < key(widest_upper)) {
         // A fail-high under the aspiration window opens the window and
         // searches the move again; once it is open, a repeat would only
         // find the same score.
@@ -386,8 +385,7 @@ bool c_zwerk_engine::loses_material(u8 ply, u8 index) {
 // would bring back the position of four plies ago.
 void c_zwerk_engine::mark_repetition(s_move_list& list) {
     const int played = line.count;
-    const int reversible =
-        irreversible_count == 0 ? played : played - (irreversible[irreversible_count - 1] + 1);
+    const int reversible = irreversible_count == 0 ? played : played - (irreversible[irreversible_count - 1] + 1);
     if (reversible < 3) return;
     const Move& their_previous = line.moves[played - 3];
     const Move& our_last = line.moves[played - 2];

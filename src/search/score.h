@@ -42,9 +42,14 @@ struct s_result {
 
 // Pawns by piece type for the material balance: the king is never taken, and
 // index 7, the en-passant marker, gains a pawn.
-constexpr i16 material_value[8] = {
-    0, piece_value_units[pawn], piece_value_units[knight], piece_value_units[bishop], piece_value_units[rook],
-    piece_value_units[queen], 0, piece_value_units[pawn]};
+constexpr i16 material_value[8] = {0,
+                                   piece_value_units[pawn],
+                                   piece_value_units[knight],
+                                   piece_value_units[bishop],
+                                   piece_value_units[rook],
+                                   piece_value_units[queen],
+                                   0,
+                                   piece_value_units[pawn]};
 
 struct s_material {
     i16 balance = 0;   // side to move minus the other side, in pawns

@@ -16,7 +16,7 @@ struct s_iteration_report {
 };
 
 class c_search_report {
-   public:
+public:
     c_search_report() = default;
     c_search_report(const c_search_report&) = delete;
     c_search_report& operator=(const c_search_report&) = delete;

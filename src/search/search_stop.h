@@ -12,7 +12,7 @@ enum class e_stop : u8 {
 };
 
 class c_search_stop {
-   public:
+public:
     c_search_stop() = default;
     c_search_stop(const c_search_stop&) = delete;
     c_search_stop& operator=(const c_search_stop&) = delete;

@@ -105,7 +105,7 @@ private:
     s_ply plies[ply_count];
     s_score root_scores[list_capacity];  // latest score of each root index, reply view
     move_key root_replies[list_capacity];
-    s_score root_ordering[list_capacity];  // the maker's scores of the root list
+    s_score root_ordering[list_capacity];       // the maker's scores of the root list
     Move root_lines[list_capacity][ply_count];  // each root move's latest line, from index root_ply, for the report
     u32 previous[3] = {};
     u32 counters[3] = {};
@@ -126,7 +126,7 @@ private:
     u64 node_limit = 0;
     e_stop stopped = e_stop::none;
     s_score iteration_start_scores[list_capacity];  // root scores of the last complete iteration
-    s_search_result last_choice;  // what last_search() shows
+    s_search_result last_choice;                    // what last_search() shows
 
     void prepare_root();
     void think();

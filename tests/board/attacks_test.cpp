@@ -47,8 +47,10 @@ TEST(Attacks, RookQueenAndPawnExamples) {
     c_stelling pos = position_from_fen("4k3/8/8/8/8/8/8/R3K3 w - -");
     EXPECT_TRUE(attacks_square(pos, square_named("a1"), square_named("a8")));
     for (const char* blocker_fen : {"r3k3/8/8/8/8/8/8/R3K3 w - -", "N3k3/8/8/8/8/8/8/R3K3 w - -"})
-        EXPECT_TRUE(attacks_square(position_from_fen(blocker_fen), square_named("a1"), square_named("a8"))) << blocker_fen;
-    EXPECT_FALSE(attacks_square(position_from_fen("4k3/8/8/8/n7/8/8/R3K3 w - -"), square_named("a1"), square_named("a8")));
+        EXPECT_TRUE(attacks_square(position_from_fen(blocker_fen), square_named("a1"), square_named("a8")))
+            << blocker_fen;
+    EXPECT_FALSE(
+        attacks_square(position_from_fen("4k3/8/8/8/n7/8/8/R3K3 w - -"), square_named("a1"), square_named("a8")));
     EXPECT_FALSE(attacks_square(pos, square_named("a1"), square_named("b3")));
 
     c_stelling lone_queen = position_from_fen("4k3/8/8/8/3Q4/8/8/4K3 w - -");
@@ -56,7 +58,8 @@ TEST(Attacks, RookQueenAndPawnExamples) {
     EXPECT_TRUE(attacks_square(lone_queen, square_named("d4"), square_named("h8")));
 
     c_stelling pawns = position_from_fen("4k3/8/8/4p3/4P3/8/8/4K3 w - -");
-    EXPECT_EQ(squares_text(attackers(pawns, white, square_named("d5")) | attackers(pawns, white, square_named("f5"))), "e4");
+    EXPECT_EQ(squares_text(attackers(pawns, white, square_named("d5")) | attackers(pawns, white, square_named("f5"))),
+              "e4");
     EXPECT_FALSE(attacks_square(pawns, square_named("e4"), square_named("e5")));
     EXPECT_TRUE(attacks_square(pawns, square_named("e5"), square_named("d4")));
     EXPECT_TRUE(attacks_square(pawns, square_named("e5"), square_named("f4")));
@@ -67,7 +70,10 @@ TEST(Attacks, LowestAttackerValue) {
     // d5 is attacked by the queen on d1 and the pawn on e4; f2 by the king alone; h6 by nothing;
     // c3 by the knight on b1; e2 by the king and the queen.
     c_stelling pos = position_from_fen("4k3/8/8/8/4P3/8/8/1N1QK3 w - -");
-    struct { const char* square; i16 value; } cases[] = {
+    struct {
+        const char* square;
+        i16 value;
+    } cases[] = {
         {"d5", 1}, {"f2", 10}, {"h6", 20}, {"c3", 3}, {"e2", 9}, {"a4", 9},
     };
     for (auto c : cases) EXPECT_EQ(lowest_attacker_value(pos, white, square_named(c.square)), c.value) << c.square;
@@ -84,7 +90,8 @@ TEST(Attacks, SetQueriesAgreeWithWalkingTheBoard) {
                 c_bitbord expected;
                 i16 lowest = no_attacker_value;
                 for (int from = 0; from < 64; ++from) {
-                    bool hit = pos.board[from] != empty && color_of(pos.board[from]) == c && walks_to(pos, from, target);
+                    bool hit =
+                        pos.board[from] != empty && color_of(pos.board[from]) == c && walks_to(pos, from, target);
                     ASSERT_EQ(attacks_square(pos, from, target), walks_to(pos, from, target));
                     if (!hit) continue;
                     expected.insert(from);
@@ -97,7 +104,12 @@ TEST(Attacks, SetQueriesAgreeWithWalkingTheBoard) {
 }
 
 TEST(Attacks, LineGuards) {
-    struct { const char* fen; Color slider; Color blocker; const char* guards; } cases[] = {
+    struct {
+        const char* fen;
+        Color slider;
+        Color blocker;
+        const char* guards;
+    } cases[] = {
         {"4k3/8/8/4n3/8/8/8/4R1K1 w - -", white, black, "e5"},
         {"4k3/8/4b3/4n3/8/8/8/4R1K1 w - -", white, black, ""},
         {"4k3/8/8/4N3/8/8/8/4R1K1 w - -", white, black, ""},

@@ -34,7 +34,7 @@ TEST(BasisStelling, BeginPosition) {
 TEST(BasisStelling, LetterAndWordTables) {
     EXPECT_STREQ(notation_letters, "? NBRQK!");
     EXPECT_STREQ(display_letters, "?^NBRQK!?vnbrqk!");
-    const char* words[11] = {"WHITE", "BLACK", "result", "position", "game", "illegal",
+    const char* words[11] = {"WHITE", "BLACK", "result", "position", "game",  "illegal",
                              "left",  "line",  "lines",  "level",    "length"};
     for (int i = 0; i < 11; ++i) EXPECT_STREQ(label_words[i], words[i]);
     const char* results[4] = {"1-0", "0-1", "1/2-1/2", "*"};
@@ -81,7 +81,8 @@ TEST(MakeMoveWord, Examples) {
         {start, "g1", "f3", knight, flag_first_move},
         // diagonal to an empty square: en passant, and the captured pawn always counts as moved
         {"4k3/8/8/3pP3/8/8/8/4K3 w - d6", "e5", "d6", pawn | en_passant_marker << 3, flag_captured_moved},
-        {"4k3/8/8/8/8/8/2P5/4K3 w - -", "c2", "d3", pawn | en_passant_marker << 3, flag_captured_moved | flag_first_move},
+        {"4k3/8/8/8/8/8/2P5/4K3 w - -", "c2", "d3", pawn | en_passant_marker << 3,
+         flag_captured_moved | flag_first_move},
         // last rank: queen promotion, with or without a capture
         {"4k3/P7/8/8/8/8/8/4K3 w - -", "a7", "a8", pawn | 3 << 6, 0},
         {"1r2k3/P7/8/8/8/8/8/4K3 w - -", "a7", "b8", pawn | rook << 3 | 3 << 6, flag_captured_moved},
@@ -106,16 +107,22 @@ TEST(MoveWord, EnPassantCastlingAndPromotionRules) {
     EXPECT_EQ(en_passant_after(make_move_word(s, square_named("e2"), square_named("e4"))), square_named("e3"));
     EXPECT_EQ(en_passant_after(make_move_word(s, square_named("e7"), square_named("e5"))), square_named("e6"));
     EXPECT_EQ(en_passant_after(make_move_word(s, square_named("e2"), square_named("e3"))), no_square);
-    EXPECT_EQ(en_passant_after(make_move_word(s, square_named("g1"), square_named("f3"))), no_square);  // same rank parity, not a pawn
+    EXPECT_EQ(en_passant_after(make_move_word(s, square_named("g1"), square_named("f3"))),
+              no_square);  // same rank parity, not a pawn
     EXPECT_EQ(en_passant_after(Move{square_named("e4"), square_named("d5"), pawn | pawn << 3, 0}), no_square);
 
-    struct { const char* from; const char* to; u8 type; bool castling; } moves[] = {
-        {"e1", "g1", king, true},  {"e1", "c1", king, true},  {"e8", "g8", king, true},
-        {"e8", "c8", king, true},  {"e1", "f1", king, false}, {"e1", "g1", rook, false},
-        {"e2", "g2", king, false}, {"e8", "g1", king, false},
+    struct {
+        const char* from;
+        const char* to;
+        u8 type;
+        bool castling;
+    } moves[] = {
+        {"e1", "g1", king, true},  {"e1", "c1", king, true},  {"e8", "g8", king, true},  {"e8", "c8", king, true},
+        {"e1", "f1", king, false}, {"e1", "g1", rook, false}, {"e2", "g2", king, false}, {"e8", "g1", king, false},
     };
     for (auto m : moves)
-        EXPECT_EQ((Move{square_named(m.from), square_named(m.to), m.type, 0}.is_castling()), m.castling) << m.from << m.to;
+        EXPECT_EQ((Move{square_named(m.from), square_named(m.to), m.type, 0}.is_castling()), m.castling)
+            << m.from << m.to;
 
     EXPECT_TRUE((Move{square_named("a7"), square_named("a8"), pawn, 0}.is_promotion()));
     EXPECT_TRUE((Move{square_named("h2"), square_named("g1"), pawn | knight << 3, 0}.is_promotion()));

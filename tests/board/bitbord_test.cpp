@@ -7,7 +7,9 @@
 TEST(BitTables, ByteTablesAndMasks) {
     EXPECT_EQ(bit_mask[0], 1u);
     EXPECT_EQ(bit_mask[31], 0x80000000u);
-    struct { int byte, count, lowest; } cases[] = {
+    struct {
+        int byte, count, lowest;
+    } cases[] = {
         {0, 0, 0}, {1, 1, 0}, {0x28, 2, 3}, {0x80, 1, 7}, {0xA5, 4, 0}, {0xF0, 4, 4}, {0xFF, 8, 0},
     };
     for (auto c : cases) {
@@ -17,8 +19,11 @@ TEST(BitTables, ByteTablesAndMasks) {
 }
 
 TEST(Bitbord, FirstSquareAndHalves) {
-    struct { c_bitbord set; u8 first; } cases[] = {
-        {squares({"h8"}), 63}, {squares({"a5", "h8"}), 32}, {squares({"h4", "a5"}), 31},
+    struct {
+        c_bitbord set;
+        u8 first;
+    } cases[] = {
+        {squares({"h8"}), 63},      {squares({"a5", "h8"}), 32}, {squares({"h4", "a5"}), 31},
         {squares({"a1", "h8"}), 0}, {empty_bitbord, no_square},
     };
     for (auto c : cases) {
@@ -69,7 +74,8 @@ TEST(BoardTables, Examples) {
     EXPECT_EQ(squares_text(pawn_attacks[black][square_named("h7")]), "g6");
     EXPECT_TRUE(pawn_attacks[white][square_named("e8")].empty());
     EXPECT_TRUE(pawn_attacks[black][square_named("e1")].empty());
-    EXPECT_EQ(squares_text(pawn_attacks[white][square_named("a1")]), "b2");  // built by the rule, not by where pawns stand
+    EXPECT_EQ(squares_text(pawn_attacks[white][square_named("a1")]),
+              "b2");  // built by the rule, not by where pawns stand
 }
 
 TEST(BoardTables, DirectionAndPieceRows) {

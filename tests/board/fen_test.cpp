@@ -61,7 +61,6 @@ TEST(Fen, RefusesMalformedText) {
     }
 }
 
-
 // Written FEN reads back as the same text: placement, side, the castling
 // rights the unmoved kings and rooks still have, and the en-passant square.
 TEST(Fen, WrittenAsRead) {

@@ -3,7 +3,10 @@
 #include "board_fixtures.h"
 
 TEST(KeuzeLijst, ListsInGenerationOrderWithCheckFlags) {
-    struct { const char* fen; const char* moves; } cases[] = {
+    struct {
+        const char* fen;
+        const char* moves;
+    } cases[] = {
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
          "b1a3 b1c3 g1f3 g1h3 a2a3 a2a4 b2b3 b2b4 c2c3 c2c4 d2d3 d2d4 e2e3 e2e4 f2f3 f2f4 g2g3 g2g4 h2h3 h2h4"},
         // in check from b4: capture, block, or king move
@@ -19,7 +22,8 @@ TEST(KeuzeLijst, ListsInGenerationOrderWithCheckFlags) {
         {"5k2/8/8/8/8/8/8/4K2R w K -", "e1d1 e1f1 e1g1+ e1d2 e1e2 e1f2 h1f1+ h1g1 h1h2 h1h3 h1h4 h1h5 h1h6 h1h7 h1h8+"},
         // ... also through the square the king has left; the king uncovers the rook h1 when it leaves the rank
         {"8/8/8/8/8/8/8/2k1K2R w K -", "e1f1 e1g1+ e1e2+ e1f2+ h1f1 h1g1 h1h2 h1h3 h1h4 h1h5 h1h6 h1h7 h1h8"},
-        {"r3k3/8/8/8/8/8/8/3K4 b q -", "a8a1+ a8a2 a8a3 a8a4 a8a5 a8a6 a8a7 a8b8 a8c8 a8d8+ e8d7 e8e7 e8f7 e8c8+ e8d8 e8f8"},
+        {"r3k3/8/8/8/8/8/8/3K4 b q -",
+         "a8a1+ a8a2 a8a3 a8a4 a8a5 a8a6 a8a7 a8b8 a8c8 a8d8+ e8d7 e8e7 e8f7 e8c8+ e8d8 e8f8"},
         // the queen and the bishop from a8 see the king through b7, which the pawn has left
         {"r7/1P6/8/3k4/8/8/8/7K w - -", "h1g1 h1g2 h1h2 b7a8q+ b7a8r b7a8b+ b7a8n b7b8q b7b8r b7b8b b7b8n"},
         // the king uncovers the rook when it leaves the first rank
@@ -31,7 +35,10 @@ TEST(KeuzeLijst, ListsInGenerationOrderWithCheckFlags) {
 }
 
 TEST(KeuzeLijst, MateAndStalemateGiveAnEmptyList) {
-    struct { const char* fen; bool in_check; } cases[] = {
+    struct {
+        const char* fen;
+        bool in_check;
+    } cases[] = {
         {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq -", true},
         {"7k/5Q2/6K1/8/8/8/8/8 b - -", false},
         {"8/8/8/8/8/1k6/p7/K7 w - -", false},

@@ -23,7 +23,7 @@ int depth_within(const perft_case& c, u64 budget) {
 // Walks the legal-move tree and at every move checks what make_move and
 // unmake_move promise; stops at the first fault and names the line to it.
 class c_tree_checker {
-   public:
+public:
     std::string fault;
 
     void walk(c_stelling& pos, c_speel_stelling& mailbox, int depth, const std::string& line = "") {
@@ -44,7 +44,7 @@ class c_tree_checker {
         }
     }
 
-   private:
+private:
     void note(const std::string& difference, const std::string& where) {
         if (fault.empty() && !difference.empty()) fault = where + ": " + difference;
     }
@@ -107,7 +107,8 @@ TEST(Perft, StandardPositionsMatchPublishedCounts) {
         for (size_t depth = 1; depth <= c.counts.size(); ++depth)
             EXPECT_EQ(perft(pos, static_cast<int>(depth)), c.counts[depth - 1]) << c.fen << " depth " << depth;
         const int depth = depth_within(c, 5000000);
-        EXPECT_EQ(perft_by_list(pos, depth), c.counts[static_cast<std::size_t>(depth) - 1]) << c.fen << " by list, depth " << depth;
+        EXPECT_EQ(perft_by_list(pos, depth), c.counts[static_cast<std::size_t>(depth) - 1])
+            << c.fen << " by list, depth " << depth;
     }
 }
 

@@ -130,7 +130,10 @@ TEST(Stelling, HashKeyCoversPlacementOnly) {
 }
 
 TEST(Stelling, CheckSanity) {
-    struct { const char* fen; u32 reasons; } cases[] = {
+    struct {
+        const char* fen;
+        u32 reasons;
+    } cases[] = {
         {start_fen, 0},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQ1BNR w", insane_king_count},
         {"rnbq1bnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQ1BNR w", 0x10001},
@@ -144,7 +147,7 @@ TEST(Stelling, CheckSanity) {
         {"4k3/pppppppp/p7/8/8/8/8/4K3 w", (insane_pawn_count | insane_promotions) << 16},
         {"4k3/8/8/8/8/8/8/4K2r b", insane_mover_in_check},
         {"4k3/8/8/8/8/8/8/4K2r w", 0},
-        {"8/8/8/8/8/8/8/4K2r w", 0x10000},   // the mover's king is not looked for when there is none
+        {"8/8/8/8/8/8/8/4K2r w", 0x10000},  // the mover's king is not looked for when there is none
         {"4k3/8/8/8/8/8/8/4K3 b", 0},
         {"8/8/8/8/8/8/3k4/4K3 w", insane_mover_in_check},  // kings side by side
     };

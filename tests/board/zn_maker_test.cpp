@@ -87,22 +87,24 @@ TEST(Generator, SingleCheckLeavesCaptureBlockOrKingMove) {
 }
 
 TEST(Generator, CastlingConditions) {
-    struct { const char* fen; bool king_side; bool queen_side; } cases[] = {
-        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", true, true},
-        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq -", true, true},
-        {"r3k2r/8/8/8/8/8/4r3/R3K2R w KQkq -", false, false},   // in check
-        {"r3k2r/8/8/8/8/8/8/R3K2R w kq -", false, false},       // king moved
-        {"r3k2r/8/8/8/8/8/8/R3K2R w Kkq -", true, false},       // queen's rook moved
-        {"r3k2r/8/8/8/8/8/8/R3K2R w Qkq -", false, true},       // king's rook moved
-        {"r3k2r/8/8/8/8/8/8/RN2K1NR w KQkq -", false, false},   // pieces between
-        {"r3k2r/8/8/8/8/8/8/R3KB1R w KQkq -", false, true},
-        {"r3k2r/8/8/8/8/8/8/R2NK2R w KQkq -", true, false},
-        {"r3kr2/8/8/8/8/8/8/R3K2R w KQq -", false, true},       // f1 attacked: the king passes it
-        {"r3k1r1/8/8/8/8/8/8/R3K2R w KQq -", false, true},      // g1 attacked: the king lands there
-        {"1r2k2r/8/8/8/8/8/8/R3K2R w KQk -", true, true},       // b1 attacked: only the rook passes it
-        {"3rk2r/8/8/8/8/8/8/R3K2R w KQk -", true, false},       // d1 attacked
-        {"2r1k2r/8/8/8/8/8/8/R3K2R w KQk -", true, false},      // c1 attacked
-        {"r3k2r/8/8/8/8/8/8/R3K1R1 w Qkq -", false, true},      // no rook on h1
+    struct {
+        const char* fen;
+        bool king_side;
+        bool queen_side;
+    } cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", true, true},     {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq -", true, true},
+        {"r3k2r/8/8/8/8/8/4r3/R3K2R w KQkq -", false, false},  // in check
+        {"r3k2r/8/8/8/8/8/8/R3K2R w kq -", false, false},      // king moved
+        {"r3k2r/8/8/8/8/8/8/R3K2R w Kkq -", true, false},      // queen's rook moved
+        {"r3k2r/8/8/8/8/8/8/R3K2R w Qkq -", false, true},      // king's rook moved
+        {"r3k2r/8/8/8/8/8/8/RN2K1NR w KQkq -", false, false},  // pieces between
+        {"r3k2r/8/8/8/8/8/8/R3KB1R w KQkq -", false, true},   {"r3k2r/8/8/8/8/8/8/R2NK2R w KQkq -", true, false},
+        {"r3kr2/8/8/8/8/8/8/R3K2R w KQq -", false, true},   // f1 attacked: the king passes it
+        {"r3k1r1/8/8/8/8/8/8/R3K2R w KQq -", false, true},  // g1 attacked: the king lands there
+        {"1r2k2r/8/8/8/8/8/8/R3K2R w KQk -", true, true},   // b1 attacked: only the rook passes it
+        {"3rk2r/8/8/8/8/8/8/R3K2R w KQk -", true, false},   // d1 attacked
+        {"2r1k2r/8/8/8/8/8/8/R3K2R w KQk -", true, false},  // c1 attacked
+        {"r3k2r/8/8/8/8/8/8/R3K1R1 w Qkq -", false, true},  // no rook on h1
     };
     for (auto c : cases) {
         generated g(c.fen);
@@ -121,11 +123,15 @@ TEST(Generator, OpponentKingIsNeverATarget) {
 // The en-passant capture is handed out past the pin and check masks; the
 // list settles its legality by playing it.
 TEST(Generator, EnPassantTargetIsHandedOutEvenWhenIllegal) {
-    struct { const char* fen; const char* capturer; const char* targets; } cases[] = {
+    struct {
+        const char* fen;
+        const char* capturer;
+        const char* targets;
+    } cases[] = {
         {"8/8/8/3pP3/8/8/8/4K2k w - d6", "e5", "d6 e6"},
-        {"8/6b1/8/3pP3/8/2K5/8/7k w - d6", "e5", "d6"},        // pinned on the diagonal
-        {"8/8/8/K2pP2r/8/8/8/7k w - d6", "e5", "d6 e6"},       // exposes the king along the rank
-        {"8/8/8/3pP3/8/5n2/8/4K2k w - d6", "e5", "d6"},        // the king is in check
+        {"8/6b1/8/3pP3/8/2K5/8/7k w - d6", "e5", "d6"},   // pinned on the diagonal
+        {"8/8/8/K2pP2r/8/8/8/7k w - d6", "e5", "d6 e6"},  // exposes the king along the rank
+        {"8/8/8/3pP3/8/5n2/8/4K2k w - d6", "e5", "d6"},   // the king is in check
         {"7k/8/8/8/3Pp3/8/8/K7 b - d3", "e4", "d3 e3"},
     };
     for (auto c : cases) {
@@ -145,6 +151,7 @@ TEST(Generator, CheckSquaresAndDiscoverers) {
     EXPECT_EQ(g.maker.check_squares[queen], g.maker.check_squares[bishop] | g.maker.check_squares[rook]);
     EXPECT_TRUE(g.maker.check_squares[0].empty());
     // Every knight move leaves the e-file.
-    EXPECT_TRUE((g.maker.targets[square_named("e4")] & g.maker.discovery[square_named("e4")]) == g.maker.targets[square_named("e4")]);
+    EXPECT_TRUE((g.maker.targets[square_named("e4")] & g.maker.discovery[square_named("e4")]) ==
+                g.maker.targets[square_named("e4")]);
     EXPECT_TRUE(g.maker.discovery[square_named("e1")].empty());
 }

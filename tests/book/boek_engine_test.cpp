@@ -100,8 +100,9 @@ TEST_F(BookPlayerTest, AGameThatLeftTheBookGetsNoMove) {
 }
 
 TEST_F(BookPlayerTest, TheReplyIsTheFullLegalMove) {
-    ASSERT_TRUE(load_book_text("1.e4   e5   2.Nf3  Nc6  3.Bc4  Bc5  4.O-O\n"
-                               "1.e4   f6   2.d4   g5   3.Qh5+\n"));
+    ASSERT_TRUE(
+        load_book_text("1.e4   e5   2.Nf3  Nc6  3.Bc4  Bc5  4.O-O\n"
+                       "1.e4   f6   2.d4   g5   3.Qh5+\n"));
     const c_notatie italian = game_of({"e4", "e5", "Nf3", "Nc6", "Bc4", "Bc5"});
     const s_answer castles = ask(italian);
     ASSERT_EQ(castles.status, status_book_move);

@@ -30,8 +30,9 @@ TEST_F(BookLoaderTest, OneLineGivesTwoMovesAndFourteenEmptySlots) {
 }
 
 TEST_F(BookLoaderTest, DittoMarksRepeatTheLineAbove) {
-    ASSERT_TRUE(load_book_text("1.e4   e5\n"
-                               "1..    .    2.d4\n"));
+    ASSERT_TRUE(
+        load_book_text("1.e4   e5\n"
+                       "1..    .    2.d4\n"));
     ASSERT_EQ(book_line_count, 2);
     // The longer line sorts first.
     expect_slot(0, 0, "e2", "e4");
@@ -43,11 +44,12 @@ TEST_F(BookLoaderTest, DittoMarksRepeatTheLineAbove) {
 }
 
 TEST_F(BookLoaderTest, StarMarksTheMoveToAvoidButNotADitto) {
-    ASSERT_TRUE(load_book_text("1.e4   e5*  2.Nf3* Nc6  \n"
-                               "1..*   .    2.Bc4 *\n"));
+    ASSERT_TRUE(
+        load_book_text("1.e4   e5*  2.Nf3* Nc6  \n"
+                       "1..*   .    2.Bc4 *\n"));
     ASSERT_EQ(book_line_count, 2);
     // Sorted: f1-c4 before g1-f3.
-    expect_slot(0, 0, "e2", "e4");       // the ditto's '*' has no effect
+    expect_slot(0, 0, "e2", "e4");        // the ditto's '*' has no effect
     expect_slot(0, 1, "e7", "e5", true);  // the mark comes from the line above
     expect_slot(0, 2, "f1", "c4", true);
     expect_slot(1, 1, "e7", "e5", true);
@@ -56,12 +58,13 @@ TEST_F(BookLoaderTest, StarMarksTheMoveToAvoidButNotADitto) {
 }
 
 TEST_F(BookLoaderTest, CommentsEmptyAndShortLinesAreSkipped) {
-    ASSERT_TRUE(load_book_text("# 1.d4 d5 would be a move here\n"
-                               "\n"
-                               "1\n"
-                               "1.Nf3  d5   2.g3\n"
-                               "1.c4   e5     \n"  // blanks that stop short of the next field
-                               "#\n"));
+    ASSERT_TRUE(
+        load_book_text("# 1.d4 d5 would be a move here\n"
+                       "\n"
+                       "1\n"
+                       "1.Nf3  d5   2.g3\n"
+                       "1.c4   e5     \n"  // blanks that stop short of the next field
+                       "#\n"));
     EXPECT_EQ(book_line_count, 2);
 }
 
@@ -79,21 +82,19 @@ TEST_P(BookLoaderRejects, TheWholeBookStaysEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     FaultyFiles, BookLoaderRejects,
-    testing::Values(
-        RejectCase{"DittoInFirstStoredLine", "# a comment is no line\n1..    e5\n"},
-        RejectCase{"DittoAfterWrittenMove", "1.e4   e5\n1.e4   .\n"},
-        RejectCase{"DittoBeyondTheLineAbove", "1.e4\n1..    .\n"},
-        RejectCase{"TrailingBlanksReachNextField", "1.e4   e5      \n"},
-        RejectCase{"TextThatIsNoMove", "1.e4   e5\n1.d4   zz\n"},
-        RejectCase{"IllegalMove", "1.e4   e5   2.e5\n"},
-        RejectCase{"AmbiguousMove", "1.Nf3  Nf6  2.Nd2\n"},
-        RejectCase{"SixteenthField", book_line({"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6",
-                                                "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8"})}),
+    testing::Values(RejectCase{"DittoInFirstStoredLine", "# a comment is no line\n1..    e5\n"},
+                    RejectCase{"DittoAfterWrittenMove", "1.e4   e5\n1.e4   .\n"},
+                    RejectCase{"DittoBeyondTheLineAbove", "1.e4\n1..    .\n"},
+                    RejectCase{"TrailingBlanksReachNextField", "1.e4   e5      \n"},
+                    RejectCase{"TextThatIsNoMove", "1.e4   e5\n1.d4   zz\n"},
+                    RejectCase{"IllegalMove", "1.e4   e5   2.e5\n"}, RejectCase{"AmbiguousMove", "1.Nf3  Nf6  2.Nd2\n"},
+                    RejectCase{"SixteenthField", book_line({"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8",
+                                                            "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8"})}),
     [](const testing::TestParamInfo<RejectCase>& reject_case) { return reject_case.param.name; });
 
 TEST_F(BookLoaderTest, FifteenPliesAreAccepted) {
-    ASSERT_TRUE(load_book_text(book_line({"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6",
-                                          "Ng1", "Ng8", "Nf3", "Nf6", "Ng1"})));
+    ASSERT_TRUE(load_book_text(book_line(
+        {"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1"})));
     ASSERT_EQ(book_line_count, 1);
     expect_slot(0, 14, "f3", "g1");
     expect_empty_from(0, 15);
@@ -117,10 +118,11 @@ TEST_F(BookLoaderTest, HoldsAtMost199Lines) {
 }
 
 TEST_F(BookLoaderTest, SortsByMovesIgnoringTheAvoidMark) {
-    ASSERT_TRUE(load_book_text("1.e4\n"
-                               "1.e4*  e5\n"
-                               "1.e4   c5\n"
-                               "1.d4   d5\n"));
+    ASSERT_TRUE(
+        load_book_text("1.e4\n"
+                       "1.e4*  e5\n"
+                       "1.e4   c5\n"
+                       "1.d4   d5\n"));
     ASSERT_EQ(book_line_count, 4);
     expect_slot(0, 0, "d2", "d4");
     expect_slot(1, 1, "c7", "c5");

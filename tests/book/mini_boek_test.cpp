@@ -42,8 +42,10 @@ TEST_F(ShippedBookTest, OpensWithE4D4C4OrNf3) {
         const s_book_move& m = book_lines[line].slot[0];
         if (!m.avoid()) first_moves.insert({m.from(), m.destination});
     }
-    EXPECT_EQ(first_moves, (std::set<std::pair<Square, Square>>{
-                               {square_named("e2"), square_named("e4")}, {square_named("d2"), square_named("d4")}, {square_named("c2"), square_named("c4")}, {square_named("g1"), square_named("f3")}}));
+    EXPECT_EQ(first_moves, (std::set<std::pair<Square, Square>>{{square_named("e2"), square_named("e4")},
+                                                                {square_named("d2"), square_named("d4")},
+                                                                {square_named("c2"), square_named("c4")},
+                                                                {square_named("g1"), square_named("f3")}}));
 }
 
 // After every sequence of book moves: the next moves fit the player's lists

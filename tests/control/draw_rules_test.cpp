@@ -36,7 +36,7 @@ TEST(InsufficientMaterial, OnlyKingsMinorPieceOrBishopsOfOneColour) {
 }
 
 class DrawRules : public testing::Test {
-   protected:
+protected:
     c_partij game;
 
     void start(const char* fen) { game.set_position(state_from_fen(fen)); }

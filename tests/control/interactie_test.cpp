@@ -164,8 +164,10 @@ TEST_F(Interactie, DrawRulesEndTheGameWithTheirReasons) {
         std::vector<std::string> moves;
         const char* reason;
     } cases[] = {
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0,
-         {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"}, "Draw by repetition"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+         0,
+         {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"},
+         "Draw by repetition"},
         {"4k3/8/8/8/8/8/8/R3K3 w - - 98 80", 98, {"a1a2", "e8e7"}, "Fifty move rule"},
         {"4k3/8/8/8/8/8/3n4/4K2N w - - 0 1", 0, {"e1d2"}, "Insufficient material"},
     };

@@ -24,7 +24,7 @@ s_read read_one(c_interactie& controller, c_console_capture& console) {
 }
 
 class CommandReader : public testing::Test {
-   protected:
+protected:
     c_interactie controller{test_output, test_clock};
     c_front_end_guard guard;
 };

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "console_capture.h"
@@ -17,7 +17,7 @@ namespace {
 
 // A loop whose book player always answers e2-e4.
 class ConsoleLoop : public testing::Test {
-   protected:
+protected:
     std::unique_ptr<c_console_loop> loop;
     std::string log;
 

@@ -44,7 +44,7 @@ TEST(DataSearchPath, WithoutTheProgramFolderOnlyTheFixedOneFollows) {
 // Three empty folders a, b, c below one removed afterwards; the book and
 // tables are free again after each test.
 class DataFiles : public testing::Test {
-   protected:
+protected:
     fs::path root = fs::temp_directory_path() / ("pawnstorm_data_" + std::to_string(::getpid()));
     data_folders folders{root / "a", root / "b", root / "c"};
     std::ostringstream messages;

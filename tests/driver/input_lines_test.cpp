@@ -16,7 +16,7 @@ namespace {
 // Bytes that arrive in pieces; an empty piece is a moment at which nothing
 // has arrived yet.
 class c_piece_source final : public c_byte_source {
-   public:
+public:
     explicit c_piece_source(std::vector<std::string> arriving) : pieces(std::move(arriving)) {}
     int read_some(char* buffer, int size, bool wait) override {
         while (next < pieces.size() && pieces[next].empty()) {
@@ -32,7 +32,7 @@ class c_piece_source final : public c_byte_source {
         return count;
     }
 
-   private:
+private:
     std::vector<std::string> pieces;
     size_t next = 0;
 };

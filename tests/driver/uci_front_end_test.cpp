@@ -12,7 +12,7 @@ namespace {
 
 // A front end over a text of lines; what it answers is collected.
 class c_uci_run {
-   public:
+public:
     explicit c_uci_run(const std::string& lines) : in(lines) {}
 
     std::string run() {
@@ -21,7 +21,7 @@ class c_uci_run {
     }
     c_uci_front_end& front() { return front_end; }
 
-   private:
+private:
     std::istringstream in;
     c_stream_source source{in};
     c_input_lines input{source, uci_line_length};

@@ -129,13 +129,17 @@ TEST_F(EndgameProbe, LooksUpTheLayoutOffsets) {
         // Pawn e4 read as d4 in KdK: king f2 -> c2, king a8 -> h8; rank 4 is block 2.
         {"k7/8/8/8/4P3/8/5K2/8 w - - 0 1", class_pawn_d, 2 * (63 + 64 * (10 + 64 * 2)), 0},
         // Black pawn e5: rank mirror to e4, file mirror to d4; kings exchanged, side inverted.
-        {"8/8/2k5/4p3/8/8/6K1/8 w - - 0 1", class_pawn_d, 1 + 2 * (square_named("b7") + 64 * (square_named("f3") + 64 * 2)), 1},
+        {"8/8/2k5/4p3/8/8/6K1/8 w - - 0 1", class_pawn_d,
+         1 + 2 * (square_named("b7") + 64 * (square_named("f3") + 64 * 2)), 1},
         // Rook with the strong king on h1, d5 and e5.
         {"8/8/2k5/7R/8/8/8/7K w - - 0 1", class_rook, 2 * (square_named("f6") + 64 * square_named("a5")), 0},
-        {"7k/8/8/3K4/8/8/8/R7 b - - 0 1", class_rook, 1 + 2 * (square_named("h1") + 64 * (square_named("a8") + 64 * 9)), 1},
-        {"k7/8/8/4K3/8/8/1R6/8 w - - 0 1", class_rook, 2 * (square_named("a8") + 64 * (square_named("g7") + 64 * 9)), 0},
+        {"7k/8/8/3K4/8/8/8/R7 b - - 0 1", class_rook, 1 + 2 * (square_named("h1") + 64 * (square_named("a8") + 64 * 9)),
+         1},
+        {"k7/8/8/4K3/8/8/1R6/8 w - - 0 1", class_rook, 2 * (square_named("a8") + 64 * (square_named("g7") + 64 * 9)),
+         0},
         // A black queen: colours flipped before the king symmetry.
-        {"8/8/8/8/8/8/1q6/K1k5 w - - 0 1", class_queen, 1 + 2 * (square_named("a1") + 64 * (square_named("b2") + 64 * 2)), 1},
+        {"8/8/8/8/8/8/1q6/K1k5 w - - 0 1", class_queen,
+         1 + 2 * (square_named("a1") + 64 * (square_named("b2") + 64 * 2)), 1},
     };
     EXPECT_EQ(cases[0].offset, 17790);
     EXPECT_EQ(cases[1].offset, 19171);
@@ -150,19 +154,18 @@ TEST_F(EndgameProbe, KnownResults) {
         const char* fen;
         i8 answer;
     } cases[] = {
-        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", 1},         // bare kings
-        {"4k3/8/8/8/8/8/8/4K3 b - - 0 1", -1},
-        {"4k3/8/8/8/8/8/8/1N2K3 b - - 0 1", -1},      // lone knight
-        {"4k3/8/8/8/8/8/8/2b1K3 w - - 0 1", 1},       // lone bishop
-        {"k7/8/1K6/8/8/8/8/7R b - - 0 1", -126},      // mated after Kb8 Rh8
-        {"k6R/8/1K6/8/8/8/8/8 b - - 0 1", -127},      // checkmated
-        {"k7/8/1K6/8/8/8/8/7R w - - 0 1", 127},       // Rh8 mates
-        {"8/8/8/8/8/8/1R6/k6K b - - 0 1", -63},       // the rook falls: a table draw
-        {"8/8/8/8/8/8/1r6/K6k w - - 0 1", -63},       // the same with colours flipped
-        {"k7/P7/1K6/8/8/8/8/8 b - - 0 1", -63},       // stalemate
-        {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", 0},       // two rooks: no table
-        {"4k3/8/8/8/8/8/P7/R3K3 w - - 0 1", 0},       // rook and pawn
-        {"P3k3/8/8/8/8/8/8/4K3 b - - 0 1", 0},        // a pawn on the last rank has no entry
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", 1},                                              // bare kings
+        {"4k3/8/8/8/8/8/8/4K3 b - - 0 1", -1},   {"4k3/8/8/8/8/8/8/1N2K3 b - - 0 1", -1},  // lone knight
+        {"4k3/8/8/8/8/8/8/2b1K3 w - - 0 1", 1},                                            // lone bishop
+        {"k7/8/1K6/8/8/8/8/7R b - - 0 1", -126},                                           // mated after Kb8 Rh8
+        {"k6R/8/1K6/8/8/8/8/8 b - - 0 1", -127},                                           // checkmated
+        {"k7/8/1K6/8/8/8/8/7R w - - 0 1", 127},                                            // Rh8 mates
+        {"8/8/8/8/8/8/1R6/k6K b - - 0 1", -63},  // the rook falls: a table draw
+        {"8/8/8/8/8/8/1r6/K6k w - - 0 1", -63},  // the same with colours flipped
+        {"k7/P7/1K6/8/8/8/8/8 b - - 0 1", -63},  // stalemate
+        {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", 0},  // two rooks: no table
+        {"4k3/8/8/8/8/8/P7/R3K3 w - - 0 1", 0},  // rook and pawn
+        {"P3k3/8/8/8/8/8/8/4K3 b - - 0 1", 0},   // a pawn on the last rank has no entry
         {"4k3/8/8/8/8/8/8/p3K3 w - - 0 1", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(probe_endgame(position_from_fen(c.fen)), c.answer) << c.fen;

@@ -19,7 +19,8 @@ struct s_entry {
 
 s_entry pawn_entry(u32 offset, int file) {
     return {static_cast<int>(offset & 1), static_cast<Square>((offset >> 7) & 63),
-            static_cast<Square>((offset >> 1) & 63), static_cast<Square>(make_square(file, static_cast<int>(offset >> 13) + 1))};
+            static_cast<Square>((offset >> 1) & 63),
+            static_cast<Square>(make_square(file, static_cast<int>(offset >> 13) + 1))};
 }
 
 s_entry piece_entry(u32 offset) {
@@ -85,7 +86,8 @@ std::string disagreement(i8 stored, c_stelling& pos) {
         case s_answer::draw:
             if (r.shortest_loss >= 0) return "draw with a winning move";
             return r.draw ? "" : "draw without a drawing move";
-        default: return "invalid stored value";
+        default:
+            return "invalid stored value";
     }
 }
 

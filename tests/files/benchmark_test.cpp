@@ -15,7 +15,7 @@ std::vector<Move> move_words_as_moves(const c_notatie& record) {
 }
 
 class Benchmark : public c_file_test {
-   protected:
+protected:
     std::string run(const std::string& name) {
         c_captured_output capture;
         run_benchmark(name.c_str());

@@ -9,7 +9,7 @@
 namespace {
 
 class GameFileReader : public c_file_test {
-   protected:
+protected:
     // Reads NAME into a record marked beforehand; output captured.
     int read(const std::string& name, bool verbose = true, s_game_file_counts* counts = nullptr) {
         mark_untouched(record);

@@ -9,7 +9,7 @@
 namespace {
 
 class GameFileWriter : public c_file_test {
-   protected:
+protected:
     // Reads a game file quietly; the status must be 0.
     static void load(const std::string& name, c_notatie& record, int& result) {
         c_captured_output quiet;

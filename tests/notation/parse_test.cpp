@@ -50,7 +50,7 @@ const MatchCase match_cases[] = {
     {start_fen, "e4Q", "e2", "e4"},  // a promotion letter on a non-promotion is ignored
     {start_fen, "e4+", "e2", "e4"},
     {start_fen, "Nf3", "g1", "f3"},
-    {start_fen, "Pf3", "g1", "f3"},  // P is the Dutch knight
+    {start_fen, "Pf3", "g1", "f3"},        // P is the Dutch knight
     {start_fen, "Pe4", nullptr, nullptr},  // no knight reaches e4
     {start_fen, "Ng1-f3", "g1", "f3"},
     {start_fen, "Nd2", nullptr, nullptr},  // d2 is occupied
@@ -125,7 +125,7 @@ const MatchCase match_cases[] = {
     {castling_black, "O-O-O", "e8", "c8"},
     {castling_black, "Kg8", "e8", "g8"},
     {"4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "O-O", nullptr, nullptr},  // rooks and king have moved
-    {rook_e2, "e2e4", "e2", "e4"},  // the full origin fits any piece type
+    {rook_e2, "e2e4", "e2", "e4"},                                 // the full origin fits any piece type
     {rook_e2, "e2-e4", "e2", "e4"},
     {rook_e2, "Re4", "e2", "e4"},
     {rook_e2, "e4", nullptr, nullptr},
@@ -203,7 +203,8 @@ TEST(ParseMove, CastlingFormsAndFailures) {
         ASSERT_TRUE(p.has_value()) << text;
         EXPECT_EQ(p->castling, 2) << text;
     }
-    for (const char* text : {"O", "0", "o", "O-O-O-O", "OOOO", "O-", "Ox"}) EXPECT_FALSE(parse(text).has_value()) << text;
+    for (const char* text : {"O", "0", "o", "O-O-O-O", "OOOO", "O-", "Ox"})
+        EXPECT_FALSE(parse(text).has_value()) << text;
 }
 
 TEST(ParseMove, FailuresWithoutADestination) {
@@ -242,11 +243,17 @@ TEST(ParseMove, AnyByteIsSafe) {
     }
     EXPECT_FALSE(parse("\xff").has_value());
     EXPECT_FALSE(parse("e4\xff").has_value());
-    EXPECT_FALSE(parse("e\xff" "4").has_value());
-    auto p = parse("\xff" "e4");  // the byte before the move is not examined
+    EXPECT_FALSE(parse("e\xff"
+                       "4")
+                     .has_value());
+    auto p = parse(
+        "\xff"
+        "e4");  // the byte before the move is not examined
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->destination, square_named("e4"));
-    EXPECT_FALSE(parse("\xff" "O-O").has_value());
+    EXPECT_FALSE(parse("\xff"
+                       "O-O")
+                     .has_value());
     auto castle = parse("O-O\xff");
     ASSERT_TRUE(castle.has_value());
     EXPECT_EQ(castle->castling, 1);
@@ -259,11 +266,25 @@ TEST(ParsePlacement, PiecesAndPawns) {
         const char* square;
     };
     const Case cases[] = {
-        {"Ke1", king, "e1"}, {"e2", pawn, "e2"},   {"Qd8", queen, "d8"},   {"Da1", queen, "a1"},
-        {"Pa3", knight, "a3"}, {"Lh8", bishop, "h8"}, {"Tb2", rook, "b2"}, {"kg7", king, "g7"},
-        {"xKe1", -1, nullptr}, {"Ke1*", -1, nullptr}, {"", -1, nullptr},   {"K", -1, nullptr},
-        {"Ke", -1, nullptr},   {"KKe1", -1, nullptr}, {"be1", -1, nullptr}, {"K-e1", -1, nullptr},
-        {"\xff" "e1", -1, nullptr},
+        {"Ke1", king, "e1"},
+        {"e2", pawn, "e2"},
+        {"Qd8", queen, "d8"},
+        {"Da1", queen, "a1"},
+        {"Pa3", knight, "a3"},
+        {"Lh8", bishop, "h8"},
+        {"Tb2", rook, "b2"},
+        {"kg7", king, "g7"},
+        {"xKe1", -1, nullptr},
+        {"Ke1*", -1, nullptr},
+        {"", -1, nullptr},
+        {"K", -1, nullptr},
+        {"Ke", -1, nullptr},
+        {"KKe1", -1, nullptr},
+        {"be1", -1, nullptr},
+        {"K-e1", -1, nullptr},
+        {"\xff"
+         "e1",
+         -1, nullptr},
     };
     for (const auto& c : cases) {
         ParseBuffer b;

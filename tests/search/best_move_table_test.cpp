@@ -9,7 +9,7 @@
 namespace {
 
 class BestMoveTable : public testing::Test {
-   protected:
+protected:
     std::unique_ptr<c_zet_tabel> table = std::make_unique<c_zet_tabel>();
     c_stelling position{static_cast<const c_basis_stelling&>(begin_stelling)};
     const move_key e2e4{12, 28}, d2d4{11, 27};

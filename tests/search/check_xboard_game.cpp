@@ -25,8 +25,8 @@ bool play_coordinate_move(c_stelling& position, const std::string& text) {
     legal.fill();
     for (const Move& m : legal) {
         if (m.from != from || m.to != to) continue;
-        if (m.is_promotion() &&
-            (text.size() < 5 || promotion_letters[m.promotion_index()] != std::toupper(static_cast<unsigned char>(text[4]))))
+        if (m.is_promotion() && (text.size() < 5 || promotion_letters[m.promotion_index()] !=
+                                                        std::toupper(static_cast<unsigned char>(text[4]))))
             continue;
         position.make_move(m);
         return true;

@@ -24,9 +24,7 @@ protected:
         EXPECT_TRUE(find_move(*list, k, index)) << from << to;
         return list->moves[index];
     }
-    s_score score_of(const char* from, const char* to) const {
-        return maker->scores[&entry(from, to) - list->moves];
-    }
+    s_score score_of(const char* from, const char* to) const { return maker->scores[&entry(from, to) - list->moves]; }
 };
 
 TEST_F(ListMaker, StartPositionKnightsBeforePawns) {

@@ -24,8 +24,7 @@ TEST(Score, NegateMovesMateScoresOnePlyAway) {
     } cases[] = {
         {{201, 0}, {201, 0}}, {{-205, 3}, {205, -3}}, {{3, -40}, {-3, 40}}, {{0, 0}, {0, 0}}, {{-1, 255}, {1, -255}},
     };
-    for (const auto& c : cases)
-        EXPECT_TRUE(same(negate_score(c.in), c.out)) << c.in.major << "," << c.in.minor;
+    for (const auto& c : cases) EXPECT_TRUE(same(negate_score(c.in), c.out)) << c.in.major << "," << c.in.minor;
 }
 
 TEST(Score, KeysOrderQuickerWinsAndSlowerLossesHigher) {
@@ -40,7 +39,8 @@ TEST(Score, KeysOrderQuickerWinsAndSlowerLossesHigher) {
 }
 
 TEST(Material, InitCountsMenAndTakesTheMoversView) {
-    const s_material start = material_init(position_from_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
+    const s_material start =
+        material_init(position_from_fen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
     EXPECT_EQ(start.balance, 0);
     EXPECT_EQ(start.count[white], 16);
     EXPECT_EQ(start.count[black], 16);
@@ -113,9 +113,9 @@ TEST(Material, InsufficientMaterial) {
         bool insufficient;
     } cases[] = {
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", true},   {"4k3/8/8/8/8/8/8/1N2K3 b - - 0 1", true},
-        {"4k3/8/8/8/8/8/8/2b1K3 w - - 0 1", true},  {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", false},
-        {"4k3/8/8/8/8/8/P7/4K3 w - - 0 1", false},  {"4k3/8/8/8/8/8/8/1NN1K3 w - - 0 1", false},
-        {"4k3/8/8/8/8/8/8/3qK3 w - - 0 1", false},  {"4kn2/8/8/8/8/8/8/1N2K3 w - - 0 1", false},
+        {"4k3/8/8/8/8/8/8/2b1K3 w - - 0 1", true}, {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", false},
+        {"4k3/8/8/8/8/8/P7/4K3 w - - 0 1", false}, {"4k3/8/8/8/8/8/8/1NN1K3 w - - 0 1", false},
+        {"4k3/8/8/8/8/8/8/3qK3 w - - 0 1", false}, {"4kn2/8/8/8/8/8/8/1N2K3 w - - 0 1", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(insufficient_material(material_init(position_from_fen(c.fen))), c.insufficient) << c.fen;

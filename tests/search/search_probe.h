@@ -37,7 +37,9 @@ public:
     void report_root_move(u8 index, s_score score) const { engine.report_root_move(index, score); }
     void print_iteration_line(std::ostream& os) const { engine.print_iteration_line(os); }
     void print_summary(std::ostream& os, u32 elapsed) const { engine.print_summary(os, elapsed); }
-    void print_budget_line(std::ostream& os, u32 budget, u32 to_go) const { engine.print_budget_line(os, budget, to_go); }
+    void print_budget_line(std::ostream& os, u32 budget, u32 to_go) const {
+        engine.print_budget_line(os, budget, to_go);
+    }
     void print_reply(std::ostream& os, int number, u8 index) const { engine.print_reply(os, number, index); }
 
 private:

@@ -64,7 +64,7 @@ s_choice choose(c_zwerk_engine& engine, u8 capacity = 255) {
 }
 
 class SearchPlayer : public testing::Test {
-   protected:
+protected:
     c_front_end_guard guard;
     void SetUp() override {
         test_output.xboard_mode = false;
@@ -316,7 +316,7 @@ TEST_F(SearchPlayer, XboardThinkingLinesOnlyWithPost) {
 }
 
 class ThinkingLines : public SearchPlayer {
-   protected:
+protected:
     std::unique_ptr<c_zwerk_engine> engine = engine_on(c_notatie());
     c_search_probe probe{*engine};
     u8 e2e4 = 0;

@@ -1,5 +1,6 @@
 #include "eval/piece_terms.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "eval/eval_tables.h"
@@ -12,10 +13,49 @@ namespace {
 constexpr int diagonal_reach_limit = 4;  // files a-e, ranks 1-5 (counted from 0)
 constexpr int diagonal_start = 3;        // files d-h, ranks 4-8
 
-void count_diagonal(c_bitbord blockers, int sq, u8 direction, int& count, int& free) {
-    ++count;
-    if ((ray[sq][direction] & blockers).empty()) ++free;
+// The diagonals of a square that count, as the squares beyond it on each.
+struct s_square_diagonals {
+    u64 rays[4] = {};
+    int count = 0;
+};
+
+constexpr u64 diagonal_ray(int sq, int file_step, int rank_step) {
+    u64 set = 0;
+    for (int f = file_of(sq) + file_step, r = rank_of(sq) + rank_step;
+         f >= 0 && f <= last_file && r >= 0 && r <= last_rank; f += file_step, r += rank_step)
+        set |= u64{1} << (r * 8 + f);
+    return set;
 }
+
+constexpr std::array<s_square_diagonals, 64> make_square_diagonals() {
+    std::array<s_square_diagonals, 64> table{};
+    for (int sq = 0; sq < 64; ++sq) {
+        const int file = file_of(sq), rank = rank_of(sq);
+        s_square_diagonals& d = table[static_cast<size_t>(sq)];
+        auto add = [&](int file_step, int rank_step) { d.rays[d.count++] = diagonal_ray(sq, file_step, rank_step); };
+        if (file <= diagonal_reach_limit) {
+            if (rank <= diagonal_reach_limit) add(1, 1);
+            if (rank >= diagonal_start) add(1, -1);
+        }
+        if (file >= diagonal_start) {
+            if (rank <= diagonal_reach_limit) add(-1, 1);
+            if (rank >= diagonal_start) add(-1, -1);
+        }
+    }
+    return table;
+}
+constexpr std::array<s_square_diagonals, 64> square_diagonals = make_square_diagonals();
+
+// free * diagonal_freedom_scale / count, by count and free, so that a term
+// costs no division.
+constexpr std::array<std::array<int, 5>, 5> make_freedom_shares() {
+    std::array<std::array<int, 5>, 5> shares{};
+    for (int count = 1; count <= 4; ++count)
+        for (int free = 0; free <= count; ++free)
+            shares[static_cast<size_t>(count)][static_cast<size_t>(free)] = free * diagonal_freedom_scale / count;
+    return shares;
+}
+constexpr std::array<std::array<int, 5>, 5> freedom_shares = make_freedom_shares();
 
 // The first pawn ahead of a rook with no own pawn ahead: is it undefended?
 bool weak_pawn_ahead(const c_stelling& pos, Color k, c_bitbord enemy_ahead) {
@@ -48,17 +88,11 @@ void build_diagonal_blockers(const c_stelling& pos, const s_pawn_sets& sets, dia
 }
 
 int diagonal_freedom(const diagonal_blocker_sets& blockers, Color k, int sq) {
-    const int file = file_of(sq), rank = rank_of(sq);
-    int count = 0, free = 0;
-    if (file <= diagonal_reach_limit) {
-        if (rank <= diagonal_reach_limit) count_diagonal(blockers[k], sq, north_east, count, free);
-        if (rank >= diagonal_start) count_diagonal(blockers[k], sq, south_east, count, free);
-    }
-    if (file >= diagonal_start) {
-        if (rank <= diagonal_reach_limit) count_diagonal(blockers[k], sq, north_west, count, free);
-        if (rank >= diagonal_start) count_diagonal(blockers[k], sq, south_west, count, free);
-    }
-    return count == 0 ? 0 : free * diagonal_freedom_scale / count;
+    const s_square_diagonals& d = square_diagonals[static_cast<size_t>(sq)];
+    const u64 closed = blockers[k].bits;
+    int free = 0;
+    for (int i = 0; i < d.count; ++i) free += (d.rays[i] & closed) == 0 ? 1 : 0;
+    return freedom_shares[static_cast<size_t>(d.count)][static_cast<size_t>(free)];
 }
 
 i16 evaluate_rook(const c_stelling& pos, Color k, int sq) {

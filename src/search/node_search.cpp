@@ -193,7 +193,7 @@ bool c_zwerk_engine::descend(u8& ply, u8 index) {
             }
         }
     }
-    sort_by_key(child, maker.scores);
+    sort_by_key_first(child, maker.scores);
     // Stand pat: in quiescence the side to move may keep the score it has.
     if (child.captures_only && quiet_leaf && node.result.kind >= kind_evaluated) {
         const s_score stand_pat = negate_score(node.result.score);
@@ -421,5 +421,5 @@ void c_zwerk_engine::refill_full(s_ply& node) {
     if (had_best) node.best_index = find_move(node, best, index) ? index : no_index;
     mark_repetition(node);
     promote_killer(node);
-    sort_by_key(node, maker.scores);
+    sort_by_key_first(node, maker.scores);
 }

@@ -76,6 +76,11 @@ struct s_move_list {
     u8 current = 0;     // the index most recently handed out
     u8 captures_only = 0;
     u8 in_check = 0;
+    // A sort put off by sort_by_key_first: only order[0] is in place, and
+    // the rest follows from these when a second entry is asked for.
+    u8 sort_pending = 0;
+    u8 pending_first_key = 0;           // order[0]'s key when it was sorted
+    i16 pending_scores[list_capacity];  // score keys of the entries when they were sorted
 };
 
 inline void list_init(s_move_list& list, u8 captures_only) {
@@ -83,6 +88,7 @@ inline void list_init(s_move_list& list, u8 captures_only) {
     list.next_pos = list.order_end = 0;
     list.current = 0;
     list.captures_only = captures_only;
+    list.sort_pending = 0;
 }
 
 inline void list_done(s_move_list& list, bool in_check) {
@@ -98,8 +104,12 @@ inline void restart(s_move_list& list) {
     list.order_end = list.count;
 }
 
+// Completes a sort that sort_by_key_first put off.
+void finish_sort(s_move_list& list);
+
 inline bool next_index(s_move_list& list, u8& index) {
     if (list.next_pos >= list.order_end) return false;
+    if (list.sort_pending && list.next_pos > 0) finish_sort(list);
     index = list.order[list.next_pos++];
     list.current = index;
     return true;
@@ -118,5 +128,9 @@ inline void step_back(s_move_list& list) {
 
 // By key, ties by ordering score; then restart.
 void sort_by_key(s_move_list& list, const s_score* scores);
+// The same order as sort_by_key, but when a single entry comes first only
+// that one is placed now, and the others when a second entry is asked for:
+// most nodes are left after their first move and need no more.
+void sort_by_key_first(s_move_list& list, const s_score* scores);
 // By root score alone; then restart.
 void sort_by_score(s_move_list& list, const s_score* root_scores);

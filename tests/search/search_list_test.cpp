@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -111,6 +112,40 @@ TEST(SearchList, SortByKeyThenScoreAndByRootScore) {
     const s_score root[] = {{0, 12}, {-200, 1}, {1, -100}, {0, 11}};
     sort_by_score(list, root);
     EXPECT_EQ(handed_out(list), (std::vector<int>{1, 3, 0, 2}));
+}
+
+// The put-off sort hands out what the whole sort hands out, ties included,
+// also when its first entry is put back to the end with a new key on the way.
+TEST(SearchList, SortByKeyFirstHandsOutTheOrderOfTheWholeSort) {
+    std::mt19937 random(15);
+    for (int round = 0; round < 400; ++round) {
+        s_move_list eager;
+        list_init(eager, 0);
+        const int n = 1 + static_cast<int>(random() % 60);
+        s_score scores[list_capacity];
+        for (int k = 0; k < n; ++k) {
+            s_list_entry& e = eager.moves[eager.count++];
+            e.move = Move{static_cast<u8>(k / 8), static_cast<u8>(k % 8), 2, 0};
+            // Few keys and scores: ties everywhere, sometimes for first place.
+            e.key = static_cast<u8>(11 + random() % 3);
+            scores[k] = s_score{0, static_cast<i16>(random() % 4)};
+        }
+        list_done(eager, false);
+        s_move_list lazy = eager;
+        sort_by_key(eager, scores);
+        sort_by_key_first(lazy, scores);
+        u8 first_eager, first_lazy;
+        ASSERT_TRUE(next_index(eager, first_eager));
+        ASSERT_TRUE(next_index(lazy, first_lazy));
+        ASSERT_EQ(first_eager, first_lazy);
+        if (round % 2 == 0) {
+            for (s_move_list* list : {&eager, &lazy}) {
+                list->moves[first_lazy].key = key_quiet;
+                requeue_current(*list);
+            }
+        }
+        ASSERT_EQ(handed_out(eager), handed_out(lazy)) << "round " << round;
+    }
 }
 
 }  // namespace

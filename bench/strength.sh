@@ -2,9 +2,9 @@
 # Strength check: the working tree's build against a base build (default
 # b55e7df, main before the speed work), both speaking the xboard protocol
 # (pawnstorm -x). Twenty short openings are each played twice, the colours
-# swapped, at a whole-game clock of SECONDS seconds a side (default 10, the
-# least the program accepts); prints each result and the score.
-#   bench/strength.sh        GAMES=n (default 40) SECONDS=s BASE=commit WORK=dir
+# swapped, at a whole-game clock of SECONDS_PER_SIDE seconds a side (default
+# 10, the least the program accepts); prints each result and the score.
+#   bench/strength.sh        GAMES=n (default 40) SECONDS_PER_SIDE=s BASE=commit WORK=dir
 # A game the programs have not ended after MAX_PLIES plies (default 300)
 # counts as a draw.
 set -u
@@ -31,7 +31,8 @@ fi
 for pair in "base|$base_source" "current|$root"; do
     IFS='|' read -r name source <<< "$pair"
     cmake -S "$source" -B "$work/$name" -DCMAKE_BUILD_TYPE=Release > /dev/null || exit 1
-    cmake --build "$work/$name" -j2 > /dev/null || exit 1
+    # The program and its endgame tables; the book is put there by cmake.
+    cmake --build "$work/$name" -j2 --target pawnstorm endgame_tables > /dev/null || exit 1
 done
 
 fifos=$(mktemp -d)

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream no_lines;
     c_stream_source source(no_lines);
-    c_input_lines input(source, uci_line_length);
+    c_input_lines input(source);  // never read: the line is handed over whole
     std::ostringstream uci_said;
     const data_folders no_data_files;
     c_uci_front_end uci(input, uci_said, no_data_files);

@@ -24,6 +24,10 @@ constexpr i32 ms_per_tenth = 100;
 constexpr i32 hard_share_divisor = 4;
 constexpr i64 share_multiple = 3;
 constexpr i32 latency_reserve_ms = 100;
+// Under a fixed time each move is judged on its own, with no clock left over
+// to absorb one that comes late, so the reserve is twice as large there: on
+// a busy machine moves came up to 200 ms after a 100 ms reserve's deadline.
+constexpr i32 fixed_time_reserve_ms = 200;
 constexpr i32 least_search_ms = 2;
 
 }  // namespace
@@ -57,14 +61,16 @@ i32 clock_after_search(i32 clock_remaining, u32 elapsed) {
 
 i32 hard_limit_ms(const s_clock& clock, u32 moves_to_go) {
     i64 available = clock.move_time_ms;
+    i64 reserve = fixed_time_reserve_ms;
     if (available <= 0) {
+        reserve = latency_reserve_ms;
         const i64 remaining_ms = static_cast<i64>(clock.remaining) * ms_per_tenth;
         available = remaining_ms / hard_share_divisor;
         i64 share_ms = moves_to_go > 0 ? remaining_ms / moves_to_go : remaining_ms;
         if (clock.increment > 0) share_ms += static_cast<i64>(clock.increment) * ms_per_tenth;
         if (share_multiple * share_ms < available) available = share_multiple * share_ms;
     }
-    const i64 limit = available - latency_reserve_ms;
+    const i64 limit = available - reserve;
     return limit < least_search_ms ? least_search_ms : static_cast<i32>(limit);
 }
 

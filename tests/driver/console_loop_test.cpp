@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console_capture.h"
 #include "support/fake_engine.h"
@@ -94,15 +96,52 @@ TEST_F(ConsoleLoop, XboardInputDuringASearch) {
     }
 }
 
-// Knights out and back: 500 half-moves fill the record.
-void load_full_game(c_interactie& controller) {
-    c_partij full;
-    const char* const cycle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
-    for (int i = 0; i < c_notatie::max_moves; ++i) {
-        Move m = legal_move(full.position, cycle[i % 4]);
-        ASSERT_EQ(full.play_legal(m), e_play_outcome::played);
+// A legal game of half_moves half-moves (500 fill the record) that no draw
+// rule ends. No position comes twice, and a pawn steps forward before the fifty-move count runs out; the
+// other moves are the first quiet ones in move order that give no check.
+void play_long_game(c_partij& game, int half_moves) {
+    constexpr int quiet_moves_before_a_pawn = 90;
+    std::set<std::string> seen{fen_text(game.position)};
+    int quiet = 0;
+    while (game.count < half_moves) {
+        const bool pawn_due = quiet >= quiet_moves_before_a_pawn;
+        const std::vector<Move> moves(game.legal_moves.moves, game.legal_moves.moves + game.legal_moves.count);
+        bool played = false;
+        for (Move m : moves) {
+            if (m.is_capture() || (m.moving_type() == pawn) != pawn_due) continue;
+            EXPECT_EQ(game.play_legal(m), e_play_outcome::played);
+            if (!game.position.side_in_check() && seen.insert(fen_text(game.position)).second) {
+                played = true;
+                break;
+            }
+            game.undo();
+        }
+        if (!played) {
+            ADD_FAILURE() << "the fixture's walk is stuck after " << game.count << " half-moves";
+            break;
+        }
+        quiet = pawn_due ? 0 : quiet + 1;
     }
-    controller.load_game(full, result_none);
+}
+
+void load_long_game(c_interactie& controller, int half_moves = c_notatie::max_moves) {
+    c_partij game;
+    play_long_game(game, half_moves);
+    controller.load_game(game, result_none);
+}
+
+// A quiet legal move of the full game's last position, as the console shows it.
+std::string move_after_the_full_game() {
+    c_partij game;
+    play_long_game(game, c_notatie::max_moves);
+    for (int i = 0; i < game.legal_moves.count; ++i) {
+        const Move m = game.legal_moves.moves[i];
+        if (m.is_capture()) continue;
+        std::ostringstream text;
+        print_long(text, m);
+        return text.str();
+    }
+    return "";
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
@@ -113,12 +152,10 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 // With the record full the computer stops, as after a mate, and says so once
 // on its own line; a typed move is refused each time.
-// The knights' cycle is drawn by repetition long before the record is full,
-// so these wait for a 500-half-move fixture that no draw rule ends.
-TEST_F(ConsoleLoop, DISABLED_FullRecordStopsTheComputerOnce) {
-    c_console_capture console("!s\ni\nNf3\n");
+TEST_F(ConsoleLoop, FullRecordStopsTheComputerOnce) {
+    c_console_capture console("!s\ni\n" + move_after_the_full_game() + "\n");
     start_loop(false, console);
-    load_full_game(loop->game_controller());
+    load_long_game(loop->game_controller());
     loop->run();
     const std::string output = console.output();
     EXPECT_NE(output.find("() WHITE\n? record full\n\n> "), std::string::npos) << output;
@@ -126,15 +163,26 @@ TEST_F(ConsoleLoop, DISABLED_FullRecordStopsTheComputerOnce) {
     EXPECT_NE(output.find("> ? record full\n> "), std::string::npos) << output;
     EXPECT_EQ(output.find("(s"), std::string::npos) << output;
     EXPECT_EQ(loop->game_controller().player_kind[white], kind_human);
+    EXPECT_EQ(game().count, c_notatie::max_moves);
+    EXPECT_EQ(loop->game_controller().end, e_game_end::none);
     EXPECT_EQ(log, "");
 }
 
-TEST_F(ConsoleLoop, DISABLED_XboardFullRecordTellsTheUser) {
-    c_console_capture console("go\n", true);
+// In xboard mode the move that fills the record ends the game with a result
+// line, and the computer, asked to move again, says it once more.
+TEST_F(ConsoleLoop, XboardFullRecordTellsTheUser) {
+    c_console_capture console("go\ngo\n", true);
     start_loop(true, console);
-    load_full_game(loop->game_controller());
+    load_long_game(loop->game_controller(), c_notatie::max_moves - 1);
+    clock().depth_limit = 1;
     loop->run();
-    EXPECT_EQ(console.output(), "telluser record full\n");
+    std::string output = console.output();
+    ASSERT_EQ(output.rfind("move ", 0), 0u) << output;
+    output.erase(0, output.find('\n') + 1);
+    EXPECT_EQ(output, "1/2-1/2 {Game record full}\n1/2-1/2 {Game record full}\n");
+    EXPECT_EQ(game().count, c_notatie::max_moves);
+    EXPECT_EQ(loop->game_controller().player_kind[white], kind_human);
+    EXPECT_EQ(loop->game_controller().player_kind[black], kind_human);
 }
 
 // The PGN export names the program for the side it played.

@@ -172,7 +172,7 @@ TEST_F(SearchStop, MoveTimeIsTheDeadline) {
     auto e = engine();
     ask(*e);
     const c_search_probe probe(*e);
-    EXPECT_EQ(probe.deadline_ms() - probe.start_clock(), 900);
+    EXPECT_EQ(probe.deadline_ms() - probe.start_clock(), 800);
     EXPECT_TRUE(probe.deadline_set());
 }
 

@@ -66,7 +66,8 @@ s_clock uci_moves_to_go(i32 remaining, u32 moves_to_go) {
 }
 
 // The hard limit: the smaller of a quarter of the clock and three times its
-// even share (the increment added), less 100 ms, and at least 2 ms.
+// even share (the increment added), less 100 ms, and at least 2 ms; under a
+// fixed time a move, that time less 200 ms.
 TEST(TimeControl, DeadlineOfEachClockState) {
     const s_plan_case cases[] = {
         {"console, five minutes", clock_of(3000), 0, 100, 30, 9000 - 100},
@@ -79,8 +80,8 @@ TEST(TimeControl, DeadlineOfEachClockState) {
         {"40 moves, second move", clock_of(100, 0, 40), 1, 39, 3, 768 - 100},
         {"40 moves, last move of the session", clock_of(100, 0, 40), 39, 1, 24, 2500 - 100},
         {"40 moves, first move of the next session", clock_of(100, 0, 40), 40, 40, 3, 750 - 100},
-        {"st 1", clock_of(100, 0, 0, 1000), 0, 100, 5, 1000 - 100},
-        {"st 30 ignores the clock", clock_of(10, 0, 0, 30000), 0, 100, 150, 30000 - 100},
+        {"st 1", clock_of(100, 0, 0, 1000), 0, 100, 5, 1000 - 200},
+        {"st 30 ignores the clock", clock_of(10, 0, 0, 30000), 0, 100, 150, 30000 - 200},
         {"a fixed 30 ms still searches", clock_of(100, 0, 0, 30), 0, 100, 0, 2},
         {"moves to go said by the front end", uci_moves_to_go(600, 5), 7, 5, 120, 15000 - 100},
     };

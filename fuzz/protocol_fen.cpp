@@ -1,0 +1,101 @@
+// FEN as xboard's "setboard" and UCI's "position fen" read it: six fields or
+// the first four, castling rights, the en-passant square, the side to move
+// and the half-move clock, then the check that the position could arise.
+// Both front ends take or refuse the same texts. A text taken becomes the
+// game's position, the one a plain FEN reader gives, and each of its legal
+// moves plays and is taken back through the game controller; a text refused
+// leaves the game as it was.
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/fen.h"
+#include "driver/uci_front_end.h"
+#include "driver/xboard_adapter.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+// "setboard " and the FEN fit in a protocol line.
+constexpr std::size_t longest_fen = 200;
+
+bool same_state(const c_basis_stelling& a, const c_basis_stelling& b) {
+    for (int sq = 0; sq < 64; ++sq)
+        if (a.board[sq] != b.board[sq]) return false;
+    return a.moved == b.moved && a.en_passant == b.en_passant && a.side == b.side;
+}
+
+// A FEN both front ends see whole: "position" ends it at the word "moves",
+// and a protocol line at a zero byte.
+bool read_alike(const std::string& fen) {
+    return fen.size() <= longest_fen && fen.find('\0') == std::string::npos && fen.find("moves") == std::string::npos;
+}
+
+// "setboard FEN" in xboard's second protocol; false when refused.
+bool set_board(c_interactie& controller, const std::string& fen) {
+    std::ostringstream said;
+    std::streambuf* const saved_out = std::cout.rdbuf(said.rdbuf());
+    s_xboard_session session;
+    char line[command_line_size];
+    set_line(line, ("setboard " + fen).c_str());
+    const char command = xboard_line_command(controller, session, line);
+    std::cout.rdbuf(saved_out);
+    require(command == no_command, "setboard is carried out at once");
+    return said.str().find("tellusererror") == std::string::npos;
+}
+
+// Each legal move plays and is taken back, leaving the position and the end of the game as they were.
+void play_and_take_back_each(c_interactie& controller) {
+    const c_basis_stelling before = controller.game.position;
+    const e_game_end end = controller.end;
+    const c_keuze_lijst& legal = controller.game.legal_moves;
+    const std::vector<Move> moves(legal.moves, legal.moves + legal.count);
+    for (const Move& m : moves) {
+        if (!controller.play_move(m)) continue;
+        require(controller.take_back(), "a move played is taken back");
+        require(same_state(controller.game.position, before), "taking back restores the position");
+        require(controller.end == end, "taking back restores the end of the game");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    build_tables_once();
+    const std::string fen = input_text(data, size);
+    if (!read_alike(fen)) return 0;
+    c_discard_buffer discarded;
+    std::ostream nowhere(&discarded);
+    s_output output{&nowhere, true};
+    output.protocol_version = 2;
+    s_clock clock;
+    c_interactie xboard(output, clock);
+    const bool xboard_took = set_board(xboard, fen);
+
+    std::istringstream no_lines;
+    c_stream_source source(no_lines);
+    c_input_lines input(source);  // never read: the line is handed over whole
+    std::ostringstream uci_said;
+    const data_folders no_data_files;
+    c_uci_front_end uci(input, uci_said, no_data_files);
+    require(uci.carry_out("position fen " + fen), "position does not quit");
+    const bool uci_took = uci_said.str().empty();
+    require(xboard_took == uci_took, "setboard and position fen take the same texts");
+
+    const c_partij start;
+    if (!xboard_took) {
+        require(same_state(xboard.game.position, start.position), "a refused setboard leaves the game");
+        require(same_state(uci.game_controller().game.position, start.position), "a refused position leaves the game");
+        return 0;
+    }
+    c_basis_stelling state;
+    std::string error;
+    int half_moves = 0;
+    require(read_fen(fen, state, error, half_moves), "a FEN taken reads");
+    require(same_state(xboard.game.position, state), "setboard sets the position read");
+    require(same_state(uci.game_controller().game.position, state), "position sets the position read");
+    require(xboard.end == uci.game_controller().end, "both front ends see the same end of the game");
+    play_and_take_back_each(xboard);
+    return 0;
+}

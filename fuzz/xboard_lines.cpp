@@ -1,0 +1,79 @@
+// xboard protocol 2: the console loop in xboard mode after "protover 2", the
+// input read as the GUI's lines (setboard, usermove, level, st, sd, time,
+// ping, analyze, ...). Every search stops at its first look at the input, and
+// "sd 1" follows each line that may lift the depth limit ("new", "sd"), and
+// only the first lines are read, so that no input makes the computer think
+// for long; the lines that arrive meanwhile are still judged as during a
+// real search. Whatever the lines, the
+// game holds a position that could arise, within a record that fits.
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "driver/console_loop.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+// The front end's watch on the input, with a search that ends at its first
+// look when the input does not end it.
+class c_short_search final : public c_search_stop {
+public:
+    explicit c_short_search(c_search_stop& front_end_watch) : watch(front_end_watch) {}
+    e_stop poll() override {
+        const e_stop stop = watch.poll();
+        return stop == e_stop::none ? e_stop::move_now : stop;
+    }
+
+private:
+    c_search_stop& watch;
+};
+
+// Each line may start a search of a few milliseconds under the sanitizers.
+constexpr int most_lines = 64;
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The line as the reader hands it on (up to a zero byte, blanks trimmed)
+// starts with word.
+bool starts_with_word(const std::string& raw, const char* word) {
+    std::size_t at = 0;
+    while (at < raw.size() && is_blank(raw[at])) ++at;
+    return raw.compare(at, std::string::traits_type::length(word), word) == 0;
+}
+
+std::string session_input(const std::string& text) {
+    std::string input = "protover 2\nsd 1\n";
+    std::istringstream lines(text);
+    int count = 0;
+    for (std::string raw; count < most_lines && std::getline(lines, raw); ++count) {
+        input += raw + '\n';
+        const std::string seen = raw.substr(0, raw.find('\0'));
+        if (starts_with_word(seen, "new") || starts_with_word(seen, "sd")) input += "sd 1\n";
+    }
+    return input;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    build_tables_once();
+    std::istringstream in(session_input(input_text(data, size)));
+    c_discard_buffer discarded;
+    std::streambuf* const saved_out = std::cout.rdbuf(&discarded);
+    {
+        c_stream_source source(in);
+        c_input_lines input(source, max_protocol_line_length);
+        c_console_loop loop(true, input);
+        c_interactie& controller = loop.game_controller();
+        c_short_search short_search(*controller.search_stop);
+        controller.search_stop = &short_search;
+        loop.run();
+        const c_partij& game = controller.game;
+        require(game.cursor <= game.count && game.count <= c_notatie::max_moves, "the record holds the game");
+        require(c_stelling(game.position).check_sanity() == 0, "the position could arise");
+        controller.search_stop = nullptr;
+    }
+    std::cout.rdbuf(saved_out);
+    return 0;
+}

@@ -13,18 +13,8 @@ runs=${RUNS:-3}
 base=${BASE:-b55e7df}
 work=${WORK:-$root/build-speed}
 
-base_source=$work/base-source
-if [ "$(cat "$base_source/.commit" 2>/dev/null)" != "$(git -C "$root" rev-parse "$base")" ]; then
-    rm -rf "$base_source"
-    mkdir -p "$base_source"
-    git -C "$root" archive "$base" | tar -x -C "$base_source"
-    git -C "$root" rev-parse "$base" > "$base_source/.commit"
-fi
-for pair in "base|$base_source" "current|$root"; do
-    IFS='|' read -r name source <<< "$pair"
-    cmake -S "$source" -B "$work/$name" -DCMAKE_BUILD_TYPE=Release > /dev/null
-    cmake --build "$work/$name" -j2 --target search_bench > /dev/null
-done
+. "$root/bench/side_by_side.sh"
+build_side_by_side "$root" "$base" "$work" search_bench
 
 # Prints "seconds signature" of one run.
 run_once() {

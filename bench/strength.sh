@@ -21,19 +21,9 @@ openings=(
     "d2d4 f7f5" "e2e4 g7g6" "b2b3 e7e5" "f2f4 d7d5" "e2e4 b8c6" "d2d4 d7d5 c2c4 e7e6" "g2g3 d7d5"
 )
 
-base_source=$work/base-source
-if [ "$(cat "$base_source/.commit" 2>/dev/null)" != "$(git -C "$root" rev-parse "$base")" ]; then
-    rm -rf "$base_source"
-    mkdir -p "$base_source"
-    git -C "$root" archive "$base" | tar -x -C "$base_source"
-    git -C "$root" rev-parse "$base" > "$base_source/.commit"
-fi
-for pair in "base|$base_source" "current|$root"; do
-    IFS='|' read -r name source <<< "$pair"
-    cmake -S "$source" -B "$work/$name" -DCMAKE_BUILD_TYPE=Release > /dev/null || exit 1
-    # The program and its endgame tables; the book is put there by cmake.
-    cmake --build "$work/$name" -j2 --target pawnstorm endgame_tables > /dev/null || exit 1
-done
+. "$root/bench/side_by_side.sh"
+# The program and its endgame tables; the book is put there by cmake.
+build_side_by_side "$root" "$base" "$work" pawnstorm endgame_tables || exit 1
 
 fifos=$(mktemp -d)
 trap 'rm -rf "$fifos"' EXIT

@@ -9,9 +9,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "driver/thinking_fields.h"
 #include "notation/print.h"
 #include "search/process_clock.h"
-#include "search/thinking_output.h"
 
 namespace {
 

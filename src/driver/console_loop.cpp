@@ -35,11 +35,16 @@ const char* file_name_or_default(const char* typed, const char* default_name) {
 }  // namespace
 
 c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
-    : input(input_lines), interrupt(input_lines, controller, session), controller(output, clock) {
+    : input(input_lines),
+      interrupt(input_lines, controller, session),
+      console_thinking(std::cout),
+      xboard_thinking(output),
+      controller(output, clock) {
     session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
     if (xboard_mode) controller.search_stop = &interrupt;
+    controller.search_report = xboard_mode ? static_cast<c_search_report*>(&xboard_thinking) : &console_thinking;
 }
 
 void c_console_loop::run() {

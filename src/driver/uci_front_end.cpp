@@ -49,7 +49,6 @@ constexpr char own_book_option[] = "OwnBook";
 constexpr char tables_option[] = "EndgameTables";
 constexpr char no_move[] = "0000";
 constexpr long long ms_per_tenth = 100;
-constexpr i32 centipawns_numerator = 25, centipawns_denominator = 32;  // 100 / 128
 constexpr int reply_capacity = 128;
 
 std::vector<std::string> split_words(const std::string& line) {
@@ -92,17 +91,6 @@ bool is_go_keyword(const std::string& word) {
     return std::find(std::begin(go_keywords), std::end(go_keywords), word) != std::end(go_keywords);
 }
 
-void print_score(std::ostream& out, s_score score) {
-    if (score.major >= mate_major) {
-        // A win in n plies (n odd) is a mate in (n + 1) / 2 moves.
-        out << "mate " << (-score.minor + 1) / 2;
-    } else if (score.major <= -mate_major) {
-        out << "mate -" << score.minor / 2;
-    } else {
-        out << "cp " << score_key(score) * centipawns_numerator / centipawns_denominator;
-    }
-}
-
 }  // namespace
 
 e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* line) {
@@ -125,8 +113,8 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
 }
 
 c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
-    : input(input_lines), out(replies), data(folders), controller(output, clock) {
-    controller.search_report = this;
+    : input(input_lines), out(replies), data(folders), info(replies), controller(output, clock) {
+    controller.search_report = &info;
 }
 
 void c_uci_front_end::run() {
@@ -380,16 +368,6 @@ bool c_uci_front_end::wait_for_stop() {
     }
     quit_seen = true;
     return false;
-}
-
-void c_uci_front_end::iteration_done(const s_iteration_report& report) {
-    const u32 ms = report.elapsed_ms;
-    const u64 nps = static_cast<u64>(report.nodes) * 1000 / (ms > 0 ? ms : 1);
-    out << "info depth " << static_cast<int>(report.depth) << " score ";
-    print_score(out, report.score);
-    out << " nodes " << report.nodes << " time " << ms << " nps " << nps << " pv";
-    for (int i = 0; i < report.pv_length; ++i) out << ' ' << coordinate_text(report.pv[i]);
-    out << std::endl;
 }
 
 int run_uci(const data_folders& data) {

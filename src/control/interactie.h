@@ -7,6 +7,7 @@
 #include "control/draw_rules.h"
 #include "game/clock.h"
 #include "game/game_record.h"
+#include "game/game_tags.h"
 #include "game/output.h"
 #include "game/player.h"
 #include "notation/parse.h"
@@ -48,7 +49,9 @@ public:
     void renew_search_player();
     void new_game();
     void load_position(const c_basis_stelling& state, int half_moves_before = 0);
-    void load_game(const c_notatie& record, int result_code);
+    // The tags read with the game go with it until the next game or position.
+    void load_game(const c_notatie& record, int result_code, const c_game_tags& read_tags = {});
+    const c_game_tags& game_tags() const { return tags; }
 
     // True when the text names exactly one legal move, which is then in m.
     bool recognise_move(ParseBuffer buffer, Move& m) const;
@@ -67,6 +70,8 @@ public:
     bool record_full() const { return game.record_full(); }
 
 private:
+    c_game_tags tags;
+
     // update, where a game that was drawn before the move played on it
     // does not report the draw again.
     void refresh(bool drawn_before);

@@ -31,8 +31,8 @@ int bounded_threads(long long threads) {
     return static_cast<int>(std::clamp<long long>(threads, least_threads, greatest_threads));
 }
 
-c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock,
-                             c_search_stop* stop, c_search_report* report) {
+c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
+                             c_search_report* report) {
     switch (choice.search) {
         case e_search_kind::strong:
             // until the strong player lands: the classic one

@@ -39,5 +39,5 @@ class c_search_stop;
 struct s_clock;
 
 // The chosen search player on the game; null when memory runs out.
-c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock,
-                             c_search_stop* stop, c_search_report* report);
+c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
+                             c_search_report* report);

@@ -5,3 +5,7 @@ foreach(protocol xboard uci)
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/selfplay.py ${protocol} $<TARGET_FILE:pawnstorm>)
   set_tests_properties(protocols.selfplay_${protocol} PROPERTIES TIMEOUT 300)
 endforeach()
+# It keeps listening while it searches, and ends with its input or its output.
+add_test(NAME protocols.listening COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/listening.py
+                                          $<TARGET_FILE:pawnstorm>)
+set_tests_properties(protocols.listening PROPERTIES TIMEOUT 300)

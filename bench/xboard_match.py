@@ -149,7 +149,7 @@ def xboard_arguments(args, first, second, out):
         a[a.index("-inc") : a.index("-inc") + 2] = []
     for flag, command in (("-fUCI", first_cmd), ("-sUCI", second_cmd)):
         if uses_uci(command):
-            a += [flag, "true"]
+            a.append(flag)
     return a
 
 

@@ -139,7 +139,7 @@ def xboard_arguments(args, first, second, out):
          "-scp", second_cmd, "-sd", second_dir, "-sn", args.opponent_name,
          "-tc", args.minutes, "-inc", str(args.increment), "-mps", str(args.moves_per_session),
          "-xponder", "-autoCallFlag", "true", "-testLegality", "true", "-testClaims", "true",
-         "-defaultHashSize", str(args.hash), "-smpCores", str(args.cores),
+         "-defaultHashSize", str(args.hash), "-defaultCacheSizeEGTB", "0", "-smpCores", str(args.cores),
          "-lgf", os.path.join(out, "openings.pgn"), "-lgi", "-2", "-rewindIndex", str(len(OPENINGS)),
          "-sgf", os.path.join(out, "games.pgn"),
          "-debug", "-nameOfDebugFile", os.path.join(out, "xboard.debug"), "-engineDebugOutput", "2",

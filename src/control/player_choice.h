@@ -20,6 +20,8 @@ struct s_player_choice {
     e_search_kind search = e_search_kind::classic;
     int hash_mib = default_hash_mib;  // the strong player's table of positions
     int threads = default_threads;    // the strong player's search threads
+
+    bool operator==(const s_player_choice&) const = default;
 };
 
 // The names as the command line, the options and the console spell them.

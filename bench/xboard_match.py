@@ -245,6 +245,22 @@ def load_average():
         return float(f.read().split()[0])
 
 
+def stop_group(process):
+    """Ends xvfb-run and everything it started (xboard may outlive the first signal)."""
+    for signal_number in (15, 9):
+        try:
+            os.killpg(process.pid, signal_number)
+        except ProcessLookupError:
+            break
+        for _ in range(50):
+            try:
+                os.killpg(process.pid, 0)
+            except ProcessLookupError:
+                break
+            time.sleep(0.1)
+    process.wait()
+
+
 def run_match(args, xboard_args, out):
     games_pgn = os.path.join(out, "games.pgn")
     home = tempfile.mkdtemp(prefix="xboard-home-")  # xboard's settings stay out of the real home
@@ -261,7 +277,7 @@ def run_match(args, xboard_args, out):
         while process.poll() is None:
             if time.monotonic() > deadline:
                 print("the match took too long: stopped", file=sys.stderr)
-                os.killpg(process.pid, 15)
+                stop_group(process)
                 break
             time.sleep(2)
             loads.append(load_average())
@@ -271,7 +287,7 @@ def run_match(args, xboard_args, out):
                 print("game %3d  %-18s - %-18s %-7s %3d plies  {%s}" % (
                     seen, g.get("White"), g.get("Black"), g["Result"], g["plies"], g["ending"]), flush=True)
     except KeyboardInterrupt:
-        os.killpg(process.pid, 15)
+        stop_group(process)
         raise
     finally:
         process.wait()

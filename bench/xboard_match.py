@@ -11,6 +11,7 @@ moves of each side, and the machine's load during the match.
     bench/xboard_match.py [--engine CMD] [--opponent NAME|CMD] [--games N]
                           [--minutes M] [--increment S] [--moves-per-session N]
                           [--hash MIB] [--cores N] [--out DIR] [--no-install]
+                          [--summary-only]
 
 CMD is a pawnstorm command line, for example "build/pawnstorm -x" or
 "build/pawnstorm -x --search strong" (default "build/pawnstorm -x"); it is
@@ -310,11 +311,14 @@ def main():
     parser.add_argument("--cores", type=int, default=1, help="cores offered to engines with the smp feature")
     parser.add_argument("--out", default=None, help="folder for the PGN, debug log and summary")
     parser.add_argument("--no-install", action="store_true", help="do not apt-get missing packages")
+    parser.add_argument("--summary-only", action="store_true",
+                        help="play nothing: the summary of the games already in DIR (a match still running)")
     args = parser.parse_args()
     if args.increment < 0 and args.moves_per_session <= 0:
         parser.error("--increment -1 needs --moves-per-session")
 
-    install_missing(not args.no_install)
+    if not args.summary_only:
+        install_missing(not args.no_install)
     first = engine_command(args.engine)
     second = opponent_command(args.opponent)
     if args.engine_name is None:
@@ -330,6 +334,9 @@ def main():
         args.control_text = "%d moves in %s min" % (args.moves_per_session, args.minutes)
     label = "%s-%s" % (re.sub(r"\W+", "_", args.opponent_name), args.minutes.replace(":", "m"))
     out = os.path.abspath(args.out or os.path.join(ROOT, "bench-out", "xboard-" + label))
+    if args.summary_only:
+        print(summary(args, read_games(os.path.join(out, "games.pgn")), [], "(summary of %s)" % out))
+        return 0
     os.makedirs(out, exist_ok=True)
     for name in ("games.pgn", "xboard.debug"):
         if os.path.exists(os.path.join(out, name)):

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-enum class e_start_mode { console, xboard, uci, benchmark, help, version, unknown_option };
+enum class e_start_mode { console, console_unicode, xboard, uci, benchmark, help, version, unknown_option };
 
 struct s_start {
     e_start_mode mode = e_start_mode::console;

@@ -5,7 +5,6 @@
 
 #include "book/boek_engine.h"
 #include "notation/print.h"
-#include "search/zwerk_engine.h"
 
 c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
     : output(front_end_output), clock(front_end_clock) {
@@ -117,8 +116,13 @@ void c_interactie::renew_search_player() {
     delete search_player;
     search_player = nullptr;
     if (player_kind[white] != kind_human || player_kind[black] != kind_human)
-        search_player = new (std::nothrow) c_zwerk_engine(*on_board, output, &clock, search_stop, search_report);
+        search_player = make_search_player(chosen_player, *on_board, output, &clock, search_stop, search_report);
     delete on_board;
+}
+
+void c_interactie::choose_player(const s_player_choice& choice) {
+    chosen_player = choice;
+    if (search_player) renew_search_player();
 }
 
 void c_interactie::delete_book_player() {
@@ -145,6 +149,7 @@ void c_interactie::restart_players(const c_notatie* book_record) {
 void c_interactie::new_game() {
     stop_computer_if_playing();
     game.reset();
+    tags.clear();
     result = result_none;
     start_half_moves = 0;
     restart_players(&game);
@@ -154,14 +159,16 @@ void c_interactie::new_game() {
 void c_interactie::load_position(const c_basis_stelling& state, int half_moves_before) {
     stop_computer_if_playing();
     game.set_position(state);
+    tags.clear();
     result = result_none;
     start_half_moves = half_moves_before;
     restart_players(nullptr);
 }
 
-void c_interactie::load_game(const c_notatie& record, int result_code) {
+void c_interactie::load_game(const c_notatie& record, int result_code, const c_game_tags& read_tags) {
     stop_computer_if_playing();
     game.load_record(record);
+    tags = read_tags;
     result = result_code;
     start_half_moves = 0;
     restart_players(&record);

@@ -12,6 +12,7 @@ constexpr const char* help_lines[] = {
     "           letters K Q R B N, or Dutch K D T L P; Tab completes a move",
     "computer   !s plays the side to move   !p plays the other side",
     "           !c plays both sides   !a analyses   !. stops the computer",
+    "           !t thinking output off and on",
     "clock      !5 five minutes for the game (any number of minutes)",
     "take back  t a half-move   T a full move   b to the start",
     "replay     v or an empty line one move   e to the end",

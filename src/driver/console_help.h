@@ -9,6 +9,8 @@
 // The command letters the console loop answers beside the two-character ones.
 constexpr char help_command = 'h';
 constexpr char board_style_command = 'u';
+// After "!": the computer's thinking output off and on.
+constexpr char thinking_command = 't';
 
 // Shown once, before the first prompt, to a person at a terminal.
 constexpr char first_prompt_hint[] = "help for commands, quit to leave";

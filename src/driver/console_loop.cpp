@@ -1,6 +1,5 @@
 #include "driver/console_loop.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -9,12 +8,9 @@
 
 #include "book/boek_engine.h"
 #include "driver/console_help.h"
-#include "driver/integer_widths.h"
-#include "driver/line_editor.h"
-#include "driver/move_completion.h"
 #include "driver/platform.h"
+#include "driver/quiet_stream.h"
 #include "driver/unicode_board.h"
-#include "endgame/endgame.h"
 #include "files/game_file.h"
 #include "files/position_file.h"
 #include "notation/print.h"
@@ -30,12 +26,30 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr char default_game_file[] = "par";
 constexpr char default_pgn_file[] = "par.pgn";
 constexpr char default_position_file[] = "pos";
+constexpr char search_word[] = "search";
 
 // Blanks after the command are skipped and a missing name means the default,
 // for reading as for writing, so that ":W par" and ":L par" name the same file.
 const char* file_name_or_default(const char* typed, const char* default_name) {
     while (*typed == ' ' || *typed == '\t') ++typed;
     return *typed ? typed : default_name;
+}
+
+// A game number ends the name after a blank ("games.pgn 3"): it is taken off
+// and returned; 0 when there is none, for the last game.
+int take_game_number(std::string& name) {
+    constexpr int most_games = 9999999;
+    const std::size_t blank = name.find_last_of(" \t");
+    if (blank == std::string::npos || blank + 1 == name.size() || name[blank + 1] == '0') return 0;
+    int number = 0;
+    for (std::size_t i = blank + 1; i < name.size(); ++i) {
+        if (!is_digit(name[i]) || number > most_games) return 0;
+        number = number * 10 + (name[i] - '0');
+    }
+    const std::size_t name_end = name.find_last_not_of(" \t", blank);
+    if (name_end == std::string::npos) return 0;
+    name.erase(name_end + 1);
+    return number;
 }
 
 }  // namespace
@@ -151,11 +165,16 @@ bool c_console_loop::line_typed_ahead() {
     return input.first() < input.end() || input.ended();
 }
 
-// Ctrl-C in the turn leaves the game as it was, with no reply.
+// Ctrl-C in the turn leaves the game as it was, with no reply. With the
+// thinking output off, the book's and the search's lines are not shown (a
+// full record's message still is).
 i32 c_console_loop::ask_computer() {
     reply_count = reply_capacity;
     if (person) person->begin_turn();
+    std::optional<c_quiet_stream> quiet;
+    if (!thinking_shown && output.console() && !controller.record_full()) quiet.emplace(std::cout);
     const i32 status = controller.ask_move(replies, reply_count);
+    quiet.reset();
     if (person && person->end_turn()) reply_count = 0;
     return status;
 }
@@ -208,6 +227,10 @@ bool c_console_loop::player_command() {
             return set_players(kind_human, kind_computer);
         case 's':
             return set_players(kind_computer, kind_human);
+        case thinking_command:
+            thinking_shown = !thinking_shown;
+            if (output.console()) std::cout << (thinking_shown ? "thinking on" : "thinking off") << std::endl;
+            return false;
         default:
             break;
     }
@@ -264,22 +287,44 @@ bool c_console_loop::file_command() {
         case 'x':
             running = false;
             return false;
+        case 's':
+            choose_search(name);
+            return false;
         default:
             unknown_command(":? cmd");
             return false;
     }
 }
 
-bool c_console_loop::read_game(const char* name) {
+// ":s NAME" chooses the search player, ":s" alone names the one playing.
+void c_console_loop::choose_search(const char* name) {
+    while (*name == ' ') ++name;
+    s_player_choice choice = controller.player_choice();
+    if (*name != 0 && !read_search_kind(name, choice.search)) {
+        if (output.console()) std::cout << "? search: classic or strong" << std::endl;
+        return;
+    }
+    controller.choose_player(choice);
+    if (output.console()) std::cout << search_word << ' ' << search_kind_name(choice.search) << std::endl;
+}
+
+// ":L FILE N" reads the file's N-th game; without N, its last.
+bool c_console_loop::read_game(const char* typed) {
     std::unique_ptr<c_notatie> record(new (std::nothrow) c_notatie);
     if (!record) {
         if (output.console()) std::cout << "!new c_notatie" << std::endl;
         return false;
     }
+    std::string name = typed;
+    c_game_tags tags;
+    s_game_choice choice;
+    choice.number = take_game_number(name);
+    choice.tags = &tags;
     int result_code = result_none;
-    if (read_game_file(*record, result_code, name, true, nullptr, output.console_or_silent()) != 0) return false;
+    if (read_game_file(*record, result_code, name.c_str(), true, nullptr, output.console_or_silent(), choice) != 0)
+        return false;
     if (output.console()) std::cout << label_words[word_game] << " < " << name << std::endl;
-    controller.load_game(*record, result_code);
+    controller.load_game(*record, result_code, tags);
     start_of_game();
     return true;
 }
@@ -298,6 +343,7 @@ void c_console_loop::write_pgn(const char* name) const {
     tags.white = computer_played[white] ? program_name : user_name;
     tags.black = computer_played[black] ? program_name : user_name;
     tags.date = date.c_str();
+    tags.read = &controller.game_tags();
     if (write_pgn_file(controller.game, controller.result, tags, name, output.console_or_silent()) != 0) return;
     if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
 }
@@ -305,7 +351,8 @@ void c_console_loop::write_pgn(const char* name) const {
 void c_console_loop::start_of_game() { computer_played[white] = computer_played[black] = false; }
 
 bool c_console_loop::read_position(const char* name) {
-    if (read_position_file(setup, name, output.console_or_silent()) != 0) return false;
+    int half_moves = 0;
+    if (read_position_file(setup, half_moves, name, output.console_or_silent()) != 0) return false;
     checking = setup;
     if (checking.check_sanity() != 0) {
         if (output.console()) std::cout << label_words[word_illegal] << std::endl;
@@ -315,7 +362,7 @@ bool c_console_loop::read_position(const char* name) {
         std::cout << label_words[word_position] << " < " << name << std::endl;
         print_placements(std::cout, checking);
     }
-    controller.load_position(checking);
+    controller.load_position(checking, half_moves);
     start_of_game();
     return true;
 }
@@ -356,45 +403,4 @@ void c_console_loop::unknown_command(const char* message) const {
         std::cout << "Error (unknown command): " << line << std::endl;
     else
         std::cout << message << std::endl;
-}
-
-namespace {
-
-// Where a person sits at a terminal, the lines are edited (when the output is
-// the same terminal: the editor writes there too), Ctrl-C ends a search, and
-// the board may be drawn with the symbols. Anywhere else the lines are read
-// as they come and the editing library is never called.
-void run_loop(bool xboard_mode, bool unicode_board) {
-    const bool person = !xboard_mode && standard_input_is_terminal();
-    const bool screen = !xboard_mode && standard_output_is_terminal();
-    c_descriptor_source standard_input(0);
-    std::optional<c_line_editor> editor;
-    if (person && screen && c_line_editor::available()) editor.emplace(console_prompt);
-    std::optional<c_console_interrupt> interrupt;
-    c_input_lines input(editor ? static_cast<c_byte_source&>(*editor) : standard_input);
-    c_console_loop loop(xboard_mode, input);
-    const c_partij& game = loop.game_controller().game;
-    if (editor)
-        editor->complete_with([&game](std::string_view typed) {
-            return console_completions(game.legal_moves.moves, game.legal_moves.count, typed);
-        });
-    if (person) loop.listen_to_person(interrupt.emplace());
-    loop.terminal_input = person;
-    loop.terminal_output = screen;
-    loop.unicode_board = unicode_board;
-    loop.colour = colour_allowed(std::getenv("NO_COLOR"), std::getenv("TERM"));
-    loop.run();
-}
-
-}  // namespace
-
-int run_console(bool xboard_mode, const data_folders& data, bool unicode_board) {
-    if (!xboard_mode) check_integer_widths();
-    // A protocol front end hears nothing of the files: its GUI would take our
-    // lines for replies.
-    load_data_files(data, xboard_mode ? s_output::silent_stream() : std::cout);
-    // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
-    run_loop(xboard_mode, unicode_board);
-    free_endgame_tables();
-    return 0;
 }

@@ -47,6 +47,7 @@ private:
     bool running = true;
     bool redisplay = true;
     bool hint_shown = false;
+    bool thinking_shown = true;  // the book's and the search's lines at the computer's turn
     c_console_interrupt* person = nullptr;
     char line[command_line_size] = {};
     Move replies[reply_capacity];
@@ -71,6 +72,7 @@ private:
     bool file_command();
     bool set_players(i32 to_move, i32 other);
     void set_clock_minutes();
+    void choose_search(const char* name);
     bool read_game(const char* name);
     void write_game(const char* name) const;
     void write_pgn(const char* name) const;
@@ -88,4 +90,5 @@ private:
 // (console only), endgame tables and opening book from the first of the data
 // folders that holds them, the loop; returns the exit status. A person at a
 // terminal edits the lines and may have the board drawn with the symbols.
-int run_console(bool xboard_mode, const data_folders& data, bool unicode_board = false);
+int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice = {},
+                bool unicode_board = false);

@@ -5,3 +5,5 @@ add_test(NAME driver.move_now_pipe
 add_test(NAME driver.terminal_session
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/terminal_session.sh $<TARGET_FILE:pawnstorm> ${PAWNSTORM_LINE_EDITING})
 set_tests_properties(driver.terminal_session PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+add_test(NAME driver.exit_statuses
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/exit_statuses.sh $<TARGET_FILE:pawnstorm>)

@@ -27,7 +27,9 @@ void run_loop(bool xboard_mode, const s_player_choice& choice, bool unicode_boar
     std::optional<c_line_editor> editor;
     if (person && screen && c_line_editor::available()) editor.emplace(console_prompt);
     std::optional<c_console_interrupt> interrupt;
-    c_input_lines input(editor ? static_cast<c_byte_source&>(*editor) : standard_input);
+    // A protocol's longer lines are allowed after "protover 2".
+    c_input_lines input(editor ? static_cast<c_byte_source&>(*editor) : standard_input,
+                        xboard_mode ? max_protocol_line_length : max_line_length);
     c_console_loop loop(xboard_mode, input);
     loop.game_controller().choose_player(choice);
     const c_partij& game = loop.game_controller().game;
@@ -53,5 +55,6 @@ int run_console(bool xboard_mode, const data_folders& data, const s_player_choic
     // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
     run_loop(xboard_mode, choice, unicode_board);
     free_endgame_tables();
-    return 0;
+    // A protocol front end whose output was closed ends with a failure.
+    return std::cout ? 0 : 1;
 }

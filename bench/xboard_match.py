@@ -208,7 +208,11 @@ def elo_text(points, n, per_game):
         return "Elo above %+.0f (95%%)" % elo(edge)
     variance = sum((p - s) ** 2 for p in per_game) / n
     margin = 1.96 * math.sqrt(variance / n)
-    low, high = max(s - margin, 1e-6), min(s + margin, 1 - 1e-6)
+    low, high = s - margin, s + margin
+    if high >= 1:
+        return "Elo %+.0f, at least %+.0f (95%%)" % (elo(s), elo(max(low, 1e-6)))
+    if low <= 0:
+        return "Elo %+.0f, at most %+.0f (95%%)" % (elo(s), elo(high))
     return "Elo %+.0f +- %.0f (95%%; range %+.0f .. %+.0f)" % (elo(s), (elo(high) - elo(low)) / 2, elo(low), elo(high))
 
 

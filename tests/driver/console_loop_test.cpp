@@ -46,6 +46,25 @@ TEST_F(ConsoleLoop, ComputerMovesForItsSideAndGetsTheIncrement) {
     EXPECT_EQ(clock().remaining, 120);
 }
 
+// The ways out end the loop where they stand: the move after them is never read.
+TEST_F(ConsoleLoop, QuitExitAndColonXLeave) {
+    for (const char* input : {"quit\ne4\n", "exit\ne4\n", " quit \ne4\n", ":x\ne4\n"}) {
+        c_console_capture console(input);
+        start_loop(false, console);
+        loop->run();
+        EXPECT_EQ(game().cursor, 0) << input;
+        EXPECT_EQ(console.output().find('?'), std::string::npos) << input;
+    }
+}
+
+// In xboard mode the console's words are no commands: "exit" ends an analysis there, "help" is unknown.
+TEST_F(ConsoleLoop, XboardKnowsNoHelp) {
+    c_console_capture console("help\nh\n", true);
+    start_loop(true, console);
+    loop->run();
+    EXPECT_EQ(console.output(), "Error (unknown command): help\nError (unknown command): h\n");
+}
+
 TEST_F(ConsoleLoop, XboardComputerMoveIsAnnounced) {
     c_console_capture console("go\n", true);
     start_loop(true, console);

@@ -325,4 +325,24 @@ TEST_F(Interactie, FullRecordRefusesTheNextMove) {
     }
 }
 
+// The tags read with a game stay with it while it is played on, until a new
+// game or a loaded position replaces it.
+TEST(InteractieTags, TravelWithTheLoadedGame) {
+    c_front_end_guard guard;
+    c_interactie controller{test_output, test_clock};
+    c_game_tags tags;
+    tags.set("White", "Alpha");
+    c_notatie record;
+    controller.load_game(record, result_none, tags);
+    c_stelling start{begin_stelling};
+    ASSERT_TRUE(controller.play_move(legal_move(start, "e2e4")));
+    ASSERT_NE(controller.game_tags().find("White"), nullptr);
+    EXPECT_EQ(*controller.game_tags().find("White"), "Alpha");
+    controller.new_game();
+    EXPECT_TRUE(controller.game_tags().empty());
+    controller.load_game(record, result_none, tags);
+    controller.load_position(begin_stelling);
+    EXPECT_TRUE(controller.game_tags().empty());
+}
+
 }  // namespace

@@ -28,10 +28,11 @@ public:
         int depth;
         s_score score;
         std::vector<Move> pv;
+        int multipv;
     };
     std::vector<s_kept> kept;
     void iteration_done(const s_iteration_report& r) override {
-        kept.push_back({r.depth, r.score, std::vector<Move>(r.pv, r.pv + r.pv_length)});
+        kept.push_back({r.depth, r.score, std::vector<Move>(r.pv, r.pv + r.pv_length), r.multipv});
     }
 };
 
@@ -152,6 +153,56 @@ TEST(StrongBench, SignatureAtDepth7) {
         nodes += r->nodes;
     }
     EXPECT_EQ(nodes, strong_signature_depth_7);
+}
+
+}  // namespace
+
+namespace {
+
+// Three lines at every depth, ranked 1 to 3: distinct first moves, legal
+// lines, scores that do not rise from one rank to the next, and the first
+// line's move is the one played.
+TEST(StrongPlay, MultiPvLinesAreDistinctAndOrdered) {
+    c_kept_reports reports;
+    const c_notatie game = game_from_fen(middlegame);
+    auto engine = std::make_unique<c_strong_engine>(game, silent_output, nullptr, nullptr, &reports);
+    s_strong_settings settings;
+    settings.multipv = 3;
+    engine->configure(settings);
+    engine->use_fixed_depth(6);
+    Move replies[1];
+    u8 count = 1;
+    engine->choose_move(replies, count);
+    ASSERT_EQ(reports.kept.size(), 18u);
+    for (std::size_t at = 0; at < reports.kept.size(); at += 3) {
+        const c_kept_reports::s_kept* lines = &reports.kept[at];
+        for (int rank = 0; rank < 3; ++rank) {
+            EXPECT_EQ(lines[rank].multipv, rank + 1);
+            EXPECT_EQ(lines[rank].depth, lines[0].depth);
+            c_stelling pos(static_cast<const c_basis_stelling&>(game));
+            ASSERT_FALSE(lines[rank].pv.empty());
+            for (const Move& m : lines[rank].pv) {
+                ASSERT_TRUE(is_legal_move(pos, m));
+                pos.make_move(m);
+            }
+        }
+        EXPECT_FALSE(lines[0].pv.front() == lines[1].pv.front());
+        EXPECT_FALSE(lines[0].pv.front() == lines[2].pv.front());
+        EXPECT_FALSE(lines[1].pv.front() == lines[2].pv.front());
+        EXPECT_GE(score_key(lines[0].score), score_key(lines[1].score));
+        EXPECT_GE(score_key(lines[1].score), score_key(lines[2].score));
+    }
+    EXPECT_TRUE(reports.kept[15].pv.front() == replies[0]);
+
+    // A position with fewer legal moves than lines gives one line a move.
+    c_kept_reports few;
+    auto cornered = std::make_unique<c_strong_engine>(game_from_fen("7k/8/8/8/8/8/6r1/7K w - - 0 1"), silent_output,
+                                                      nullptr, nullptr, &few);
+    cornered->configure(settings);
+    cornered->use_fixed_depth(3);
+    count = 1;
+    cornered->choose_move(replies, count);
+    EXPECT_TRUE(few.kept.empty());  // a single legal move is played without a search
 }
 
 }  // namespace

@@ -155,8 +155,9 @@ bool c_strong_engine::must_stop(const c_strong_worker& worker) {
     return stopped != e_stop::none;
 }
 
-bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, int line) {
-    if (report) report_line(worker, depth, line);
+bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, int lines) {
+    if (report)
+        for (int line = 0; line < lines; ++line) report_line(worker, depth, line);
     if (!timed) return true;
     return process_clock_ms() - start_ms < soft_limit_ms;
 }
@@ -171,5 +172,6 @@ void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int 
     r.elapsed_ms = elapsed > 0 ? static_cast<u32>(elapsed) : 0;
     r.pv = best.pv;
     r.pv_length = best.pv_length;
+    r.multipv = static_cast<u8>(line + 1);
     report->iteration_done(r);
 }

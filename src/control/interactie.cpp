@@ -5,7 +5,6 @@
 
 #include "book/boek_engine.h"
 #include "notation/print.h"
-#include "search/zwerk_engine.h"
 
 c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
     : output(front_end_output), clock(front_end_clock) {
@@ -117,8 +116,13 @@ void c_interactie::renew_search_player() {
     delete search_player;
     search_player = nullptr;
     if (player_kind[white] != kind_human || player_kind[black] != kind_human)
-        search_player = new (std::nothrow) c_zwerk_engine(*on_board, output, &clock, search_stop, search_report);
+        search_player = make_search_player(chosen_player, *on_board, output, &clock, search_stop, search_report);
     delete on_board;
+}
+
+void c_interactie::choose_player(const s_player_choice& choice) {
+    chosen_player = choice;
+    if (search_player) renew_search_player();
 }
 
 void c_interactie::delete_book_player() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "control/draw_rules.h"
+#include "control/player_choice.h"
 #include "game/clock.h"
 #include "game/game_record.h"
 #include "game/output.h"
@@ -46,6 +47,10 @@ public:
     void stop_computer();
     // A search player on the moves now on the board, when a side is not human.
     void renew_search_player();
+    // The search player renew_search_player makes from now on; one that is
+    // playing is made anew.
+    void choose_player(const s_player_choice& choice);
+    const s_player_choice& player_choice() const { return chosen_player; }
     void new_game();
     void load_position(const c_basis_stelling& state, int half_moves_before = 0);
     void load_game(const c_notatie& record, int result_code);
@@ -67,6 +72,8 @@ public:
     bool record_full() const { return game.record_full(); }
 
 private:
+    s_player_choice chosen_player;
+
     // update, where a game that was drawn before the move played on it
     // does not report the draw again.
     void refresh(bool drawn_before);

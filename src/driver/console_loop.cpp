@@ -24,6 +24,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr char default_game_file[] = "par";
 constexpr char default_pgn_file[] = "par.pgn";
 constexpr char default_position_file[] = "pos";
+constexpr char search_word[] = "search";
 
 // Blanks after the command are skipped and a missing name means the default,
 // for reading as for writing, so that ":W par" and ":L par" name the same file.
@@ -220,10 +221,25 @@ bool c_console_loop::file_command() {
         case 'x':
             running = false;
             return false;
+        case 's':
+            choose_search(name);
+            return false;
         default:
             unknown_command(":? cmd");
             return false;
     }
+}
+
+// ":s NAME" chooses the search player, ":s" alone names the one playing.
+void c_console_loop::choose_search(const char* name) {
+    while (*name == ' ') ++name;
+    s_player_choice choice = controller.player_choice();
+    if (*name != 0 && !read_search_kind(name, choice.search)) {
+        if (output.console()) std::cout << "? search: classic or strong" << std::endl;
+        return;
+    }
+    controller.choose_player(choice);
+    if (output.console()) std::cout << search_word << ' ' << search_kind_name(choice.search) << std::endl;
 }
 
 bool c_console_loop::read_game(const char* name) {
@@ -314,7 +330,7 @@ void c_console_loop::unknown_command(const char* message) const {
         std::cout << message << std::endl;
 }
 
-int run_console(bool xboard_mode, const data_folders& data) {
+int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice) {
     if (!xboard_mode) check_integer_widths();
     // A protocol front end hears nothing of the files: its GUI would take our
     // lines for replies.
@@ -324,6 +340,7 @@ int run_console(bool xboard_mode, const data_folders& data) {
         c_descriptor_source standard_input(0);
         c_input_lines input(standard_input);
         c_console_loop loop(xboard_mode, input);
+        loop.game_controller().choose_player(choice);
         loop.run();
     }
     free_endgame_tables();

@@ -54,6 +54,7 @@ private:
     bool file_command();
     bool set_players(i32 to_move, i32 other);
     void set_clock_minutes();
+    void choose_search(const char* name);
     bool read_game(const char* name);
     void write_game(const char* name) const;
     void write_pgn(const char* name) const;
@@ -70,4 +71,4 @@ private:
 // Start-up after the tables and the mode are settled: the integer-width check
 // (console only), endgame tables and opening book from the first of the data
 // folders that holds them, the loop; returns the exit status.
-int run_console(bool xboard_mode, const data_folders& data);
+int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice = {});

@@ -1,6 +1,6 @@
 // pawnstorm: no argument plays at the console, "-x" talks the xboard protocol,
 // a game file name replays that file as a benchmark; --help and --version
-// answer and exit.
+// answer and exit. "--search strong" chooses the strong search player.
 #include <iostream>
 
 #include "board/bitbord.h"
@@ -21,8 +21,10 @@ int main(int argc, char** argv) {
         run_benchmark(start.argument);
         return 0;
     }
-    if (start.mode == e_start_mode::uci) return run_uci(data_search_path_of_this_program(argv[0]));
+    s_player_choice choice;
+    choice.search = start.search;
+    if (start.mode == e_start_mode::uci) return run_uci(data_search_path_of_this_program(argv[0]), choice);
     const bool xboard_mode = start.mode == e_start_mode::xboard;
     if (xboard_mode) ignore_interrupt_signal();
-    return run_console(xboard_mode, data_search_path_of_this_program(argv[0]));
+    return run_console(xboard_mode, data_search_path_of_this_program(argv[0]), choice);
 }

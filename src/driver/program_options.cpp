@@ -23,6 +23,11 @@ constexpr s_option options[] = {
     {nullptr, "--version", e_start_mode::version, "show the name and version and exit"},
 };
 
+// The one option with a value: it chooses the search player in every mode.
+constexpr char search_option[] = "--search";
+constexpr char search_placeholder[] = "--search NAME";
+constexpr char search_description[] = "the search player: classic (the default) or strong";
+
 constexpr char game_file_placeholder[] = "GAMEFILE";
 constexpr char game_file_description[] = "replay every game of the file as a benchmark and exit";
 constexpr int name_column_width = 16;
@@ -42,19 +47,44 @@ void print_row(std::ostream& out, const std::string& name, const char* descripti
 
 }  // namespace
 
-s_start read_command_line(int argc, const char* const* argv) {
-    if (argc < 2) return {};
-    const char* argument = argv[1];
+namespace {
+
+s_start read_mode(const char* argument) {
+    if (!argument) return {};
     for (const s_option& option : options)
         if (names(option, argument)) return {option.mode, nullptr};
     if (argument[0] == '-') return {e_start_mode::unknown_option, argument};
     return {e_start_mode::benchmark, argument};
 }
 
+}  // namespace
+
+s_start read_command_line(int argc, const char* const* argv) {
+    const char* first = nullptr;
+    e_search_kind search = e_search_kind::classic;
+    const std::size_t option_length = std::strlen(search_option);
+    for (int i = 1; i < argc; ++i) {
+        const char* name = nullptr;
+        if (std::strcmp(argv[i], search_option) == 0)
+            name = i + 1 < argc ? argv[++i] : "";
+        else if (std::strncmp(argv[i], search_option, option_length) == 0 && argv[i][option_length] == '=')
+            name = argv[i] + option_length + 1;
+        if (!name) {
+            if (!first) first = argv[i];
+        } else if (!read_search_kind(name, search)) {
+            return {e_start_mode::bad_search, name};
+        }
+    }
+    s_start start = read_mode(first);
+    start.search = search;
+    return start;
+}
+
 void print_usage(std::ostream& out) {
     out << "usage: " << program_name << " [OPTION | " << game_file_placeholder << "]\n"
         << "Without an argument, play chess at the console.\n";
     for (const s_option& option : options) print_row(out, option_names(option), option.description);
+    print_row(out, search_placeholder, search_description);
     print_row(out, game_file_placeholder, game_file_description);
     out << std::flush;
 }
@@ -73,6 +103,12 @@ bool answer_without_running(const s_start& start, std::ostream& out, std::ostrea
             return true;
         case e_start_mode::unknown_option:
             errors << program_name << ": unknown option " << start.argument << '\n';
+            print_usage(errors);
+            status = 2;
+            return true;
+        case e_start_mode::bad_search:
+            errors << program_name << ": " << search_option << " takes classic or strong, not \"" << start.argument
+                   << "\"\n";
             print_usage(errors);
             status = 2;
             return true;

@@ -4,14 +4,18 @@
 
 #include <ostream>
 
-enum class e_start_mode { console, xboard, uci, benchmark, help, version, unknown_option };
+#include "control/player_choice.h"
+
+enum class e_start_mode { console, xboard, uci, benchmark, help, version, unknown_option, bad_search };
 
 struct s_start {
     e_start_mode mode = e_start_mode::console;
-    const char* argument = nullptr;  // the game file, or the unknown option
+    const char* argument = nullptr;  // the game file, the unknown option or the unknown search player
+    e_search_kind search = e_search_kind::classic;
 };
 
-// Only the first argument counts; further ones are ignored.
+// "--search NAME" may stand anywhere; of the other arguments only the first
+// counts, and further ones are ignored.
 s_start read_command_line(int argc, const char* const* argv);
 
 void print_usage(std::ostream& out);

@@ -48,6 +48,10 @@ constexpr char author[] = "the pawnstorm developers";
 constexpr char own_book_option[] = "OwnBook";
 constexpr char tables_option[] = "EndgameTables";
 constexpr char overhead_option[] = "Move Overhead";
+// The search player and the strong player's sizes.
+constexpr char search_option[] = "Search";
+constexpr char hash_option[] = "Hash";
+constexpr char threads_option[] = "Threads";
 constexpr char no_move[] = "0000";
 constexpr long long ms_per_tenth = 100;
 constexpr i32 centipawns_numerator = 25, centipawns_denominator = 32;  // 100 / 128
@@ -185,6 +189,13 @@ void c_uci_front_end::identify() {
         << "id author " << author << '\n'
         << "option name " << own_book_option << " type check default true\n"
         << "option name " << tables_option << " type check default true\n"
+        << "option name " << search_option << " type combo default "
+        << search_kind_name(controller.player_choice().search);
+    for (const char* name : search_kind_names) out << " var " << name;
+    out << "\noption name " << hash_option << " type spin default " << default_hash_mib << " min " << least_hash_mib
+        << " max " << greatest_hash_mib << '\n'
+        << "option name " << threads_option << " type spin default " << default_threads << " min " << least_threads
+        << " max " << greatest_threads << '\n'
         << "option name " << overhead_option << " type spin default " << gui_delay_floor_ms << " min 0 max "
         << gui_delay_floor_limit_ms << '\n'
         << "uciok" << std::endl;
@@ -260,6 +271,10 @@ void c_uci_front_end::set_option(const t_words& words) {
         set_move_overhead(value);
         return;
     }
+    if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option)) {
+        set_player_option(key, name, value);
+        return;
+    }
     if (key != lower_case(own_book_option) && key != lower_case(tables_option)) {
         report_error("no such option: " + name);
         return;
@@ -290,6 +305,25 @@ void c_uci_front_end::set_move_overhead(const std::string& value) {
         return;
     }
     clock.delay.set_floor(static_cast<i32>(ms));
+}
+
+void c_uci_front_end::set_player_option(const std::string& key, const std::string& name, const std::string& value) {
+    s_player_choice choice = controller.player_choice();
+    long long number = 0;
+    if (key == lower_case(search_option)) {
+        if (!read_search_kind(value, choice.search)) {
+            report_error(name + " takes classic or strong, not " + value);
+            return;
+        }
+    } else if (!read_count(value, number)) {
+        report_error(name + " needs a number, not " + value);
+        return;
+    } else if (key == lower_case(hash_option)) {
+        choice.hash_mib = bounded_hash_mib(number);
+    } else {
+        choice.threads = bounded_threads(number);
+    }
+    controller.choose_player(choice);
 }
 
 // Fills the clock from the words of "go"; words that make no sense are
@@ -417,7 +451,7 @@ void c_uci_front_end::iteration_done(const s_iteration_report& report) {
     out << std::endl;
 }
 
-int run_uci(const data_folders& data) {
+int run_uci(const data_folders& data, const s_player_choice& choice) {
     // A GUI would take the loader's messages for replies.
     load_data_files(data, s_output::silent_stream());
     {
@@ -425,6 +459,7 @@ int run_uci(const data_folders& data) {
         c_input_lines input(standard_input, uci_line_length);
         input.allow_lines_of(uci_line_length);
         c_uci_front_end front_end(input, std::cout, data);
+        front_end.choose_player(choice);
         front_end.run();
     }
     free_endgame_tables();

@@ -32,6 +32,8 @@ public:
     void iteration_done(const s_iteration_report& report) override;
 
     const c_interactie& game_controller() const { return controller; }
+    // The search player before the GUI's options change it.
+    void choose_player(const s_player_choice& choice) { controller.choose_player(choice); }
 
 private:
     // The watch on the input during one search: "stop" ends it with its
@@ -67,6 +69,7 @@ private:
     void set_position(const t_words& words);
     void set_option(const t_words& words);
     void set_move_overhead(const std::string& value);
+    void set_player_option(const std::string& key, const std::string& name, const std::string& value);
     void go(const t_words& words);
     void read_go_limits(const t_words& words, bool& infinite);
     // After "go infinite" the move waits for "stop"; false when "quit" came first.
@@ -76,4 +79,4 @@ private:
 
 // Start-up after the tables are built: the book and the endgame tables, then
 // the front end on standard input until "quit"; returns the exit status.
-int run_uci(const data_folders& data);
+int run_uci(const data_folders& data, const s_player_choice& choice = {});

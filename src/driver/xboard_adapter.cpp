@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <string_view>
 
 #include "board/fen.h"
 #include "driver/version.h"
@@ -136,7 +137,10 @@ enum class e_xboard_action {
     usermove,
     setboard,
     analyze,
-    exit_analysis
+    exit_analysis,
+    option,
+    memory,
+    cores
 };
 
 struct s_xboard_word {
@@ -198,10 +202,11 @@ constexpr s_xboard_word second_protocol_words[] = {
     {"name", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
     {"rating", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
     {"ics", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
-    {"memory", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
-    {"cores", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    // These change the search player: never while it searches.
+    {"memory", e_match::word, e_xboard_action::memory, nullptr, 0, e_during::wait},
+    {"cores", e_match::word, e_xboard_action::cores, nullptr, 0, e_during::wait},
     {"egtpath", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
-    {"option", e_match::word, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"option", e_match::word, e_xboard_action::option, nullptr, 0, e_during::wait},
     {"hint", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
     {"bk", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
     {"draw", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
@@ -209,7 +214,11 @@ constexpr s_xboard_word second_protocol_words[] = {
 
 constexpr char feature_lines[] =
     "feature setboard=1 ping=1 playother=1 usermove=1 time=1 draw=0 sigint=0 sigterm=0\n"
-    "feature reuse=1 analyze=1 colors=0 san=0 variants=\"normal\"\n";
+    "feature reuse=1 analyze=1 colors=0 san=0 variants=\"normal\"\n"
+    "feature memory=1 smp=1\n";
+
+// The search player as an option of the GUI's: "option Search=strong".
+constexpr char search_option[] = "Search";
 
 bool matches(const char* line, const s_xboard_word& entry) {
     switch (entry.match) {
@@ -248,7 +257,39 @@ bool start_second_protocol(c_interactie& controller, s_xboard_session& session, 
     controller.output.protocol_version = 2;
     if (session.input) session.input->allow_lines_of(max_protocol_line_length);
     std::cout << "feature myname=\"" << program_name << ' ' << program_version << "\"\n"
-              << feature_lines << "feature done=1" << std::endl;
+              << feature_lines << "feature option=\"" << search_option << " -combo";
+    // The default, the player chosen now, is marked with a star.
+    const char* separator = " ";
+    for (const char* name : search_kind_names) {
+        const bool chosen = std::strcmp(name, search_kind_name(controller.player_choice().search)) == 0;
+        std::cout << separator << (chosen ? "*" : "") << name;
+        separator = " /// ";
+    }
+    std::cout << "\"\nfeature done=1" << std::endl;
+    return true;
+}
+
+// "option NAME=VALUE" for the options given in the features.
+bool set_option(c_interactie& controller, const char* text) {
+    const char* equals = std::strchr(text, '=');
+    if (!equals || std::string_view(text, static_cast<std::size_t>(equals - text)) != search_option) return false;
+    s_player_choice choice = controller.player_choice();
+    if (!read_search_kind(equals + 1, choice.search)) return false;
+    controller.choose_player(choice);
+    return true;
+}
+
+// "memory N" (MiB for the table of positions) and "cores N" (threads).
+bool set_player_size(c_interactie& controller, const char* numbers, e_xboard_action action) {
+    c_number_reader reader(numbers);
+    long long value = 0;
+    if (!reader.read(value) || value <= 0) return false;
+    s_player_choice choice = controller.player_choice();
+    if (action == e_xboard_action::memory)
+        choice.hash_mib = bounded_hash_mib(value);
+    else
+        choice.threads = bounded_threads(value);
+    controller.choose_player(choice);
     return true;
 }
 
@@ -346,6 +387,14 @@ char xboard_command(c_interactie& controller, s_xboard_session& session, char (&
             break;
         case e_xboard_action::nopost:
             controller.output.post_mode = false;
+            break;
+        case e_xboard_action::option:
+            if (!set_option(controller, after_word(line, entry))) report_xboard_error("bad option", line);
+            break;
+        case e_xboard_action::memory:
+        case e_xboard_action::cores:
+            if (!set_player_size(controller, line + std::strlen(entry.word), entry.action))
+                report_xboard_error("bad value", line);
             break;
         case e_xboard_action::ignore:
             break;

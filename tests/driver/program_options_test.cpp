@@ -51,6 +51,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(command_line_case
                              return std::string(command_line.param.name);
                          });
 
+struct s_search_case {
+    const char* name;
+    std::vector<const char*> arguments;
+    e_start_mode mode;
+    e_search_kind search;
+    const char* argument;
+};
+
+void PrintTo(const s_search_case& c, std::ostream* os) { *os << c.name; }
+
+class SearchOption : public testing::TestWithParam<s_search_case> {};
+
+// "--search NAME" goes with any mode, before or after it, and is no first argument.
+TEST_P(SearchOption, ChoosesThePlayerBesideTheMode) {
+    std::vector<const char*> argv{"pawnstorm"};
+    argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const s_start start = read_command_line(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(start.mode, GetParam().mode);
+    EXPECT_EQ(start.search, GetParam().search);
+    EXPECT_STREQ(start.argument, GetParam().argument);
+}
+
+const s_search_case search_cases[] = {
+    {"DefaultIsClassic", {"-x"}, e_start_mode::xboard, e_search_kind::classic, nullptr},
+    {"StrongBeforeXboard", {"--search", "strong", "-x"}, e_start_mode::xboard, e_search_kind::strong, nullptr},
+    {"StrongAfterUci", {"--uci", "--search", "strong"}, e_start_mode::uci, e_search_kind::strong, nullptr},
+    {"StrongAtTheConsole", {"--search", "strong"}, e_start_mode::console, e_search_kind::strong, nullptr},
+    {"EqualsForm", {"--search=strong", "--xboard"}, e_start_mode::xboard, e_search_kind::strong, nullptr},
+    {"ClassicNamed", {"--search", "classic", "--uci"}, e_start_mode::uci, e_search_kind::classic, nullptr},
+    {"CaseIgnored", {"--search", "Strong"}, e_start_mode::console, e_search_kind::strong, nullptr},
+    {"LastOneCounts",
+     {"--search", "strong", "--search", "classic"},
+     e_start_mode::console,
+     e_search_kind::classic,
+     nullptr},
+    {"UnknownPlayer", {"-x", "--search", "weak"}, e_start_mode::bad_search, e_search_kind::classic, "weak"},
+    {"MissingPlayer", {"-x", "--search"}, e_start_mode::bad_search, e_search_kind::classic, ""},
+    {"EmptyEqualsForm", {"--search="}, e_start_mode::bad_search, e_search_kind::classic, ""},
+    {"LongerWordIsNoOption", {"--searches"}, e_start_mode::unknown_option, e_search_kind::classic, "--searches"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchOption, testing::ValuesIn(search_cases),
+                         [](const testing::TestParamInfo<s_search_case>& c) { return std::string(c.param.name); });
+
 const std::string usage_text =
     "usage: pawnstorm [OPTION | GAMEFILE]\n"
     "Without an argument, play chess at the console.\n"
@@ -58,6 +102,7 @@ const std::string usage_text =
     "  --uci           talk the UCI protocol on standard input and output\n"
     "  --help          show this help and exit\n"
     "  --version       show the name and version and exit\n"
+    "  --search NAME   the search player: classic (the default) or strong\n"
     "  GAMEFILE        replay every game of the file as a benchmark and exit\n";
 
 struct s_answer {
@@ -95,6 +140,14 @@ TEST(ProgramOptions, UnknownOptionGoesToStandardErrorWithStatus2) {
     EXPECT_TRUE(a.answered);
     EXPECT_EQ(a.out, "");
     EXPECT_EQ(a.errors, "pawnstorm: unknown option -q\n" + usage_text);
+    EXPECT_EQ(a.status, 2);
+}
+
+TEST(ProgramOptions, UnknownSearchPlayerGoesToStandardErrorWithStatus2) {
+    const s_answer a = answer(e_start_mode::bad_search, "weak");
+    EXPECT_TRUE(a.answered);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.errors, "pawnstorm: --search takes classic or strong, not \"weak\"\n" + usage_text);
     EXPECT_EQ(a.status, 2);
 }
 

@@ -25,8 +25,11 @@ done
 for file in share/man/man6/pawnstorm.6 share/doc/pawnstorm/README.md share/doc/pawnstorm/copyright; do
     [ -s "$prefix/$file" ] || fail "no $prefix/$file"
 done
-printf 'plugin spec 0.0\npawnstorm -x\nchess\n' | cmp -s - "$prefix/share/games/plugins/xboard/pawnstorm.eng" ||
-    fail "engine-list entry differs: $(cat "$prefix/share/games/plugins/xboard/pawnstorm.eng")"
+# One entry for each search player.
+for entry in "pawnstorm.eng:pawnstorm -x" "pawnstorm-strong.eng:pawnstorm -x --search strong"; do
+    file=$prefix/share/games/plugins/xboard/${entry%%:*}
+    printf 'plugin spec 0.0\n%s\nchess\n' "${entry#*:}" | cmp -s - "$file" || fail "engine-list entry differs: $(cat "$file")"
+done
 
 # From an empty folder: the tables announce themselves, the book gives the first move.
 (cd "$empty" && printf '!s\n:x\n' | "$program" > "$scratch/console.out" 2> "$scratch/console.err") ||

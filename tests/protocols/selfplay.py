@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Plays the chess program against itself over one of its protocols.
 
-    selfplay.py xboard|uci PROGRAM [MAX_PLIES]
+    selfplay.py xboard|uci PROGRAM [MAX_PLIES [SEARCH SEARCH]]
 
-Two copies of the program play one game: over xboard protocol 2 each copy
+Two copies of the program play one game, each with the search player named
+(classic or strong; both classic by default), chosen through the protocol's
+own option: over xboard protocol 2 each copy
 is told the other's moves as "usermove", over UCI each copy gets the whole
 game in "position startpos moves ..." before its "go". Each copy checks the
 moves of the other, so an illegal move shows as "Illegal move", "Error" or
@@ -66,12 +68,13 @@ def result_in(lines):
     return found[0] if found else None
 
 
-def play_xboard(program, max_plies):
+def play_xboard(program, max_plies, searches):
     engines = [Engine(program, "-x"), Engine(program, "-x")]
-    for engine in engines:
+    for engine, search in zip(engines, searches):
         engine.send("xboard")
         engine.send("protover 2")
         engine.read_until("feature done=1")
+        engine.send("option Search=" + search)
         engine.send("new")
         engine.send("sd %d" % DEPTH)
     # After "new" each copy plays black; "go" gives the first copy white.
@@ -107,11 +110,12 @@ def play_xboard(program, max_plies):
     return plies, results[0] if results else "no result within %d plies" % max_plies
 
 
-def play_uci(program, max_plies):
+def play_uci(program, max_plies, searches):
     engines = [Engine(program, "--uci"), Engine(program, "--uci")]
-    for engine in engines:
+    for engine, search in zip(engines, searches):
         engine.send("uci")
         engine.read_until("uciok")
+        engine.send("setoption name Search value " + search)
         engine.send("ucinewgame")
         engine.send("isready")
         engine.read_until("readyok")
@@ -132,12 +136,13 @@ def play_uci(program, max_plies):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("xboard", "uci"):
-        fail("usage: selfplay.py xboard|uci PROGRAM [MAX_PLIES]")
+    if len(sys.argv) not in (3, 4, 6) or sys.argv[1] not in ("xboard", "uci"):
+        fail("usage: selfplay.py xboard|uci PROGRAM [MAX_PLIES [SEARCH SEARCH]]")
     max_plies = int(sys.argv[3]) if len(sys.argv) > 3 else 300
+    searches = sys.argv[4:6] if len(sys.argv) == 6 else ["classic", "classic"]
     play = play_xboard if sys.argv[1] == "xboard" else play_uci
-    plies, ending = play(sys.argv[2], max_plies)
-    print("%s: %d plies, %s" % (sys.argv[1], plies, ending))
+    plies, ending = play(sys.argv[2], max_plies, searches)
+    print("%s, %s against %s: %d plies, %s" % (sys.argv[1], searches[0], searches[1], plies, ending))
 
 
 if __name__ == "__main__":

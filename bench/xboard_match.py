@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Strength through a real GUI: pawnstorm against another engine under xboard.
+
+Debian's xboard runs the match headless (on Xvfb, with -noGUI) and is the
+judge: it keeps both clocks, calls the flag, forfeits an illegal move and
+checks every result claim. The games start from twenty short openings, each
+played twice with the colours swapped. Afterwards the script prints the
+score, the Elo difference with its 95% margin, the time losses and illegal
+moves of each side, and the machine's load during the match.
+
+    bench/xboard_match.py [--engine CMD] [--opponent NAME|CMD] [--games N]
+                          [--minutes M] [--increment S] [--moves-per-session N]
+                          [--hash MIB] [--cores N] [--out DIR] [--no-install]
+
+CMD is a pawnstorm command line, for example "build/pawnstorm -x" or
+"build/pawnstorm -x --search strong" (default "build/pawnstorm -x"); it is
+run in the program's folder, where it finds its book and tables. A command
+with --uci is run through polyglot (xboard's own UCI adapter). NAME is one of
+phalanx, fairymax, gnuchess, hoichess (Debian's packages); anything else is
+taken as an xboard engine's command line, so another pawnstorm can be the
+opponent. The packages xboard, xvfb, polyglot and the four engines are
+installed with apt-get when missing (as root; --no-install skips that).
+
+DIR (default bench-out/xboard-OPPONENT-TIME) receives games.pgn (xboard's
+record of every game), xboard.debug (everything said to and by the engines),
+openings.pgn and summary.txt. Pondering is off; each engine thinks only on
+its own time.
+"""
+
+import argparse
+import math
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+GAMES_DIR = "/usr/games"
+PACKAGES = ["xboard", "xvfb", "xauth", "polyglot", "phalanx", "fairymax", "gnuchess", "hoichess"]
+
+# Debian's engines as xboard starts them (their plugin entries say the same).
+OPPONENTS = {
+    "phalanx": "phalanx",
+    "fairymax": "fairymax",
+    "gnuchess": "gnuchess -x",
+    "hoichess": "hoichess -x",
+}
+
+# Each opening is played twice, the colours swapped; all are common lines that
+# leave a balanced game.
+OPENINGS = [
+    "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6",
+    "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5",
+    "1. e4 c5 2. Nf3 d6 3. d4 cxd4 4. Nxd4 Nf6",
+    "1. e4 c5 2. Nc3 Nc6 3. g3 g6",
+    "1. e4 e6 2. d4 d5 3. Nc3 Nf6",
+    "1. e4 c6 2. d4 d5 3. e5 Bf5",
+    "1. d4 d5 2. c4 e6 3. Nc3 Nf6",
+    "1. d4 d5 2. c4 c6 3. Nf3 Nf6",
+    "1. d4 Nf6 2. c4 g6 3. Nc3 Bg7 4. e4 d6",
+    "1. d4 Nf6 2. c4 e6 3. Nc3 Bb4",
+    "1. d4 Nf6 2. c4 e6 3. Nf3 b6",
+    "1. c4 e5 2. Nc3 Nf6 3. g3 d5",
+    "1. Nf3 d5 2. g3 Nf6 3. Bg2 e6",
+    "1. e4 d5 2. exd5 Qxd5 3. Nc3 Qa5",
+    "1. e4 d6 2. d4 Nf6 3. Nc3 g6",
+    "1. d4 f5 2. g3 Nf6 3. Bg2 g6",
+    "1. e4 e5 2. Nf3 Nf6 3. Nxe5 d6",
+    "1. e4 e5 2. f4 exf4 3. Nf3 g5",
+    "1. d4 Nf6 2. c4 c5 3. d5 e6",
+    "1. e4 Nf6 2. e5 Nd5 3. d4 d6",
+]
+
+# How xboard ends a game on the clock or for a bad move (the comment before
+# the result in its PGN).
+TIME_LOSS = re.compile(r"(White|Black) wins on time|(White|Black)'s flag fell")
+ILLEGAL = re.compile(r"[Ii]llegal move|invalid move|False (win|draw|illegal-move) claim")
+
+
+def install_missing(allowed):
+    missing = [p for p in PACKAGES if subprocess.run(["dpkg", "-s", p], capture_output=True).returncode != 0]
+    if not missing:
+        return
+    if not allowed or os.geteuid() != 0:
+        sys.exit("missing Debian packages: %s (apt-get install them)" % " ".join(missing))
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    install = ["apt-get", "install", "-y", "-qq"] + missing
+    if subprocess.run(install, env=env, capture_output=True).returncode != 0:
+        subprocess.run(["apt-get", "update", "-qq"], env=env, capture_output=True)
+        subprocess.run(install, env=env, check=True, capture_output=True)
+
+
+def engine_command(command):
+    """(folder, command) with the program's path made absolute; the folder is the program's."""
+    words = shlex.split(command)
+    program = words[0]
+    if "/" in program:
+        # A relative path is taken from here, else from the project's root.
+        if not os.path.isabs(program) and not os.path.exists(program):
+            program = os.path.join(ROOT, program)
+        program = os.path.abspath(program)
+        if not os.path.exists(program):
+            sys.exit("no program %s" % words[0])
+    else:
+        found = shutil.which(program, path=os.environ.get("PATH", "") + ":" + GAMES_DIR)
+        if found is None:
+            sys.exit("no program %s" % program)
+        program = found
+    words[0] = program
+    return os.path.dirname(program), " ".join(shlex.quote(w) for w in words)
+
+
+def opponent_command(name):
+    if name in OPPONENTS:
+        return engine_command(os.path.join(GAMES_DIR, OPPONENTS[name]))
+    return engine_command(name)
+
+
+def write_openings(path):
+    with open(path, "w") as f:
+        for n, moves in enumerate(OPENINGS, 1):
+            f.write('[Event "opening %d"]\n[Site "?"]\n[Date "????.??.??"]\n[Round "%d"]\n' % (n, n))
+            f.write('[White "?"]\n[Black "?"]\n[Result "*"]\n\n%s *\n\n' % moves)
+
+
+def uses_uci(command):
+    return "--uci" in shlex.split(command)
+
+
+def xboard_arguments(args, first, second, out):
+    """The command line of a match; the engine under test is xboard's first engine."""
+    (first_dir, first_cmd), (second_dir, second_cmd) = first, second
+    a = ["-noGUI", "-matchGames", str(args.games),
+         "-fcp", first_cmd, "-fd", first_dir, "-fn", args.engine_name,
+         "-scp", second_cmd, "-sd", second_dir, "-sn", args.opponent_name,
+         "-tc", args.minutes, "-inc", str(args.increment), "-mps", str(args.moves_per_session),
+         "-xponder", "-autoCallFlag", "true", "-testLegality", "true", "-testClaims", "true",
+         "-defaultHashSize", str(args.hash), "-smpCores", str(args.cores),
+         "-lgf", os.path.join(out, "openings.pgn"), "-lgi", "-2", "-rewindIndex", str(len(OPENINGS)),
+         "-sgf", os.path.join(out, "games.pgn"),
+         "-debug", "-nameOfDebugFile", os.path.join(out, "xboard.debug"), "-engineDebugOutput", "2",
+         "-popupExitMessage", "false", "-popupMoveErrors", "false", "-saveSettingsOnExit", "false",
+         "-matchPause", "500", "-soundProgram", "true"]
+    if args.increment < 0:
+        a[a.index("-inc") : a.index("-inc") + 2] = []
+    for flag, command in (("-fUCI", first_cmd), ("-sUCI", second_cmd)):
+        if uses_uci(command):
+            a += [flag, "true"]
+    return a
+
+
+def read_games(path):
+    """Every finished game of xboard's PGN: dicts of the tags plus 'ending', the last comment."""
+    if not os.path.exists(path):
+        return []
+    with open(path, errors="replace") as f:
+        text = f.read()
+    games = []
+    for chunk in re.split(r"\n(?=\[Event )", text):
+        tags = dict(re.findall(r'^\[(\w+) "([^"]*)"\]', chunk, re.M))
+        if "Result" not in tags or tags["Result"] == "*":
+            continue
+        body = re.sub(r"^\[.*\]\s*$", "", chunk, flags=re.M)
+        comments = re.findall(r"\{([^}]*)\}", body)
+        tags["ending"] = comments[-1].strip() if comments else ""
+        moves = re.sub(r"\{[^}]*\}|\d+\.(\.\.)?|1-0|0-1|1/2-1/2|\*", " ", body).split()
+        tags["plies"] = len(moves)
+        games.append(tags)
+    return games
+
+
+def points_for(game, name):
+    """The points of the side called name in one game (1, 0.5 or 0)."""
+    result = game["Result"]
+    if result == "1/2-1/2":
+        return 0.5
+    white_won = result == "1-0"
+    return 1.0 if (game.get("White") == name) == white_won else 0.0
+
+
+def loser(game):
+    result = game["Result"]
+    if result == "1-0":
+        return game.get("Black")
+    if result == "0-1":
+        return game.get("White")
+    return None
+
+
+def elo(score):
+    return -400.0 * math.log10(1.0 / score - 1.0)
+
+
+def elo_text(points, n, per_game):
+    """Elo difference and 95% margin from the score's spread over the games."""
+    s = points / n
+    if s <= 0 or s >= 1:
+        # No spread to measure: the bound that n equal results allow, as for n
+        # coin tosses all falling one way (two-sided 95%).
+        edge = 0.025 ** (1.0 / n)
+        if s <= 0:
+            return "Elo below %+.0f (95%%)" % elo(1 - edge)
+        return "Elo above %+.0f (95%%)" % elo(edge)
+    variance = sum((p - s) ** 2 for p in per_game) / n
+    margin = 1.96 * math.sqrt(variance / n)
+    low, high = max(s - margin, 1e-6), min(s + margin, 1 - 1e-6)
+    return "Elo %+.0f +- %.0f (95%%; range %+.0f .. %+.0f)" % (elo(s), (elo(high) - elo(low)) / 2, elo(low), elo(high))
+
+
+def summary(args, games, loads, command_line):
+    me, them = args.engine_name, args.opponent_name
+    per_game = [points_for(g, me) for g in games]
+    n = len(games)
+    wins, draws = per_game.count(1.0), per_game.count(0.5)
+    losses = n - wins - draws
+    points = sum(per_game)
+    lines = ["%s  vs  %s, %d games at %s" % (me, them, n, args.control_text)]
+    lines.append("engine:   %s" % args.engine)
+    lines.append("opponent: %s" % args.opponent)
+    if n:
+        lines.append("score: %.1f / %d (%.1f%%)  +%d =%d -%d  %s" % (points, n, 100.0 * points / n, wins, draws,
+                                                                   losses, elo_text(points, n, per_game)))
+    for side in (me, them):
+        time_losses = sum(1 for g in games if TIME_LOSS.search(g["ending"]) and loser(g) == side)
+        illegal = sum(1 for g in games if ILLEGAL.search(g["ending"]) and loser(g) == side)
+        lines.append("%-20s time losses %d, illegal moves or false claims %d" % (side + ":", time_losses, illegal))
+    endings = {}
+    for g in games:
+        key = re.sub(r"^(White|Black)\b", "side", g["ending"]) or "(none)"
+        endings[key] = endings.get(key, 0) + 1
+    lines.append("endings: " + ", ".join("%s %d" % (k, v) for k, v in sorted(endings.items(), key=lambda kv: -kv[1])))
+    if loads:
+        lines.append("machine load (1-minute average) during the match: mean %.2f, max %.2f on %d cores"
+                     % (sum(loads) / len(loads), max(loads), os.cpu_count() or 0))
+    lines.append("xboard " + command_line)
+    return "\n".join(lines)
+
+
+def load_average():
+    with open("/proc/loadavg") as f:
+        return float(f.read().split()[0])
+
+
+def run_match(args, xboard_args, out):
+    games_pgn = os.path.join(out, "games.pgn")
+    home = tempfile.mkdtemp(prefix="xboard-home-")  # xboard's settings stay out of the real home
+    env = dict(os.environ, HOME=home, PATH=os.environ.get("PATH", "") + ":" + GAMES_DIR)
+    xvfb = ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24"]
+    log = open(os.path.join(out, "xboard.out"), "w")
+    process = subprocess.Popen(xvfb + [os.path.join(GAMES_DIR, "xboard")] + xboard_args, env=env, cwd=out,
+                               stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+    minutes = float(args.minutes.split(":")[0]) + (float(args.minutes.split(":")[1]) / 60 if ":" in args.minutes else 0)
+    per_game = 2 * (minutes * 60 + max(args.increment, 0) * 150) + 60
+    deadline = time.monotonic() + args.games * per_game + 120
+    loads, seen = [], 0
+    try:
+        while process.poll() is None:
+            if time.monotonic() > deadline:
+                print("the match took too long: stopped", file=sys.stderr)
+                os.killpg(process.pid, 15)
+                break
+            time.sleep(2)
+            loads.append(load_average())
+            games = read_games(games_pgn)
+            for g in games[seen:]:
+                seen += 1
+                print("game %3d  %-18s - %-18s %-7s %3d plies  {%s}" % (
+                    seen, g.get("White"), g.get("Black"), g["Result"], g["plies"], g["ending"]), flush=True)
+    except KeyboardInterrupt:
+        os.killpg(process.pid, 15)
+        raise
+    finally:
+        process.wait()
+        log.close()
+        shutil.rmtree(home, ignore_errors=True)
+    return loads
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--engine", default="build/pawnstorm -x", help="pawnstorm's command line")
+    parser.add_argument("--engine-name", default=None, help="its name in the PGN (default from the command)")
+    parser.add_argument("--opponent", default="fairymax", help="phalanx, fairymax, gnuchess, hoichess or a command")
+    parser.add_argument("--opponent-name", default=None)
+    parser.add_argument("--games", type=int, default=40)
+    parser.add_argument("--minutes", default="1", help="clock of each side, minutes or min:sec (default 1)")
+    parser.add_argument("--increment", type=int, default=0, help="seconds a move; -1: classical sessions")
+    parser.add_argument("--moves-per-session", type=int, default=0, help="with --increment -1 (default 0)")
+    parser.add_argument("--hash", type=int, default=64, help="MiB offered to engines with the memory feature")
+    parser.add_argument("--cores", type=int, default=1, help="cores offered to engines with the smp feature")
+    parser.add_argument("--out", default=None, help="folder for the PGN, debug log and summary")
+    parser.add_argument("--no-install", action="store_true", help="do not apt-get missing packages")
+    args = parser.parse_args()
+    if args.increment < 0 and args.moves_per_session <= 0:
+        parser.error("--increment -1 needs --moves-per-session")
+
+    install_missing(not args.no_install)
+    first = engine_command(args.engine)
+    second = opponent_command(args.opponent)
+    if args.engine_name is None:
+        words = shlex.split(args.engine)
+        args.engine_name = "pawnstorm " + (words[words.index("--search") + 1] if "--search" in words else "classic")
+    if args.opponent_name is None:
+        args.opponent_name = args.opponent if args.opponent in OPPONENTS else "opponent"
+    if args.opponent_name == args.engine_name:
+        args.opponent_name += " (2)"
+    if args.increment >= 0:
+        args.control_text = "%s min + %d s" % (args.minutes, args.increment)
+    else:
+        args.control_text = "%d moves in %s min" % (args.moves_per_session, args.minutes)
+    label = "%s-%s" % (re.sub(r"\W+", "_", args.opponent_name), args.minutes.replace(":", "m"))
+    out = os.path.abspath(args.out or os.path.join(ROOT, "bench-out", "xboard-" + label))
+    os.makedirs(out, exist_ok=True)
+    for name in ("games.pgn", "xboard.debug"):
+        if os.path.exists(os.path.join(out, name)):
+            os.remove(os.path.join(out, name))
+    write_openings(os.path.join(out, "openings.pgn"))
+
+    xboard_args = xboard_arguments(args, first, second, out)
+    command_line = " ".join(shlex.quote(a) for a in xboard_args)
+    loads = run_match(args, xboard_args, out)
+    text = summary(args, read_games(os.path.join(out, "games.pgn")), loads, command_line)
+    with open(os.path.join(out, "summary.txt"), "w") as f:
+        f.write(text + "\n")
+    print()
+    print(text)
+    print("files: " + out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

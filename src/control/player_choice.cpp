@@ -1,0 +1,43 @@
+#include "control/player_choice.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <new>
+
+#include "search/zwerk_engine.h"
+
+const char* search_kind_name(e_search_kind kind) { return search_kind_names[static_cast<int>(kind)]; }
+
+bool read_search_kind(std::string_view name, e_search_kind& kind) {
+    for (std::size_t i = 0; i < std::size(search_kind_names); ++i) {
+        const std::string_view known = search_kind_names[i];
+        const bool same = known.size() == name.size() &&
+                          std::equal(known.begin(), known.end(), name.begin(),
+                                     [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+        if (same) {
+            kind = static_cast<e_search_kind>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+int bounded_hash_mib(long long mib) {
+    return static_cast<int>(std::clamp<long long>(mib, least_hash_mib, greatest_hash_mib));
+}
+
+int bounded_threads(long long threads) {
+    return static_cast<int>(std::clamp<long long>(threads, least_threads, greatest_threads));
+}
+
+c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, const s_output& output,
+                             s_clock* clock, c_search_stop* stop, c_search_report* report) {
+    switch (choice.search) {
+        case e_search_kind::strong:
+            // until the strong player lands: the classic one
+        case e_search_kind::classic:
+            break;
+    }
+    return new (std::nothrow) c_zwerk_engine(game, output, clock, stop, report);
+}

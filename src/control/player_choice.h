@@ -1,0 +1,44 @@
+// Which search player answers when the book has no move, and the sizes the
+// strong one is given. The front ends read the names and numbers; the
+// controller makes the player.
+#pragma once
+
+#include <string_view>
+
+#include "board/types.h"
+
+enum class e_search_kind : u8 { classic, strong };
+
+constexpr int default_hash_mib = 16;
+constexpr int least_hash_mib = 1;
+constexpr int greatest_hash_mib = 65536;
+constexpr int default_threads = 1;
+constexpr int least_threads = 1;
+constexpr int greatest_threads = 64;
+
+struct s_player_choice {
+    e_search_kind search = e_search_kind::classic;
+    int hash_mib = default_hash_mib;  // the strong player's table of positions
+    int threads = default_threads;    // the strong player's search threads
+};
+
+// The names as the command line, the options and the console spell them.
+constexpr const char* search_kind_names[] = {"classic", "strong"};
+
+const char* search_kind_name(e_search_kind kind);
+// Case-insensitive; false (and kind unchanged) for any other text.
+bool read_search_kind(std::string_view name, e_search_kind& kind);
+// Brought into the ranges above.
+int bounded_hash_mib(long long mib);
+int bounded_threads(long long threads);
+
+class c_engine;
+class c_notatie;
+class c_search_report;
+class c_search_stop;
+struct s_clock;
+struct s_output;
+
+// The chosen search player on the game; null when memory runs out.
+c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, const s_output& output,
+                             s_clock* clock, c_search_stop* stop, c_search_report* report);

@@ -34,10 +34,8 @@ struct s_clock {
 
     static constexpr i32 ms_per_tenth = 100;
 
-    void restart() {
-        remaining = base;
-        delay.forget_reports();
-    }
+    // The learned delay stays: a new game's full clock is no fall to compare.
+    void restart() { remaining = base; }
 
     // Runs on the clock: neither a fixed time a move nor without limit.
     bool clock_control() const { return move_time_ms == 0 && !infinite; }

@@ -36,8 +36,8 @@ public:
     // A move was sent after think_ms of thinking measured here; the GUI adds
     // added_ms to the clock after it (an increment, a new session).
     void move_sent(i32 think_ms, long long added_ms);
-    // The clock was set another way (a new game or time control, a fixed
-    // time a move): the next report starts a new comparison.
+    // The clock does not run down between reports (a fixed time a move, no
+    // limit): the next report starts a new comparison.
     void forget_reports() { seen = e_seen::nothing; }
 
     // The delay held back for each move: the longest of the recent moves,

@@ -92,7 +92,7 @@ TEST(GuiDelay, ClockLearnsFromReportsAroundItsMoves) {
     EXPECT_EQ(clock.delay.estimate_ms(), 90);
     EXPECT_EQ(clock.remaining, 34);
 
-    // A new game: the report before it and the one after compare nothing.
+    // A new game: its full clock is no delay.
     clock.after_move(2);
     clock.restart();
     clock.report_remaining_ms(100);

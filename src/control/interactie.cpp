@@ -149,6 +149,7 @@ void c_interactie::restart_players(const c_notatie* book_record) {
 void c_interactie::new_game() {
     stop_computer_if_playing();
     game.reset();
+    tags.clear();
     result = result_none;
     start_half_moves = 0;
     restart_players(&game);
@@ -158,14 +159,16 @@ void c_interactie::new_game() {
 void c_interactie::load_position(const c_basis_stelling& state, int half_moves_before) {
     stop_computer_if_playing();
     game.set_position(state);
+    tags.clear();
     result = result_none;
     start_half_moves = half_moves_before;
     restart_players(nullptr);
 }
 
-void c_interactie::load_game(const c_notatie& record, int result_code) {
+void c_interactie::load_game(const c_notatie& record, int result_code, const c_game_tags& read_tags) {
     stop_computer_if_playing();
     game.load_record(record);
+    tags = read_tags;
     result = result_code;
     start_half_moves = 0;
     restart_players(&record);

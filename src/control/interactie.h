@@ -8,6 +8,7 @@
 #include "control/player_choice.h"
 #include "game/clock.h"
 #include "game/game_record.h"
+#include "game/game_tags.h"
 #include "game/output.h"
 #include "game/player.h"
 #include "notation/parse.h"
@@ -53,7 +54,9 @@ public:
     const s_player_choice& player_choice() const { return chosen_player; }
     void new_game();
     void load_position(const c_basis_stelling& state, int half_moves_before = 0);
-    void load_game(const c_notatie& record, int result_code);
+    // The tags read with the game go with it until the next game or position.
+    void load_game(const c_notatie& record, int result_code, const c_game_tags& read_tags = {});
+    const c_game_tags& game_tags() const { return tags; }
 
     // True when the text names exactly one legal move, which is then in m.
     bool recognise_move(ParseBuffer buffer, Move& m) const;
@@ -73,6 +76,7 @@ public:
 
 private:
     s_player_choice chosen_player;
+    c_game_tags tags;
 
     // update, where a game that was drawn before the move played on it
     // does not report the draw again.

@@ -43,15 +43,16 @@ std::ostream& print_benchmark_report(std::ostream& os, const s_game_file_counts&
     return os;
 }
 
-void run_benchmark(const char* file_name) {
+int run_benchmark(const char* file_name) {
     std::unique_ptr<c_notatie> record(new (std::nothrow) c_notatie);
     if (!record) {
         std::cout << "!new c_notatie" << std::flush;
-        return;
+        return 1;
     }
     s_game_file_counts counts;
     int result_code = result_none;
     const u32 start = process_milliseconds();
-    read_game_file(*record, result_code, file_name, false, &counts, std::cout);
+    const int status = read_game_file(*record, result_code, file_name, false, &counts, std::cout);
     print_benchmark_report(std::cout, counts, process_milliseconds() - start);
+    return status == game_file_read || status == game_file_no_game ? 0 : 1;
 }

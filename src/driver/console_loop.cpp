@@ -33,6 +33,23 @@ const char* file_name_or_default(const char* typed, const char* default_name) {
     return *typed ? typed : default_name;
 }
 
+// A game number ends the name after a blank ("games.pgn 3"): it is taken off
+// and returned; 0 when there is none, for the last game.
+int take_game_number(std::string& name) {
+    constexpr int most_games = 9999999;
+    const std::size_t blank = name.find_last_of(" \t");
+    if (blank == std::string::npos || blank + 1 == name.size() || name[blank + 1] == '0') return 0;
+    int number = 0;
+    for (std::size_t i = blank + 1; i < name.size(); ++i) {
+        if (!is_digit(name[i]) || number > most_games) return 0;
+        number = number * 10 + (name[i] - '0');
+    }
+    const std::size_t name_end = name.find_last_not_of(" \t", blank);
+    if (name_end == std::string::npos) return 0;
+    name.erase(name_end + 1);
+    return number;
+}
+
 }  // namespace
 
 c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
@@ -242,16 +259,23 @@ void c_console_loop::choose_search(const char* name) {
     if (output.console()) std::cout << search_word << ' ' << search_kind_name(choice.search) << std::endl;
 }
 
-bool c_console_loop::read_game(const char* name) {
+// ":L FILE N" reads the file's N-th game; without N, its last.
+bool c_console_loop::read_game(const char* typed) {
     std::unique_ptr<c_notatie> record(new (std::nothrow) c_notatie);
     if (!record) {
         if (output.console()) std::cout << "!new c_notatie" << std::endl;
         return false;
     }
+    std::string name = typed;
+    c_game_tags tags;
+    s_game_choice choice;
+    choice.number = take_game_number(name);
+    choice.tags = &tags;
     int result_code = result_none;
-    if (read_game_file(*record, result_code, name, true, nullptr, output.console_or_silent()) != 0) return false;
+    if (read_game_file(*record, result_code, name.c_str(), true, nullptr, output.console_or_silent(), choice) != 0)
+        return false;
     if (output.console()) std::cout << label_words[word_game] << " < " << name << std::endl;
-    controller.load_game(*record, result_code);
+    controller.load_game(*record, result_code, tags);
     start_of_game();
     return true;
 }
@@ -270,6 +294,7 @@ void c_console_loop::write_pgn(const char* name) const {
     tags.white = computer_played[white] ? program_name : user_name;
     tags.black = computer_played[black] ? program_name : user_name;
     tags.date = date.c_str();
+    tags.read = &controller.game_tags();
     if (write_pgn_file(controller.game, controller.result, tags, name, output.console_or_silent()) != 0) return;
     if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
 }
@@ -277,7 +302,8 @@ void c_console_loop::write_pgn(const char* name) const {
 void c_console_loop::start_of_game() { computer_played[white] = computer_played[black] = false; }
 
 bool c_console_loop::read_position(const char* name) {
-    if (read_position_file(setup, name, output.console_or_silent()) != 0) return false;
+    int half_moves = 0;
+    if (read_position_file(setup, half_moves, name, output.console_or_silent()) != 0) return false;
     checking = setup;
     if (checking.check_sanity() != 0) {
         if (output.console()) std::cout << label_words[word_illegal] << std::endl;
@@ -287,7 +313,7 @@ bool c_console_loop::read_position(const char* name) {
         std::cout << label_words[word_position] << " < " << name << std::endl;
         print_placements(std::cout, checking);
     }
-    controller.load_position(checking);
+    controller.load_position(checking, half_moves);
     start_of_game();
     return true;
 }

@@ -17,10 +17,7 @@ int main(int argc, char** argv) {
     if (answer_without_running(start, std::cout, std::cerr, status)) return status;
     seed_random_generator();
     init_tables();
-    if (start.mode == e_start_mode::benchmark) {
-        run_benchmark(start.argument);
-        return 0;
-    }
+    if (start.mode == e_start_mode::benchmark) return run_benchmark(start.argument);
     s_player_choice choice;
     choice.search = start.search;
     if (start.mode == e_start_mode::uci) return run_uci(data_search_path_of_this_program(argv[0]), choice);

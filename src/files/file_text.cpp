@@ -1,5 +1,9 @@
 #include "files/file_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ostream>
 
 const char* chosen_file_name(const char* typed, const char* default_name) {
@@ -10,10 +14,24 @@ const char* chosen_file_name(const char* typed, const char* default_name) {
 void report_open_failure(std::ostream& messages, const char* name) { messages << " ? open: " << name << std::endl; }
 void report_write_failure(std::ostream& messages, const char* name) { messages << " ? write: " << name << std::endl; }
 
+// Only a regular file is read: a FIFO without a writer would block the open
+// for ever, and a device may never end. The open does not wait, and the file
+// is checked before a byte is read.
 bool c_text_input::open(const char* name) {
     close();
-    file = std::fopen(name, "rb");
-    if (!file) return false;
+    const int descriptor = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct stat kind;
+    if (::fstat(descriptor, &kind) != 0 || !S_ISREG(kind.st_mode) ||
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    file = ::fdopen(descriptor, "rb");
+    if (!file) {
+        ::close(descriptor);
+        return false;
+    }
     int first = std::getc(file);
     if (first == end_of_file && std::ferror(file)) {
         close();

@@ -30,8 +30,9 @@ void report_open_failure(std::ostream& messages, const char* name);
 // reach it (a full disk, say), so the save must not pass for a success.
 void report_write_failure(std::ostream& messages, const char* name);
 
-// A file read byte by byte. A file that exists but cannot be read (a folder,
-// say) fails to open rather than passing for an empty file. Text already in
+// A file read byte by byte. Only a regular file opens: a folder, a FIFO or a
+// device fails to open (at once, without waiting for a writer), and so does a
+// file that cannot be read, rather than passing for an empty file. Text already in
 // memory reads the same way (the fuzz targets feed the readers so).
 class c_text_input {
 public:

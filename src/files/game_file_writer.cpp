@@ -1,12 +1,16 @@
 // The game file writer: the set-up position's tags when there is one,
 // numbered move pairs in short algebraic notation, one pair per line in fixed
 // columns, then the result word.
-#include <fstream>
+#include <algorithm>
+#include <cstring>
 #include <iomanip>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "board/fen.h"
+#include "files/file_replace.h"
 #include "files/file_text.h"
 #include "files/game_file.h"
 #include "notation/print.h"
@@ -27,23 +31,6 @@ const char* result_text_of(int code) {
 std::ostream& write_set_up_tags(std::ostream& os, const c_notatie& record) {
     if (record.set_up()) os << "[SetUp \"1\"]\n[FEN \"" << fen_text(record) << "\"]\n";
     return os;
-}
-
-// Writes the text to a file; reports and returns 1 when it cannot.
-template <typename Writer>
-int write_file(const char* name, std::ostream& messages, Writer write) {
-    std::ofstream file(name, std::ios::out | std::ios::trunc);
-    if (!file) {
-        report_open_failure(messages, name);
-        return 1;
-    }
-    write(file);
-    file.close();
-    if (file.fail()) {
-        report_write_failure(messages, name);
-        return 1;
-    }
-    return 0;
 }
 
 constexpr int pgn_line_limit = 80;
@@ -94,6 +81,29 @@ std::string move_number_word(const c_notatie& record, int index) {
     return index == 0 ? std::to_string(number) + "..." : std::string();
 }
 
+// The seven-tag roster, each from the tags read with the game when they have
+// it; then the other tags read, in their order. Result, SetUp and FEN are the
+// game's own, and a ply count would no longer fit a game played on.
+std::ostream& write_tag_pairs(std::ostream& os, const s_pgn_tags& tags, const char* result) {
+    const std::pair<const char*, const char*> roster[] = {
+        {"Event", "?"},        {"Site", "?"},         {"Date", tags.date}, {"Round", "-"},
+        {"White", tags.white}, {"Black", tags.black}, {"Result", result},
+    };
+    for (const auto& [tag_name, value] : roster) {
+        const std::string* read = tags.read ? tags.read->find(tag_name) : nullptr;
+        const bool computed = std::strcmp(tag_name, "Result") == 0;
+        write_tag(os, tag_name, read && !computed ? read->c_str() : value);
+    }
+    if (!tags.read) return os;
+    for (const s_game_tag& tag : tags.read->all()) {
+        const bool written = std::any_of(std::begin(roster), std::end(roster),
+                                         [&](const auto& roster_tag) { return tag.name == roster_tag.first; });
+        if (!written && tag.name != "SetUp" && tag.name != "FEN" && tag.name != "PlyCount")
+            write_tag(os, tag.name.c_str(), tag.value.c_str());
+    }
+    return os;
+}
+
 }  // namespace
 
 std::ostream& write_game_text(std::ostream& os, const c_notatie& record, int result_code) {
@@ -112,18 +122,13 @@ std::ostream& write_game_text(std::ostream& os, const c_notatie& record, int res
 
 int write_game_file(const c_notatie& record, int result_code, const char* file_name, std::ostream& messages) {
     const char* name = chosen_file_name(file_name, default_game_file);
-    return write_file(name, messages, [&](std::ostream& file) { write_game_text(file, record, result_code); });
+    return replace_file(name, messages, [&](std::ostream& file) { write_game_text(file, record, result_code); }) ? 0
+                                                                                                                 : 1;
 }
 
 std::ostream& write_pgn_text(std::ostream& os, const c_notatie& record, int result_code, const s_pgn_tags& tags) {
     const char* result = result_text_of(result_code);
-    write_tag(os, "Event", "?");
-    write_tag(os, "Site", "?");
-    write_tag(os, "Date", tags.date);
-    write_tag(os, "Round", "-");
-    write_tag(os, "White", tags.white);
-    write_tag(os, "Black", tags.black);
-    write_tag(os, "Result", result);
+    write_tag_pairs(os, tags, result);
     write_set_up_tags(os, record) << '\n';
     c_pgn_lines lines(os);
     Move m;
@@ -141,5 +146,7 @@ std::ostream& write_pgn_text(std::ostream& os, const c_notatie& record, int resu
 int write_pgn_file(const c_notatie& record, int result_code, const s_pgn_tags& tags, const char* file_name,
                    std::ostream& messages) {
     const char* name = chosen_file_name(file_name, default_pgn_file);
-    return write_file(name, messages, [&](std::ostream& file) { write_pgn_text(file, record, result_code, tags); });
+    return replace_file(name, messages, [&](std::ostream& file) { write_pgn_text(file, record, result_code, tags); })
+               ? 0
+               : 1;
 }

@@ -34,13 +34,14 @@ const s_command_line_case command_line_cases[] = {
     {"LongXboard", {"--xboard"}, e_start_mode::xboard, nullptr},
     {"Uci", {"--uci"}, e_start_mode::uci, nullptr},
     {"Help", {"--help"}, e_start_mode::help, nullptr},
+    {"ShortHelp", {"-h"}, e_start_mode::help, nullptr},
     {"Version", {"--version"}, e_start_mode::version, nullptr},
     {"GameFile", {"games.txt"}, e_start_mode::benchmark, "games.txt"},
     // Only the first argument counts.
     {"GameFileThenHelp", {"games.txt", "--help"}, e_start_mode::benchmark, "games.txt"},
     {"XboardThenGameFile", {"-x", "games.txt"}, e_start_mode::xboard, nullptr},
     // Anything else with a leading dash is an option we do not know.
-    {"DashH", {"-h"}, e_start_mode::unknown_option, "-h"},
+    {"DashHelp", {"-help"}, e_start_mode::unknown_option, "-help"},
     {"SingleDashXboard", {"-xboard"}, e_start_mode::unknown_option, "-xboard"},
     {"DoubleDash", {"--"}, e_start_mode::unknown_option, "--"},
     {"Dash", {"-"}, e_start_mode::unknown_option, "-"},
@@ -100,7 +101,7 @@ const std::string usage_text =
     "Without an argument, play chess at the console.\n"
     "  -x, --xboard    talk the xboard protocol on standard input and output\n"
     "  --uci           talk the UCI protocol on standard input and output\n"
-    "  --help          show this help and exit\n"
+    "  -h, --help      show this help and exit\n"
     "  --version       show the name and version and exit\n"
     "  --search NAME   the search player: classic (the default) or strong\n"
     "  GAMEFILE        replay every game of the file as a benchmark and exit\n";

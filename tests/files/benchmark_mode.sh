@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A program started with a game file name prints the banner, the four counters
-# and the timing line, reads no standard input and exits with status 0.
+# and the timing line and reads no standard input. (Its exit statuses are in
+# tests/driver/exit_statuses.sh.)
 set -u
 program=$1
 work=$(mktemp -d)
@@ -10,12 +11,12 @@ fail() { echo "$*"; exit 1; }
 
 # Checks everything but the time taken, which varies.
 check() {
-    local file=$1 expected=$2
-    local output status
+    local file=$1 expected=$2 expected_status=${3:-0}
+    local output
     output=$(echo ":x" | "$program" "$file"; echo "[status $?]")
     local counters=${output%%$'\n'[0-9]* 1000 *}
     [ "$counters" = "$expected" ] || fail "for $file: got"$'\n'"$output"
-    grep -Eq '^[0-9]+ 1000 [0-9]+ ms([ 0-9]{8} kn/s )?\[status 0\]$' <<< "$(tail -n 1 <<< "$output")" ||
+    grep -Eq '^[0-9]+ 1000 [0-9]+ ms([ 0-9]{8} kn/s )?\[status '"$expected_status"'\]$' <<< "$(tail -n 1 <<< "$output")" ||
         fail "for $file, timing line or status: $(tail -n 1 <<< "$output")"
 }
 
@@ -39,7 +40,7 @@ check missing.txt " ? open: missing.txt
 game       0
 gen           0
 speel         0
-maxzn         0"
+maxzn         0" 1
 
 printf '1. e4 e5 2. Ke3 1-0\n' > wrong.txt
 output=$("$program" wrong.txt < /dev/null)

@@ -330,3 +330,91 @@ TEST_F(GameFileReader, StartsFromTheFenPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three games, the second without a Black tag, the third unfinished.
+const char three_games[] =
+    "[Event \"Club\"]\n[White \"Alpha\"]\n[Black \"Beta\"]\n1. e4 e5 1-0\n\n"
+    "[White \"Gamma \\\"G\\\" Smith\"]\n[Result \"0-1\"]\n1. d4 d5 2. c4 0-1\n\n"
+    "[White \"Delta\"]\n[Black \"Epsilon\"]\n1. c4\n";
+
+class ChosenGame : public GameFileReader {
+protected:
+    int read_chosen(const std::string& text, int number) {
+        write_file("g", text);
+        mark_untouched(record);
+        result = -7;
+        tags.set("Left", "over");
+        s_game_choice choice;
+        choice.number = number;
+        choice.tags = &tags;
+        c_captured_output capture;
+        const int status = read_game_file(record, result, "g", true, nullptr, test_output.console_or_silent(), choice);
+        output = capture.str();
+        return status;
+    }
+    std::string tag(const char* name) const {
+        const std::string* value = tags.find(name);
+        return value ? *value : "-";
+    }
+
+    c_game_tags tags;
+};
+
+// The N-th game of a file, its result and its own tags; 0 the last.
+TEST_F(ChosenGame, DeliversTheGameAskedForWithItsTags) {
+    struct choice_case {
+        int number;
+        const char* moves;
+        int result;
+        const char* white;
+        const char* black;
+    } cases[] = {
+        {1, "e4 e5", result_white_won, "Alpha", "Beta"},
+        {2, "d4 d5 c4", result_black_won, "Gamma \"G\" Smith", "-"},
+        {3, "c4", result_none, "Delta", "Epsilon"},
+        {s_game_choice::last, "c4", result_none, "Delta", "Epsilon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        ASSERT_EQ(read_chosen(three_games, c.number), game_file_read) << output;
+        EXPECT_EQ(delivered(), c.moves);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(tag("White"), c.white);
+        EXPECT_EQ(tag("Black"), c.black);
+        EXPECT_EQ(tag("Left"), "-");
+    }
+    EXPECT_EQ(tag("Event"), "-");  // the first game's tags stay with it
+}
+
+// Reading stops after the chosen game: what follows is neither shown nor checked.
+TEST_F(ChosenGame, StopsAfterTheChosenGame) {
+    ASSERT_EQ(read_chosen("1. e4 1-0\n1. Ke2 0-1\n", 1), game_file_read);
+    EXPECT_EQ(delivered(), "e4");
+    EXPECT_EQ(output, "-- g --\n\n>    1. e4        \n> 1-0\n\n");
+    EXPECT_EQ(read_chosen("1. Ke2 1-0\n1. e4 0-1\n", 2), game_file_no_single_move);
+    expect_untouched();
+}
+
+TEST_F(ChosenGame, AFileWithFewerGamesSaysSo) {
+    EXPECT_EQ(read_chosen(three_games, 4), game_file_no_game);
+    EXPECT_EQ(output.substr(output.rfind("-- EOF --")), "-- EOF --\n\ng(13,1):  no game 4\n");
+    expect_untouched();
+    EXPECT_EQ(tag("Left"), "over");
+    EXPECT_EQ(read_chosen("1. e4 1-0\n[White \"only tags\"]\n", 2), game_file_no_game);
+}
+
+// Tag sections without a quoted value are shown but not kept; a second tag of
+// a name replaces the first, and a game keeps at most 64.
+TEST_F(ChosenGame, KeepsOnlyWellFormedTags) {
+    std::string text = "[Open tag\n[Site]\n[\"x\"]\n[Round \"1\"]\n[Round \"2\"]\n";
+    for (int i = 0; i < 70; ++i) text += "[T" + std::to_string(i) + " \"v\"]\n";
+    ASSERT_EQ(read_chosen(text + "e4 *", 1), game_file_read);
+    EXPECT_EQ(tag("Round"), "2");
+    EXPECT_EQ(tag("Site"), "-");
+    EXPECT_EQ(tags.all().size(), c_game_tags::max_tags);
+    EXPECT_EQ(tags.all().front().name, "Round");
+}
+
+}  // namespace

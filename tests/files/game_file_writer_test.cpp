@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "board/fen.h"
 #include "file_test_support.h"
@@ -214,6 +215,40 @@ TEST_F(GameFileWriter, PgnExportHasTheRosterNumbersAndResult) {
               "[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n"
               "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n"
               "1... Kd7 *\n\n");
+}
+
+// The tags read with a game are written back: the roster's from them where
+// they have a value, then the others in their order. The result, SetUp and FEN
+// are the game's own, and a ply count is left out.
+TEST_F(GameFileWriter, PgnWritesBackTheTagsRead) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"White", "Alpha"},
+        {"ECO", "C60"},
+        {"Event", "Club \"X\""},
+        {"Result", "1-0"},
+        {"PlyCount", "2"},
+        {"SetUp", "1"},
+        {"FEN", "8/8/8/8/8/8/8/8 w - - 0 1"},
+        {"Date", "2024.05.01"},
+        {"Annotator", "Me"},
+    };
+    c_game_tags read;
+    for (const auto& [name, value] : pairs) read.set(name, value);
+    c_partij game(state_from_fen("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1"));
+    Move m = legal_move(game.position, "e2e4");
+    game.play_legal(m);
+    s_pgn_tags tags;
+    tags.white = "pawnstorm";
+    tags.black = "user";
+    tags.date = "2026.01.01";
+    tags.read = &read;
+    std::ostringstream text;
+    write_pgn_text(text, game, result_none, tags);
+    EXPECT_EQ(text.str(),
+              "[Event \"Club \\\"X\\\"\"]\n[Site \"?\"]\n[Date \"2024.05.01\"]\n[Round \"-\"]\n"
+              "[White \"Alpha\"]\n[Black \"user\"]\n[Result \"*\"]\n[ECO \"C60\"]\n[Annotator \"Me\"]\n"
+              "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n"
+              "1. e4 *\n\n");
 }
 
 // Our reader reads the export back; no line is longer than 80 characters.

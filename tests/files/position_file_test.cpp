@@ -13,8 +13,9 @@ protected:
     int read(const std::string& name) {
         state.clear();
         state.board[sq_a1] = make_piece(black, queen);  // shows whether a failed read touched it
+        half_moves = -1;
         c_captured_output capture;
-        int status = read_position_file(state, name.c_str(), test_output.console_or_silent());
+        int status = read_position_file(state, half_moves, name.c_str(), test_output.console_or_silent());
         output = capture.str();
         return status;
     }
@@ -31,6 +32,7 @@ protected:
     bool untouched() const { return state.board[sq_a1] == make_piece(black, queen); }
 
     c_opzet_stelling state;
+    int half_moves = -1;
     std::string output;
 };
 
@@ -112,6 +114,74 @@ TEST_F(PositionFile, RejectedTokensEndTheReadAndLeaveTheTargetAlone) {
     EXPECT_EQ(state.board[sq_e1], make_piece(white, king));
     EXPECT_EQ(read_text("z: Ke8 " + header39 + "x Ke1"), 2);
     EXPECT_EQ(output, "-- p --\n\nz: Ke8 " + header39 + "?\n");
+}
+
+// Black's header may also be "b:" (or "B:", "black"), beside "z:"; a b or B
+// that begins a longer token is still a piece or a pawn.
+TEST_F(PositionFile, BlackHeadersBesideZ) {
+    struct header_case {
+        std::string text;
+        Color side;
+        Square square;
+        Piece piece;
+    } cases[] = {
+        {"w: Ke1\nb: Ke8 b7\nb\n", black, 49, make_piece(black, pawn)},
+        {"W: Ke1 b2\nB: Ke8 Bc4\nW\n", white, 26, make_piece(black, bishop)},
+        {"White: Ke1 Bb2\nBlack: Ke8\n", black, 9, make_piece(white, bishop)},
+        {"w: Ke1\nBLACK: Ke8\nb", black, sq_e8, make_piece(black, king)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(read_text(c.text), 0);
+        EXPECT_EQ(state.side, c.side);
+        EXPECT_EQ(state.board[c.square], c.piece);
+    }
+    // Echoed in the written form.
+    EXPECT_EQ(output, "-- p --\n\nw: Ke1\nz: Ke8\nz:\n");
+    EXPECT_EQ(read_text("w: Ke1 Bl: Ke8"), 2);
+    EXPECT_EQ(output, "-- p --\n\nw: Ke1 Bl?\n");
+}
+
+// A first line in FEN or EPD is a position of its own, with its castling
+// rights, en-passant square and (FEN) half-move clock; the rest of the file
+// is not read.
+TEST_F(PositionFile, ReadsAFenOrEpdFirstLine) {
+    struct fen_case {
+        std::string text;
+        std::string fen;  // as the position is read back
+        int half_moves;
+    } cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R b Kq - 12 40\nw: Ke1\n", "r3k2r/8/8/8/8/8/8/R3K2R b Kq - 0 1", 12},
+        {"\n  \trnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 bm e5; id \"open\";\r\n",
+         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", 0},
+        {"4k3/8/8/8/8/8/8/4K3 w - -", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", 0},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 3 9 extra", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", 3},
+        {"4k3/8/8/8/8/8/8/4K3 w - - hmvc 3;", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(read_text(c.text), 0);
+        EXPECT_EQ(fen_text(state), c.fen);
+        EXPECT_EQ(half_moves, c.half_moves);
+    }
+    EXPECT_EQ(output, "-- p --\n4k3/8/8/8/8/8/8/4K3 w - -\n");
+
+    EXPECT_EQ(read_text("4k3/8/8/8/8/8/8 w - -\n"), 2);
+    EXPECT_EQ(output, "-- p --\n4k3/8/8/8/8/8/8 w - -? placement: fewer than 8 ranks\n");
+    EXPECT_TRUE(untouched());
+    EXPECT_EQ(read_text("4k3/8/8/8/8/8/8/4K3\nw - -\n"), 2);
+    EXPECT_TRUE(untouched());
+}
+
+// Whatever form was read, the position is written as piece lists.
+TEST_F(PositionFile, AFenPositionIsWrittenAsPieceLists) {
+    ASSERT_EQ(read_text("4k3/8/8/8/8/8/3P4/4K2R b K - 0 1\n"), 0);
+    c_opzet_stelling loaded;
+    loaded.copy_board_state(state);
+    ASSERT_EQ(write(loaded, "q"), 0);
+    EXPECT_EQ(read_file("q"), "w: Ke1 Rh1 d2\nz: Ke8\nz\n");
+    ASSERT_EQ(read("q"), 0);
+    EXPECT_EQ(fen_text(state), "4k3/8/8/8/8/8/3P4/4K2R b K - 0 1");
 }
 
 TEST_F(PositionFile, MovedSetIsRebuiltFromHomeSquares) {

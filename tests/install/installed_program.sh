@@ -22,7 +22,8 @@ data=$prefix/share/games/pawnstorm
 for file in mini_boek KaK.ed KbK.ed KcK.ed KdK.ed KRK.ed KQK.ed; do
     [ -s "$data/$file" ] || fail "no $data/$file"
 done
-for file in share/man/man6/pawnstorm.6 share/doc/pawnstorm/README.md share/doc/pawnstorm/copyright; do
+for file in share/man/man6/pawnstorm.6.gz share/doc/pawnstorm/README.md share/doc/pawnstorm/copyright \
+    share/doc/pawnstorm/changelog.gz; do
     [ -s "$prefix/$file" ] || fail "no $prefix/$file"
 done
 # One entry for each search player.

@@ -1,0 +1,59 @@
+#include "strong/exchange.h"
+
+#include "board/attacks.h"
+
+namespace {
+
+// Every piece of either colour that attacks sq through the given occupancy.
+c_bitbord all_attackers(const c_stelling& pos, int sq, c_bitbord occupied) {
+    const auto& w = pos.by_piece[white];
+    const auto& b = pos.by_piece[black];
+    const c_bitbord diagonal = w[bishop] | w[queen] | b[bishop] | b[queen];
+    const c_bitbord straight = w[rook] | w[queen] | b[rook] | b[queen];
+    return ((pawn_attacks[black][sq] & w[pawn]) | (pawn_attacks[white][sq] & b[pawn]) |
+            (knight_attacks[sq] & (w[knight] | b[knight])) | (king_attacks[sq] & (w[king] | b[king])) |
+            (bishop_targets(sq, occupied) & diagonal) | (rook_targets(sq, occupied) & straight)) &
+           occupied;
+}
+
+}  // namespace
+
+int static_exchange(const c_stelling& pos, const Move& m) {
+    const int to = m.to;
+    c_bitbord occupied = pos.occupied.without(square_set(m.from));
+    int gain[40];
+    int depth = 0;
+    const u8 captured = m.captured_type();
+    if (captured == en_passant_marker) occupied.remove(make_square(file_of(to), rank_of(m.from)));
+    gain[0] = exchange_value[captured];
+    // The piece that now stands on the square and may be taken next.
+    int on_square = m.moving_type();
+    if (m.is_promotion()) {
+        gain[0] += exchange_value[m.promoted_type()] - exchange_value[pawn];
+        on_square = m.promoted_type();
+    }
+    Color side = pos.side ^ 1;
+    c_bitbord attackers = all_attackers(pos, to, occupied);
+    while (true) {
+        const c_bitbord mine = attackers & pos.by_color[side];
+        if (mine.empty()) break;
+        int type = pawn;
+        while ((mine & pos.by_piece[side][type]).empty()) ++type;
+        // A king may not take into an attack.
+        if (type == king && (attackers & pos.by_color[side ^ 1]).any()) break;
+        ++depth;
+        gain[depth] = exchange_value[on_square] - gain[depth - 1];
+        if (depth == 39) break;
+        on_square = type;
+        occupied.remove((mine & pos.by_piece[side][type]).lowest());
+        // Lines behind the piece that took open.
+        attackers = all_attackers(pos, to, occupied);
+        side ^= 1;
+    }
+    while (depth > 0) {
+        // Each side takes only when taking is better than stopping.
+        if (-gain[depth] < gain[depth - 1]) gain[depth - 1] = -gain[depth];
+        --depth;
+    }
+    return gain[0];
+}

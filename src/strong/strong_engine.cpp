@@ -1,0 +1,173 @@
+#include "strong/strong_engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "search/process_clock.h"
+#include "search/time_control.h"
+
+namespace {
+
+constexpr int ms_per_tenth = 100;
+// With the whole clock to share, an iteration that starts after this share
+// of the move's budget would most likely be cut before it ends.
+constexpr int soft_limit_percent = 60;
+constexpr auto idle_poll = std::chrono::milliseconds(2);
+
+}  // namespace
+
+c_strong_engine::c_strong_engine(const c_notatie& game, const s_output& front_end_output, s_clock* front_end_clock,
+                                 c_search_stop* front_end_stop, c_search_report* front_end_report)
+    : c_engine(game),
+      output(front_end_output),
+      clock(front_end_clock ? front_end_clock : &own_clock),
+      stop_source(front_end_stop),
+      report(front_end_report) {
+    shared.table = &table;
+    position.set_game(game);
+    configure(current);
+}
+
+c_strong_engine::~c_strong_engine() = default;
+
+void c_strong_engine::configure(const s_strong_settings& wanted) {
+    s_strong_settings s = wanted;
+    s.hash_mib = std::clamp(s.hash_mib, 1, strong_max_hash_mib);
+    s.threads = std::clamp(s.threads, 1, strong_max_threads);
+    s.multipv = std::clamp(s.multipv, 1, strong_max_multipv);
+    if (s.hash_mib != current.hash_mib || table.bucket_count() == 0 || workers.empty()) table.resize(s.hash_mib);
+    while (static_cast<int>(workers.size()) < s.threads)
+        workers.push_back(std::make_unique<c_strong_worker>(shared, static_cast<int>(workers.size())));
+    workers.resize(static_cast<std::size_t>(s.threads));
+    shared.multipv = s.multipv;
+    current = s;
+}
+
+bool c_strong_engine::move_made(const Move& m) {
+    if (record.full()) return false;
+    position.make(m);
+    return c_engine::move_made(m);
+}
+
+bool c_strong_engine::move_taken_back() {
+    if (record.count == 0) return false;
+    position.unmake();
+    return c_engine::move_taken_back();
+}
+
+i32 c_strong_engine::single_reply(Move* replies, u8& count) {
+    last_choice = s_search_result{};
+    if (root_list.count == 0) {
+        count = 0;
+        last_choice.status = position.board.side_in_check() ? status_checkmated : status_stalemated;
+        return last_choice.status;
+    }
+    if (count > 0) {
+        replies[0] = root_list.moves[0];
+        count = 1;
+    }
+    last_choice.status = status_single_move;
+    last_choice.move = root_list.moves[0];
+    return status_single_move;
+}
+
+i32 c_strong_engine::choose_move(Move* replies, u8& count) {
+    root_list.fill();
+    if (root_list.count <= 1) return single_reply(replies, count);
+    start_limits();
+    for (auto& w : workers) w->prepare(position, root_list.moves, root_list.count);
+    run_threads();
+    if (stopped == e_stop::abandon) {
+        count = 0;
+        last_choice = s_search_result{};
+        return status_no_answer;
+    }
+    const c_strong_worker& main = *workers[0];
+    const int wanted = std::min<int>(count, main.root_count());
+    for (int i = 0; i < wanted; ++i) replies[i] = main.root_move(i).move;
+    count = static_cast<u8>(wanted);
+    const s_root_move& best = main.root_move(0);
+    const int score = best.score > -infinite_score ? best.score : best.previous_score;
+    last_choice = s_search_result{};
+    last_choice.status = score >= mate_bound ? status_mate_found : status_limit_reached;
+    last_choice.move = best.move;
+    // The result is seen from the side that replies.
+    last_choice.score = to_report_score(reply_view(score));
+    last_choice.counters[0] = static_cast<u32>(std::min<u64>(nodes_searched, UINT32_MAX));
+    const i32 elapsed = process_clock_ms() - start_ms;
+    if (clock_limited) clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(elapsed));
+    return last_choice.status;
+}
+
+void c_strong_engine::start_limits() {
+    start_ms = process_clock_ms();
+    stopped = e_stop::none;
+    shared.stop.store(false, std::memory_order_relaxed);
+    shared.depth_limit = fixed_depth;
+    timed = false;
+    if (!clock_limited) return;
+    if (clock->depth_limit != 0) shared.depth_limit = std::min<int>(shared.depth_limit, clock->depth_limit);
+    // The side to move has played half the moves since the start, rounded down.
+    const s_time_plan plan = plan_search(*clock, moves_to_go(position.board), record.count / 2u);
+    timed = plan.timed;
+    deadline_ms = start_ms + plan.hard_limit_ms;
+    const i32 budget_ms = static_cast<i32>(plan.budget) * ms_per_tenth;
+    soft_limit_ms = clock->move_time_ms > 0 ? budget_ms : budget_ms * soft_limit_percent / 100;
+}
+
+void c_strong_engine::run_threads() {
+    table.new_search();
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < workers.size(); ++i) helpers.emplace_back([this, i] { workers[i]->iterate(nullptr); });
+    workers[0]->iterate(this);
+    // Without a time limit the answer waits until the front end asks for it.
+    if (clock_limited && !timed && clock->infinite) wait_for_stop();
+    shared.stop.store(true, std::memory_order_relaxed);
+    for (std::thread& t : helpers) t.join();
+    nodes_searched = total_nodes();
+    depth_reached = workers[0]->completed_depth();
+}
+
+void c_strong_engine::wait_for_stop() {
+    while (!shared.stop.load(std::memory_order_relaxed) && !must_stop(*workers[0]))
+        std::this_thread::sleep_for(idle_poll);
+}
+
+u64 c_strong_engine::total_nodes() const {
+    u64 n = 0;
+    for (const auto& w : workers) n += w->nodes();
+    return n;
+}
+
+bool c_strong_engine::must_stop(const c_strong_worker& worker) {
+    (void)worker;
+    if (stopped != e_stop::none) return true;
+    if (timed && process_clock_ms() >= deadline_ms) {
+        stopped = e_stop::move_now;
+    } else if (clock_limited && clock->node_limit != 0 && total_nodes() >= clock->node_limit) {
+        stopped = e_stop::move_now;
+    } else if (stop_source) {
+        stopped = stop_source->poll();
+    }
+    return stopped != e_stop::none;
+}
+
+bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, int line) {
+    if (report) report_line(worker, depth, line);
+    if (!timed) return true;
+    return process_clock_ms() - start_ms < soft_limit_ms;
+}
+
+void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int line) const {
+    const s_root_move& best = worker.root_move(line);
+    s_iteration_report r;
+    r.depth = static_cast<u8>(std::min(depth, 255));
+    r.score = to_report_score(best.score > -infinite_score ? best.score : best.previous_score);
+    r.nodes = static_cast<u32>(std::min<u64>(total_nodes(), UINT32_MAX));
+    const i32 elapsed = process_clock_ms() - start_ms;
+    r.elapsed_ms = elapsed > 0 ? static_cast<u32>(elapsed) : 0;
+    r.pv = best.pv;
+    r.pv_length = best.pv_length;
+    report->iteration_done(r);
+}

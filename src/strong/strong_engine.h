@@ -1,0 +1,95 @@
+// The strong player: an iterative-deepening principal-variation search with
+// a shared transposition table over one or more threads. It plays through
+// the same clock, stop poll and report as the classic player; its memory is
+// allocated when it is made or configured, never while it searches.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "board/keuze_lijst.h"
+#include "game/clock.h"
+#include "game/output.h"
+#include "game/player.h"
+#include "search/search_report.h"
+#include "search/search_result.h"
+#include "search/search_stop.h"
+#include "strong/strong_worker.h"
+
+struct s_strong_settings {
+    int hash_mib = 16;  // the transposition table
+    int threads = 1;
+    int multipv = 1;  // best root moves searched with exact scores
+};
+
+constexpr int strong_max_hash_mib = 65536;
+constexpr int strong_max_threads = 64;
+constexpr int strong_max_multipv = 10;
+
+class c_strong_engine : public c_engine, private c_iteration_sink {
+public:
+    // Without a clock of the front end's the player keeps a default one of its own.
+    explicit c_strong_engine(const c_notatie& game, const s_output& front_end_output = silent_output,
+                             s_clock* front_end_clock = nullptr, c_search_stop* front_end_stop = nullptr,
+                             c_search_report* front_end_report = nullptr);
+    ~c_strong_engine() override;
+
+    // Sizes the table and the threads; values are brought into their ranges.
+    void configure(const s_strong_settings& wanted);
+    const s_strong_settings& settings() const { return current; }
+    // Parts of the search switched off, for measurements.
+    void set_features(const s_search_features& features) { shared.features = features; }
+
+    i32 choose_move(Move* replies, u8& count) override;
+    bool move_made(const Move& m) override;
+    bool move_taken_back() override;
+
+    // A fixed depth without a clock, for benchmarks and tests; play uses the clock.
+    void use_fixed_depth(int depth) {
+        fixed_depth = depth;
+        clock_limited = false;
+    }
+    // Forgets what earlier searches stored (a new game).
+    void clear_table() { table.clear(); }
+
+    const s_search_result& last_search() const { return last_choice; }
+    // The main thread's root moves after the last search, best first.
+    const c_strong_worker& main_worker() const { return *workers[0]; }
+    u64 last_nodes() const { return nodes_searched; }
+    int last_depth() const { return depth_reached; }
+
+private:
+    s_strong_settings current;
+    c_transposition_table table;
+    s_shared_search shared;
+    std::vector<std::unique_ptr<c_strong_worker>> workers;
+    c_strong_position position;
+    c_keuze_lijst root_list{&position.board};
+    const s_output& output;
+    s_clock own_clock;
+    s_clock* clock;
+    c_search_stop* stop_source;
+    c_search_report* report;
+    int fixed_depth = strong_max_depth;
+    bool clock_limited = true;
+
+    // The running search's limits and state.
+    i32 start_ms = 0;
+    i32 deadline_ms = 0;
+    i32 soft_limit_ms = 0;
+    bool timed = false;
+    e_stop stopped = e_stop::none;
+    u64 nodes_searched = 0;
+    int depth_reached = 0;
+    s_search_result last_choice;
+
+    bool must_stop(const c_strong_worker& worker) override;
+    bool iteration_done(const c_strong_worker& worker, int depth, int line) override;
+
+    void start_limits();
+    void run_threads();
+    void wait_for_stop();
+    u64 total_nodes() const;
+    i32 single_reply(Move* replies, u8& count);
+    void report_line(const c_strong_worker& worker, int depth, int line) const;
+};

@@ -1,0 +1,18 @@
+#include "strong/strong_eval.h"
+
+#include "eval/evaluate.h"
+#include "search/score.h"
+
+int strong_evaluate(const c_stelling& pos) {
+    int centipawns = 0, pawns = 0;
+    for (u8 type = pawn; type <= queen; ++type) {
+        const int difference = pos.by_piece[white][type].popcount() - pos.by_piece[black][type].popcount();
+        centipawns += difference * material_centipawns[type];
+        pawns += difference * material_value[type];
+    }
+    if (pos.side == black) {
+        centipawns = -centipawns;
+        pawns = -pawns;
+    }
+    return centipawns + evaluate(pos, static_cast<i16>(pawns)) * 100 / minor_per_pawn;
+}

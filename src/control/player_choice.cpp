@@ -33,11 +33,14 @@ int bounded_threads(long long threads) {
 
 c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, const s_output& output,
                              s_clock* clock, c_search_stop* stop, c_search_report* report) {
-    switch (choice.search) {
-        case e_search_kind::strong:
-            // until the strong player lands: the classic one
-        case e_search_kind::classic:
-            break;
+    if (choice.search == e_search_kind::classic)
+        return new (std::nothrow) c_zwerk_engine(game, output, clock, stop, report);
+    c_strong_engine* player = new (std::nothrow) c_strong_engine(game, output, clock, stop, report);
+    if (player) {
+        s_strong_settings settings;
+        settings.hash_mib = choice.hash_mib;
+        settings.threads = choice.threads;
+        player->configure(settings);
     }
-    return new (std::nothrow) c_zwerk_engine(game, output, clock, stop, report);
+    return player;
 }

@@ -59,7 +59,11 @@ c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
     session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
-    if (xboard_mode) controller.search_stop = &interrupt;
+    if (xboard_mode) {
+        controller.search_stop = &interrupt;
+        clock.delay.set_floor(gui_delay_floor_ms);
+        clock.delay.set_assumed(gui_delay_assumed_ms);
+    }
 }
 
 void c_console_loop::listen_to_person(c_console_interrupt& person_interrupt) {

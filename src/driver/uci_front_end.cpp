@@ -47,6 +47,7 @@ const s_uci_word* find_uci_word(const std::string& word) {
 constexpr char author[] = "the pawnstorm developers";
 constexpr char own_book_option[] = "OwnBook";
 constexpr char tables_option[] = "EndgameTables";
+constexpr char overhead_option[] = "Move Overhead";
 // The search player and the strong player's sizes.
 constexpr char search_option[] = "Search";
 constexpr char hash_option[] = "Hash";
@@ -134,6 +135,8 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
 c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
     : input(input_lines), out(replies), data(folders), controller(output, clock) {
     controller.search_report = this;
+    clock.delay.set_floor(gui_delay_floor_ms);
+    clock.delay.set_assumed(gui_delay_assumed_ms);
 }
 
 void c_uci_front_end::run() {
@@ -197,6 +200,8 @@ void c_uci_front_end::identify() {
         << " max " << greatest_hash_mib << '\n'
         << "option name " << threads_option << " type spin default " << default_threads << " min " << least_threads
         << " max " << greatest_threads << '\n'
+        << "option name " << overhead_option << " type spin default " << gui_delay_floor_ms << " min 0 max "
+        << gui_delay_floor_limit_ms << '\n'
         << "uciok" << std::endl;
 }
 
@@ -266,6 +271,10 @@ void c_uci_front_end::set_option(const t_words& words) {
         }
     }
     const std::string key = lower_case(name);
+    if (key == lower_case(overhead_option)) {
+        set_move_overhead(value);
+        return;
+    }
     if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option)) {
         set_player_option(key, name, value);
         return;
@@ -291,6 +300,17 @@ void c_uci_front_end::set_option(const t_words& words) {
     }
 }
 
+// "Move Overhead": the least delay the GUI is taken to charge each move.
+void c_uci_front_end::set_move_overhead(const std::string& value) {
+    long long ms = 0;
+    if (!read_count(value, ms) || ms > gui_delay_floor_limit_ms) {
+        report_error(std::string(overhead_option) + " takes 0 to " + std::to_string(gui_delay_floor_limit_ms) +
+                     ", not " + value);
+        return;
+    }
+    clock.delay.set_floor(static_cast<i32>(ms));
+}
+
 void c_uci_front_end::set_player_option(const std::string& key, const std::string& name, const std::string& value) {
     s_player_choice choice = controller.player_choice();
     long long number = 0;
@@ -314,7 +334,10 @@ void c_uci_front_end::set_player_option(const std::string& key, const std::strin
 // reported and left out, and the search runs with the rest.
 void c_uci_front_end::read_go_limits(const t_words& words, bool& infinite) {
     const Color side = controller.side_to_move();
+    // What was learned of the GUI's delay outlives the limits of one search.
+    const c_gui_delay delay = clock.delay;
     clock = s_clock{};
+    clock.delay = delay;
     long long own_time = -1, own_increment = 0, moves_to_go = 0, move_time = 0, depth = 0, nodes = 0;
     infinite = false;
     const struct {
@@ -364,7 +387,8 @@ void c_uci_front_end::read_go_limits(const t_words& words, bool& infinite) {
     if (depth > c_zwerk_engine::greatest_depth) depth = c_zwerk_engine::greatest_depth;
     const bool timed = own_time >= 0 || move_time > 0;
     if (own_time >= 0) {
-        clock.base = clock.remaining = bounded_clock(own_time / ms_per_tenth);
+        clock.report_remaining_ms(own_time);
+        clock.base = clock.remaining;
         clock.increment = bounded_clock(own_increment / ms_per_tenth);
         clock.moves_to_go = static_cast<u32>(std::min<long long>(moves_to_go, max_clock));
     }
@@ -388,6 +412,7 @@ void c_uci_front_end::go(const t_words& words) {
     Move replies[reply_capacity];
     u8 count = reply_capacity;
     const i32 status = controller.ask_move(replies, count);
+    clock.after_move(1);
     controller.stop_computer();
     controller.search_stop = nullptr;
     // The end of the input ends the search as "quit" does.

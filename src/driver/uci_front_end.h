@@ -71,6 +71,7 @@ private:
     void identify();
     void set_position(const t_words& words);
     void set_option(const t_words& words);
+    void set_move_overhead(const std::string& value);
     void set_player_option(const std::string& key, const std::string& name, const std::string& value);
     void go(const t_words& words);
     void read_go_limits(const t_words& words, bool& infinite);

@@ -96,7 +96,11 @@ i32 c_strong_engine::choose_move(Move* replies, u8& count) {
     last_choice.score = to_report_score(reply_view(score));
     last_choice.counters[0] = static_cast<u32>(std::min<u64>(nodes_searched, UINT32_MAX));
     const i32 elapsed = process_clock_ms() - start_ms;
-    if (clock_limited) clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(elapsed));
+    if (clock_limited) {
+        clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(elapsed));
+        // Compared with the GUI's next report of the clock to learn its delay.
+        clock->search_ms = elapsed;
+    }
     return last_choice.status;
 }
 

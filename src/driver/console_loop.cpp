@@ -58,6 +58,7 @@ c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
     if (xboard_mode) controller.search_stop = &interrupt;
+    controller.endless_record = xboard_mode;
 }
 
 void c_console_loop::run() {

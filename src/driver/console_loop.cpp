@@ -59,6 +59,7 @@ c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
     session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
+    controller.endless_record = xboard_mode;
     if (xboard_mode) {
         controller.search_stop = &interrupt;
         clock.delay.set_floor(gui_delay_floor_ms);

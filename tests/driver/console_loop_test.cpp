@@ -187,21 +187,23 @@ TEST_F(ConsoleLoop, FullRecordStopsTheComputerOnce) {
     EXPECT_EQ(log, "");
 }
 
-// In xboard mode the move that fills the record ends the game with a result
-// line, and the computer, asked to move again, says it once more.
-TEST_F(ConsoleLoop, XboardFullRecordTellsTheUser) {
+// In xboard mode the game goes on past a full record, which starts again
+// from a later position: the computer moves into the full record and beyond.
+TEST_F(ConsoleLoop, XboardGameGoesOnPastTheFullRecord) {
     c_console_capture console("go\ngo\n", true);
     start_loop(true, console);
     load_long_game(loop->game_controller(), c_notatie::max_moves - 1);
+    const c_stelling start = game().position;
     clock().depth_limit = 1;
     loop->run();
-    std::string output = console.output();
-    ASSERT_EQ(output.rfind("move ", 0), 0u) << output;
-    output.erase(0, output.find('\n') + 1);
-    EXPECT_EQ(output, "1/2-1/2 {Game record full}\n1/2-1/2 {Game record full}\n");
-    EXPECT_EQ(game().count, c_notatie::max_moves);
-    EXPECT_EQ(loop->game_controller().player_kind[white], kind_human);
-    EXPECT_EQ(loop->game_controller().player_kind[black], kind_human);
+    const std::string output = console.output();
+    EXPECT_EQ(occurrences(output, "move "), 2u) << output;
+    EXPECT_EQ(occurrences(output, "\n"), 2u) << output;
+    EXPECT_EQ(game().count, c_partij::kept_moves + 1);
+    EXPECT_EQ(game().cursor, game().count);
+    // Two moves back from the position on the board lies the one before them.
+    ASSERT_TRUE(loop->game_controller().take_back() && loop->game_controller().take_back());
+    EXPECT_EQ(state_difference(game().position, start), "");
 }
 
 // The PGN export names the program for the side it played.

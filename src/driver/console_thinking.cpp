@@ -53,7 +53,9 @@ void c_console_thinking::root_move(const s_root_move_report& r) {
 
 void c_console_thinking::all_exact(u8 depth) { print_depth(os << std::endl, depth) << "|K|"; }
 
+// The table's line needs the counters; a player without them shows none.
 void c_console_thinking::iteration_done(const s_iteration_report& r) {
+    if (!r.counted) return;
     print_depth(os << std::endl, r.depth) << "|I|";
     print_counts(os, r.counts);
     print_score(os, r.best) << '|' << std::flush;

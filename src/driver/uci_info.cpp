@@ -22,10 +22,12 @@ void print_uci_score(std::ostream& os, s_score score) {
 void c_uci_info::iteration_done(const s_iteration_report& r) {
     if (r.pv_length == 0) return;
     const u32 ms = r.elapsed_ms;
-    const u64 nps = static_cast<u64>(r.nodes) * ms_per_second / (ms > 0 ? ms : 1);
     os << "info depth " << static_cast<int>(r.depth) << " score ";
     print_uci_score(os, r.score);
-    os << " nodes " << r.nodes << " time " << ms << " nps " << nps << " pv";
+    os << " nodes " << r.nodes << " time " << ms;
+    // No rate can be told from no time.
+    if (ms > 0) os << " nps " << static_cast<u64>(r.nodes) * ms_per_second / ms;
+    os << " pv";
     for (int i = 0; i < r.pv_length; ++i) os << ' ' << coordinate_text(r.pv[i]);
     os << std::endl;
 }

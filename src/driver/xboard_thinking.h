@@ -16,6 +16,7 @@ public:
     explicit c_xboard_thinking(const s_output& front_end_settings) : settings(front_end_settings) {}
 
     void root_move(const s_root_move_report& r) override;
+    void iteration_done(const s_iteration_report& r) override;
 
 private:
     const s_output& settings;

@@ -84,7 +84,7 @@ private:
     s_search_result last_choice;
 
     bool must_stop(const c_strong_worker& worker) override;
-    bool iteration_done(const c_strong_worker& worker, int depth, int line) override;
+    bool iteration_done(const c_strong_worker& worker, int depth, int lines) override;
 
     void start_limits();
     void run_threads();

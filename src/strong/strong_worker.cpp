@@ -94,12 +94,14 @@ void c_strong_worker::iterate(c_iteration_sink* listener) {
         for (pv_line = 0; pv_line < lines; ++pv_line) {
             aspiration_search(depth, root_moves[pv_line].previous_score);
             if (shared.stop.load(std::memory_order_relaxed)) break;
-            if (sink && pv_line + 1 < lines) sink->iteration_done(*this, depth, pv_line);
         }
         if (shared.stop.load(std::memory_order_relaxed)) break;
+        // Each line was searched without the ones before it; a later line may still score higher.
+        std::stable_sort(root_moves, root_moves + lines,
+                         [](const s_root_move& a, const s_root_move& b) { return a.score > b.score; });
         depth_done = depth;
         published_nodes.store(node_count, std::memory_order_relaxed);
-        if (sink && !sink->iteration_done(*this, depth, lines - 1)) break;
+        if (sink && !sink->iteration_done(*this, depth, lines)) break;
     }
     published_nodes.store(node_count, std::memory_order_relaxed);
 }

@@ -39,8 +39,9 @@ public:
     virtual ~c_iteration_sink() = default;
     // Asked every few thousand nodes.
     virtual bool must_stop(const c_strong_worker& worker) = 0;
-    // After each completed iteration (and each MultiPV line); false: start no further one.
-    virtual bool iteration_done(const c_strong_worker& worker, int depth, int line) = 0;
+    // After each completed iteration, with the number of lines searched
+    // (the root moves ranked first); false: start no further one.
+    virtual bool iteration_done(const c_strong_worker& worker, int depth, int lines) = 0;
 };
 
 class c_strong_worker {

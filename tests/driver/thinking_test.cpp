@@ -211,7 +211,7 @@ TEST_F(ReportForms, UciInfoLine) {
     EXPECT_EQ(os.str(),
               "info depth 5 score cp 100 nodes 20000 time 400 nps 50000 pv e2e4 e7e5\n"
               "info depth 5 score mate 2 nodes 20000 time 400 nps 50000 pv e2e4 e7e5\n"
-              "info depth 5 score mate -2 nodes 20000 time 0 nps 20000000 pv e2e4 e7e5\n");
+              "info depth 5 score mate -2 nodes 20000 time 0 pv e2e4 e7e5\n");
 }
 
 }  // namespace

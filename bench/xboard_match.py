@@ -147,6 +147,7 @@ def xboard_arguments(args, first, second, out):
          "-matchPause", "500", "-soundProgram", "true"]
     if args.increment < 0:
         a[a.index("-inc") : a.index("-inc") + 2] = []
+    a += args.xboard_extra
     for flag, command in (("-fUCI", first_cmd), ("-sUCI", second_cmd)):
         if uses_uci(command):
             a += [flag, "true"]
@@ -294,6 +295,7 @@ def main():
     parser.add_argument("--cores", type=int, default=1, help="cores offered to engines with the smp feature")
     parser.add_argument("--out", default=None, help="folder for the PGN, debug log and summary")
     parser.add_argument("--no-install", action="store_true", help="do not apt-get missing packages")
+    parser.add_argument("--xboard-extra", action="append", default=[], help="one more word for xboard's command line")
     args = parser.parse_args()
     if args.increment < 0 and args.moves_per_session <= 0:
         parser.error("--increment -1 needs --moves-per-session")

@@ -12,6 +12,7 @@
 #include "endgame/endgame.h"
 #include "notation/print.h"
 #include "search/zwerk_engine.h"
+#include "strong/strong_engine.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ constexpr char tables_option[] = "EndgameTables";
 constexpr char search_option[] = "Search";
 constexpr char hash_option[] = "Hash";
 constexpr char threads_option[] = "Threads";
+constexpr char multipv_option[] = "MultiPV";
+// A target strength, the usual pair of options.
+constexpr char limit_strength_option[] = "UCI_LimitStrength";
+constexpr char elo_option[] = "UCI_Elo";
 constexpr char no_move[] = "0000";
 constexpr long long ms_per_tenth = 100;
 constexpr i32 centipawns_numerator = 25, centipawns_denominator = 32;  // 100 / 128
@@ -193,6 +198,10 @@ void c_uci_front_end::identify() {
         << " max " << greatest_hash_mib << '\n'
         << "option name " << threads_option << " type spin default " << default_threads << " min " << least_threads
         << " max " << greatest_threads << '\n'
+        << "option name " << multipv_option << " type spin default 1 min 1 max " << strong_max_multipv << '\n'
+        << "option name " << limit_strength_option << " type check default false\n"
+        << "option name " << elo_option << " type spin default " << greatest_level_elo << " min " << least_level_elo
+        << " max " << greatest_level_elo << '\n'
         << "uciok" << std::endl;
 }
 
@@ -262,7 +271,9 @@ void c_uci_front_end::set_option(const t_words& words) {
         }
     }
     const std::string key = lower_case(name);
-    if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option)) {
+    if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option) ||
+        key == lower_case(multipv_option) || key == lower_case(limit_strength_option) ||
+        key == lower_case(elo_option)) {
         set_player_option(key, name, value);
         return;
     }
@@ -295,11 +306,22 @@ void c_uci_front_end::set_player_option(const std::string& key, const std::strin
             report_error(name + " takes classic or strong, not " + value);
             return;
         }
+    } else if (key == lower_case(limit_strength_option)) {
+        const std::string setting = lower_case(value);
+        if (setting != "true" && setting != "false") {
+            report_error(name + " takes true or false, not " + value);
+            return;
+        }
+        choice.level.limited = setting == "true";
     } else if (!read_count(value, number)) {
         report_error(name + " needs a number, not " + value);
         return;
     } else if (key == lower_case(hash_option)) {
         choice.hash_mib = bounded_hash_mib(number);
+    } else if (key == lower_case(multipv_option)) {
+        choice.multipv = bounded_multipv(number);
+    } else if (key == lower_case(elo_option)) {
+        choice.level.elo = bounded_level_elo(number);
     } else {
         choice.threads = bounded_threads(number);
     }
@@ -419,7 +441,9 @@ bool c_uci_front_end::wait_for_stop() {
 void c_uci_front_end::iteration_done(const s_iteration_report& report) {
     const u32 ms = report.elapsed_ms;
     const u64 nps = static_cast<u64>(report.nodes) * 1000 / (ms > 0 ? ms : 1);
-    out << "info depth " << static_cast<int>(report.depth) << " score ";
+    out << "info depth " << static_cast<int>(report.depth);
+    if (report.multipv > 0) out << " multipv " << report.multipv;
+    out << " score ";
     print_score(out, report.score);
     out << " nodes " << report.nodes << " time " << ms << " nps " << nps << " pv";
     for (int i = 0; i < report.pv_length; ++i) out << ' ' << coordinate_text(report.pv[i]);

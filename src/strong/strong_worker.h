@@ -100,5 +100,5 @@ private:
     void reward_quiet(int ply, const Move& m, int depth, const Move* tried, int tried_count);
     void update_pv(int ply, const Move& m);
     void count_node();
-    void sort_root_moves(int from);
+    void sort_root_moves(int from, int to = -1);  // to -1: the last root move
 };

@@ -11,6 +11,7 @@ moves of each side, and the machine's load during the match.
     bench/xboard_match.py [--engine CMD] [--opponent NAME|CMD] [--games N]
                           [--minutes M] [--increment S] [--moves-per-session N]
                           [--hash MIB] [--cores N] [--out DIR] [--no-install]
+                          [--summary-only]
 
 CMD is a pawnstorm command line, for example "build/pawnstorm -x" or
 "build/pawnstorm -x --search strong" (default "build/pawnstorm -x"); it is
@@ -139,7 +140,7 @@ def xboard_arguments(args, first, second, out):
          "-scp", second_cmd, "-sd", second_dir, "-sn", args.opponent_name,
          "-tc", args.minutes, "-inc", str(args.increment), "-mps", str(args.moves_per_session),
          "-xponder", "-autoCallFlag", "true", "-testLegality", "true", "-testClaims", "true",
-         "-defaultHashSize", str(args.hash), "-smpCores", str(args.cores),
+         "-defaultHashSize", str(args.hash), "-defaultCacheSizeEGTB", "0", "-smpCores", str(args.cores),
          "-lgf", os.path.join(out, "openings.pgn"), "-lgi", "-2", "-rewindIndex", str(len(OPENINGS)),
          "-sgf", os.path.join(out, "games.pgn"),
          "-debug", "-nameOfDebugFile", os.path.join(out, "xboard.debug"), "-engineDebugOutput", "2",
@@ -150,7 +151,7 @@ def xboard_arguments(args, first, second, out):
     a += args.xboard_extra
     for flag, command in (("-fUCI", first_cmd), ("-sUCI", second_cmd)):
         if uses_uci(command):
-            a += [flag, "true"]
+            a.append(flag)
     return a
 
 
@@ -246,6 +247,22 @@ def load_average():
         return float(f.read().split()[0])
 
 
+def stop_group(process):
+    """Ends xvfb-run and everything it started (xboard may outlive the first signal)."""
+    for signal_number in (15, 9):
+        try:
+            os.killpg(process.pid, signal_number)
+        except ProcessLookupError:
+            break
+        for _ in range(50):
+            try:
+                os.killpg(process.pid, 0)
+            except ProcessLookupError:
+                break
+            time.sleep(0.1)
+    process.wait()
+
+
 def run_match(args, xboard_args, out):
     games_pgn = os.path.join(out, "games.pgn")
     home = tempfile.mkdtemp(prefix="xboard-home-")  # xboard's settings stay out of the real home
@@ -262,7 +279,7 @@ def run_match(args, xboard_args, out):
         while process.poll() is None:
             if time.monotonic() > deadline:
                 print("the match took too long: stopped", file=sys.stderr)
-                os.killpg(process.pid, 15)
+                stop_group(process)
                 break
             time.sleep(2)
             loads.append(load_average())
@@ -272,7 +289,7 @@ def run_match(args, xboard_args, out):
                 print("game %3d  %-18s - %-18s %-7s %3d plies  {%s}" % (
                     seen, g.get("White"), g.get("Black"), g["Result"], g["plies"], g["ending"]), flush=True)
     except KeyboardInterrupt:
-        os.killpg(process.pid, 15)
+        stop_group(process)
         raise
     finally:
         process.wait()
@@ -296,11 +313,14 @@ def main():
     parser.add_argument("--out", default=None, help="folder for the PGN, debug log and summary")
     parser.add_argument("--no-install", action="store_true", help="do not apt-get missing packages")
     parser.add_argument("--xboard-extra", action="append", default=[], help="one more word for xboard's command line")
+    parser.add_argument("--summary-only", action="store_true",
+                        help="play nothing: the summary of the games already in DIR (a match still running)")
     args = parser.parse_args()
     if args.increment < 0 and args.moves_per_session <= 0:
         parser.error("--increment -1 needs --moves-per-session")
 
-    install_missing(not args.no_install)
+    if not args.summary_only:
+        install_missing(not args.no_install)
     first = engine_command(args.engine)
     second = opponent_command(args.opponent)
     if args.engine_name is None:
@@ -316,6 +336,9 @@ def main():
         args.control_text = "%d moves in %s min" % (args.moves_per_session, args.minutes)
     label = "%s-%s" % (re.sub(r"\W+", "_", args.opponent_name), args.minutes.replace(":", "m"))
     out = os.path.abspath(args.out or os.path.join(ROOT, "bench-out", "xboard-" + label))
+    if args.summary_only:
+        print(summary(args, read_games(os.path.join(out, "games.pgn")), [], "(summary of %s)" % out))
+        return 0
     os.makedirs(out, exist_ok=True)
     for name in ("games.pgn", "xboard.debug"):
         if os.path.exists(os.path.join(out, name)):

@@ -120,7 +120,9 @@ void c_interactie::renew_search_player() {
     delete on_board;
 }
 
+// A GUI repeats its settings before every game: the same choice keeps the player and its tables.
 void c_interactie::choose_player(const s_player_choice& choice) {
+    if (choice == chosen_player) return;
     chosen_player = choice;
     if (search_player) renew_search_player();
 }

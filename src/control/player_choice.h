@@ -6,16 +6,16 @@
 #include <string_view>
 
 #include "board/types.h"
-#include "strong/strong_level.h"
+#include "strong/strong_engine.h"
 
 enum class e_search_kind : u8 { classic, strong };
 
-constexpr int default_hash_mib = 16;
+constexpr int default_hash_mib = s_strong_settings{}.hash_mib;
 constexpr int least_hash_mib = 1;
-constexpr int greatest_hash_mib = 65536;
-constexpr int default_threads = 1;
+constexpr int greatest_hash_mib = strong_max_hash_mib;
+constexpr int default_threads = s_strong_settings{}.threads;
 constexpr int least_threads = 1;
-constexpr int greatest_threads = 64;
+constexpr int greatest_threads = strong_max_threads;
 
 struct s_player_choice {
     e_search_kind search = e_search_kind::classic;
@@ -23,6 +23,8 @@ struct s_player_choice {
     int threads = default_threads;    // the strong player's search threads
     int multipv = 1;                  // the strong player's root lines shown in analysis
     s_level_setting level;            // the strong player's target strength
+
+    bool operator==(const s_player_choice&) const = default;
 };
 
 // The names as the command line, the options and the console spell them.

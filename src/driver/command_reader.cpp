@@ -57,8 +57,9 @@ char read_command(c_input_lines& input, c_interactie& controller, s_xboard_sessi
                   char (&line)[command_line_size], Move& typed) {
     for (;;) {
         if (controller.output.console()) std::cout << "\n> " << std::flush;
-        // A session piped from a file ends with its input, as after ":x".
-        if (!input.next_line(line)) {
+        // A session piped from a file ends with its input, as after ":x"; so
+        // does a protocol session whose replies can no longer be written.
+        if ((controller.output.protocol() && !std::cout) || !input.next_line(line)) {
             set_line(line, end_of_input_command);
             return end_of_input_command[0];
         }

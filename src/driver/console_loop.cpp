@@ -388,11 +388,13 @@ int run_console(bool xboard_mode, const data_folders& data, const s_player_choic
     // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
     {
         c_descriptor_source standard_input(0);
-        c_input_lines input(standard_input);
+        // A protocol's longer lines are allowed after "protover 2".
+        c_input_lines input(standard_input, xboard_mode ? max_protocol_line_length : max_line_length);
         c_console_loop loop(xboard_mode, input);
         loop.game_controller().choose_player(choice);
         loop.run();
     }
     free_endgame_tables();
-    return 0;
+    // A protocol front end whose output was closed ends with a failure.
+    return std::cout ? 0 : 1;
 }

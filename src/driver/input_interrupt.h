@@ -4,6 +4,8 @@
 // search; a line the front end answers at once is taken out of the queue.
 #pragma once
 
+#include <ostream>
+
 #include "driver/input_lines.h"
 #include "search/search_stop.h"
 
@@ -12,11 +14,19 @@ enum class e_line_during_search : u8 {
     move_now,  // end the search and play its best move; the line is used up
     abandon,   // end the search without a move; the line is read next
     answered,  // the rule has dealt with it; the line is used up
+    // For after the search, and so is every line behind it: none of them is
+    // judged now, and the end of the input behind them does not count.
+    later,
+    // The same, and the search ends now with its move: the line stands for
+    // the word that should have ended the search before it came.
+    later_after_move,
 };
 
+// A search also ends, without its move, when the input has ended or the
+// replies can no longer be written: nobody is left to want its answer.
 class c_input_interrupt : public c_search_stop {
 public:
-    explicit c_input_interrupt(c_input_lines& input_lines) : input(input_lines) {}
+    c_input_interrupt(c_input_lines& input_lines, const std::ostream& replies) : input(input_lines), out(replies) {}
 
     e_stop poll() override;
 
@@ -25,5 +35,6 @@ protected:
 
 private:
     c_input_lines& input;
+    const std::ostream& out;
     u64 judged = 0;  // lines before this number have been judged
 };

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 
@@ -31,17 +32,30 @@ c_input_lines::c_input_lines(c_byte_source& byte_source, int longest_line)
       line_size(longest_line + 1),
       line_limit(max_line_length < longest_line ? max_line_length : longest_line),
       texts(static_cast<size_t>(queue_capacity) * static_cast<size_t>(line_size)),
-      partial(static_cast<size_t>(line_size) + 1) {}
+      partial(static_cast<size_t>(line_size) + 1) {
+    for (int place = 0; place < queue_capacity; ++place) slots[place] = static_cast<u8>(place);
+}
+
+void c_input_lines::remove(u64 number) {
+    assert(number >= head && number < tail);
+    const u8 freed = slots[place_of(number)];
+    for (u64 later = number; later + 1 < tail; ++later) slots[place_of(later)] = slots[place_of(later + 1)];
+    --tail;
+    slots[place_of(tail)] = freed;
+}
 
 void c_input_lines::finish_line() {
     if (partial_length > 0 && partial[static_cast<size_t>(partial_length - 1)] == '\r') --partial_length;
-    const bool too_long = overflow || partial_length > line_limit;
-    if (partial_length > line_limit) partial_length = line_limit;
+    // Queued lines are kept at the longest length that may ever be allowed:
+    // the limit of the moment is applied when a line is taken, so that a line
+    // read ahead with the word that allows longer lines is not cut short.
+    const int longest = line_size - 1;
+    const bool too_long = overflow || partial_length > longest;
+    if (partial_length > longest) partial_length = longest;
     char* text = text_at(tail);
     std::memcpy(text, partial.data(), static_cast<size_t>(partial_length));
     text[partial_length] = 0;
-    dropped_lines[slot_of(tail)] = false;
-    long_lines[slot_of(tail)] = too_long;
+    long_lines[slot_at(tail)] = too_long;
     overflow = false;
     ++tail;
     partial_length = 0;
@@ -52,7 +66,7 @@ void c_input_lines::split_chunk() {
         const char c = chunk[chunk_at++];
         if (c == '\n') {
             finish_line();
-        } else if (partial_length <= line_limit) {
+        } else if (partial_length < line_size) {
             // One character more than allowed is kept: it may be the carriage return of the line end.
             partial[static_cast<size_t>(partial_length++)] = c;
         } else {
@@ -84,7 +98,6 @@ void c_input_lines::read_ready() {
 
 bool c_input_lines::wait_for_line(u64& number) {
     for (;;) {
-        while (head < tail && dropped_lines[slot_of(head)]) ++head;
         if (head < tail) {
             number = head++;
             return true;
@@ -96,12 +109,21 @@ bool c_input_lines::wait_for_line(u64& number) {
 }
 
 // The copy is taken before split_chunk may fill the slot again.
+// The length of the line as it is handed out; marks it too long when it is.
+std::size_t c_input_lines::take_length(u64 number) {
+    const std::size_t length = std::strlen(line_at(number));
+    const std::size_t allowed = static_cast<std::size_t>(line_limit);
+    last_too_long = long_lines[slot_at(number)] || length > allowed;
+    return length < allowed ? length : allowed;
+}
+
 bool c_input_lines::next_line(char (&line)[command_line_size]) {
     u64 number = 0;
     if (!wait_for_line(number)) return false;
-    std::strncpy(line, line_at(number), command_line_size - 1);
-    line[command_line_size - 1] = 0;
-    last_too_long = long_lines[slot_of(number)];
+    std::size_t length = take_length(number);
+    if (length > command_line_size - 1) length = command_line_size - 1;
+    std::memcpy(line, line_at(number), length);
+    line[length] = 0;
     split_chunk();
     return true;
 }
@@ -109,8 +131,7 @@ bool c_input_lines::next_line(char (&line)[command_line_size]) {
 bool c_input_lines::next_line(std::string& line) {
     u64 number = 0;
     if (!wait_for_line(number)) return false;
-    line = line_at(number);
-    last_too_long = long_lines[slot_of(number)];
+    line.assign(line_at(number), take_length(number));
     split_chunk();
     return true;
 }

@@ -71,10 +71,12 @@ public:
     // lines first() .. end() - 1 are complete and not yet taken.
     u64 first() const { return head; }
     u64 end() const { return tail; }
-    const char* line_at(u64 number) const { return &texts[slot_of(number) * static_cast<size_t>(line_size)]; }
-    bool dropped(u64 number) const { return dropped_lines[slot_of(number)]; }
-    // A line the front end has dealt with while searching: never handed out.
-    void drop(u64 number) { dropped_lines[slot_of(number)] = true; }
+    const char* line_at(u64 number) const { return &texts[slot_at(number) * static_cast<size_t>(line_size)]; }
+    // A line the front end has dealt with while searching: it leaves the
+    // queue at once, its place is free for the next line, and the lines after
+    // it move up one number.
+    void remove(u64 number);
+    // The input has ended and every line of it is in the queue or taken.
     bool ended() const { return at_end; }
     // The line last handed out was longer than allowed.
     bool last_line_too_long() const { return last_too_long; }
@@ -83,11 +85,14 @@ private:
     static constexpr int chunk_size = 4096;
 
     c_byte_source& source;
-    int line_size;            // the longest line that may be allowed and its terminating zero
+    int line_size;            // the longest line that may ever be allowed and its terminating zero
     int line_limit;           // the longest line allowed now
-    std::vector<char> texts;  // queue_capacity lines of line_size characters
-    bool dropped_lines[queue_capacity] = {};
+    std::vector<char> texts;  // queue_capacity slots of line_size characters
     bool long_lines[queue_capacity] = {};
+    // The slot of each place in the queue, a ring: places head .. tail - 1
+    // hold the queued lines in order, the other places the free slots, so
+    // that a line can leave from the middle without moving any text.
+    u8 slots[queue_capacity];
     u64 head = 0, tail = 0;
     char chunk[chunk_size] = {};
     int chunk_at = 0, chunk_end = 0;
@@ -99,12 +104,14 @@ private:
     bool at_end = false;  // the source has ended and every byte is in a line
 
     bool queue_full() const { return tail - head >= queue_capacity; }
-    static size_t slot_of(u64 number) { return static_cast<size_t>(number % queue_capacity); }
-    char* text_at(u64 number) { return &texts[slot_of(number) * static_cast<size_t>(line_size)]; }
+    static size_t place_of(u64 number) { return static_cast<size_t>(number % queue_capacity); }
+    size_t slot_at(u64 number) const { return slots[place_of(number)]; }
+    char* text_at(u64 number) { return &texts[slot_at(number) * static_cast<size_t>(line_size)]; }
     // Waits for the next line and gives its number; false at the end of the input.
     bool wait_for_line(u64& number);
     // Reads once from the source; false when nothing came.
     bool read_chunk(bool wait);
     void split_chunk();
     void finish_line();
+    std::size_t take_length(u64 number);
 };

@@ -114,8 +114,8 @@ void print_score(std::ostream& out, s_score score) {
 
 }  // namespace
 
+// "stop", "isready" and "quit" are heard whatever came before them.
 e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* line) {
-    if (later) return e_line_during_search::wait;
     if (first_word_is(line, "stop")) {
         stop_seen = true;
         return e_line_during_search::move_now;
@@ -129,7 +129,10 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
         quit_seen = true;
         return e_line_during_search::abandon;
     }
-    later = true;
+    // A "go" belongs to the next search, and so do the lines behind it; a
+    // search without end takes it for the missing "stop".
+    if (first_word_is(line, "go"))
+        return infinite ? e_line_during_search::later_after_move : e_line_during_search::later;
     return e_line_during_search::wait;
 }
 
@@ -147,7 +150,8 @@ void c_uci_front_end::run() {
         } else if (!input.next_line(line)) {
             return;
         }
-        if (!carry_out(line)) return;
+        // A GUI that has closed our output wants nothing more.
+        if (!carry_out(line) || !out) return;
     }
 }
 
@@ -400,7 +404,7 @@ void c_uci_front_end::go(const t_words& words) {
     controller.player_kind[side] = kind_computer;
     controller.player_kind[side ^ 1] = kind_human;
     // A new watch for each search: a line judged during one search is judged again in the next.
-    c_interrupt interrupt(input, out);
+    c_interrupt interrupt(input, out, infinite);
     controller.search_stop = &interrupt;
     controller.renew_search_player();
     Move replies[reply_capacity];
@@ -408,7 +412,8 @@ void c_uci_front_end::go(const t_words& words) {
     const i32 status = controller.ask_move(replies, count);
     controller.stop_computer();
     controller.search_stop = nullptr;
-    quit_seen = interrupt.quit_seen;
+    // The end of the input ends the search as "quit" does.
+    quit_seen = interrupt.quit_seen || (status == status_no_answer && input.ended()) || !out;
     if (quit_seen) return;
     const std::string best = status >= status_first_playable && count > 0 ? coordinate_text(replies[0]) : no_move;
     if (infinite && !interrupt.stop_seen && !wait_for_stop()) return;
@@ -462,5 +467,5 @@ int run_uci(const data_folders& data, const s_player_choice& choice) {
         front_end.run();
     }
     free_endgame_tables();
-    return 0;
+    return std::cout ? 0 : 1;
 }

@@ -37,11 +37,14 @@ public:
 
 private:
     // The watch on the input during one search: "stop" ends it with its
-    // move, "isready" is answered at once, "quit" ends it without a move.
-    // Any other command is for after the search, and so is all behind it.
+    // move, "isready" is answered at once, "quit" and the end of the input
+    // end it without a move, whatever came before them. Any other command is
+    // for after the search; a "go" is for the next search, with every line
+    // behind it.
     class c_interrupt final : public c_input_interrupt {
     public:
-        c_interrupt(c_input_lines& input_lines, std::ostream& replies) : c_input_interrupt(input_lines), out(replies) {}
+        c_interrupt(c_input_lines& input_lines, std::ostream& replies, bool without_end)
+            : c_input_interrupt(input_lines, replies), out(replies), infinite(without_end) {}
         bool stop_seen = false;
         bool quit_seen = false;
 
@@ -50,7 +53,7 @@ private:
 
     private:
         std::ostream& out;
-        bool later = false;  // a command for after the search has come
+        bool infinite;  // the search runs until "stop"
     };
 
     using t_words = std::vector<std::string>;

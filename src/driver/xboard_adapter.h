@@ -3,6 +3,8 @@
 // error lines.
 #pragma once
 
+#include <iostream>
+
 #include "control/interactie.h"
 #include "driver/command_line.h"
 #include "driver/input_interrupt.h"
@@ -37,7 +39,7 @@ e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboar
 class c_xboard_interrupt final : public c_input_interrupt {
 public:
     c_xboard_interrupt(c_input_lines& input_lines, c_interactie& game_controller, s_xboard_session& xboard_session)
-        : c_input_interrupt(input_lines), controller(game_controller), session(xboard_session) {}
+        : c_input_interrupt(input_lines, std::cout), controller(game_controller), session(xboard_session) {}
 
 protected:
     e_line_during_search during_search(const char* line) override {

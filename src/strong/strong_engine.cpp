@@ -129,7 +129,9 @@ void c_strong_engine::run_threads() {
     for (std::size_t i = 1; i < workers.size(); ++i) helpers.emplace_back([this, i] { workers[i]->iterate(nullptr); });
     workers[0]->iterate(this);
     // Without a time limit the answer waits until the front end asks for it.
-    if (clock_limited && !timed && clock->infinite) wait_for_stop();
+    // A depth or node limit (UCI "go depth N") answers when it is reached.
+    if (clock_limited && !timed && clock->infinite && clock->depth_limit == 0 && clock->node_limit == 0)
+        wait_for_stop();
     shared.stop.store(true, std::memory_order_relaxed);
     for (std::thread& t : helpers) t.join();
     nodes_searched = total_nodes();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,21 @@ public:
 private:
     std::vector<std::string> pieces;
     size_t next = 0;
+};
+
+// "answer" lines are answered, "stop" ends the search with its move, the rest wait.
+class c_test_interrupt final : public c_input_interrupt {
+public:
+    using c_input_interrupt::c_input_interrupt;
+    int answered = 0;
+
+protected:
+    e_line_during_search during_search(const char* line) override {
+        if (std::strcmp(line, "stop") == 0) return e_line_during_search::move_now;
+        if (std::strcmp(line, "answer") != 0) return e_line_during_search::wait;
+        ++answered;
+        return e_line_during_search::answered;
+    }
 };
 
 std::vector<std::string> all_lines(c_input_lines& input) {
@@ -112,12 +128,12 @@ TEST(XboardInterrupt, LinesDuringASearch) {
         {"undo\n", e_stop::abandon, {"undo"}},
         {"remove\n", e_stop::abandon, {"remove"}},
         {"?\nnew\n", e_stop::move_now, {"new"}},  // the move first: "new" comes after it
-        {"", e_stop::none, {}},                   // the end of the input stops nothing
     };
     c_interactie controller{test_output, test_clock};
     s_xboard_session session;
     for (const auto& c : cases) {
-        c_piece_source source({c.arriving});
+        // The input goes on: a pause follows the lines.
+        c_piece_source source({c.arriving, "", "", ""});
         c_input_lines input(source);
         c_xboard_interrupt interrupt(input, controller, session);
         EXPECT_EQ(interrupt.poll(), c.first_poll) << c.arriving;
@@ -128,12 +144,52 @@ TEST(XboardInterrupt, LinesDuringASearch) {
 TEST(XboardInterrupt, LineArrivingLaterIsSeenAtALaterPoll) {
     c_interactie controller{test_output, test_clock};
     s_xboard_session session;
-    c_piece_source source({"otim 100\n", "", "?\n"});
+    c_piece_source source({"otim 100\n", "", "?\n", "", ""});
     c_input_lines input(source);
     c_xboard_interrupt interrupt(input, controller, session);
     EXPECT_EQ(interrupt.poll(), e_stop::none);
     EXPECT_EQ(interrupt.poll(), e_stop::move_now);
     EXPECT_EQ(interrupt.poll(), e_stop::none);  // used up
+}
+
+// Nobody is left to want the search's answer once the input has ended, or
+// once the replies can no longer be written; the lines still queued are read
+// after it.
+TEST(XboardInterrupt, EndOfInputOrAClosedOutputEndsTheSearch) {
+    c_interactie controller{test_output, test_clock};
+    s_xboard_session session;
+    for (const std::vector<std::string>& arriving : {std::vector<std::string>{}, {"ping 1\n"}}) {
+        c_piece_source source(arriving);
+        c_input_lines input(source);
+        c_xboard_interrupt interrupt(input, controller, session);
+        EXPECT_EQ(interrupt.poll(), e_stop::abandon);
+        EXPECT_EQ(all_lines(input).size(), arriving.size());
+    }
+    c_piece_source source({"", "", ""});
+    c_input_lines input(source);
+    std::ostringstream replies;
+    c_test_interrupt interrupt(input, replies);
+    EXPECT_EQ(interrupt.poll(), e_stop::none);
+    replies.setstate(std::ios::badbit);
+    EXPECT_EQ(interrupt.poll(), e_stop::abandon);
+}
+
+// Answered lines leave the queue at once, wherever they stand, so that a
+// search hears a "stop" behind any number of them.
+TEST(InputInterrupt, ThousandsOfAnsweredLinesLeaveRoomForTheNext) {
+    std::vector<std::string> arriving;
+    for (int k = 0; k < 5000; ++k) arriving.push_back(k == 2 ? "wait\n" : "answer\n");
+    arriving.push_back("stop\n");
+    arriving.push_back("");
+    c_piece_source source(arriving);
+    c_input_lines input(source);
+    std::ostringstream replies;
+    c_test_interrupt interrupt(input, replies);
+    e_stop stop = e_stop::none;
+    for (int polls = 0; polls < 10000 && stop == e_stop::none; ++polls) stop = interrupt.poll();
+    EXPECT_EQ(stop, e_stop::move_now);
+    EXPECT_EQ(interrupt.answered, 4999);
+    EXPECT_EQ(all_lines(input), std::vector<std::string>{"wait"});
 }
 
 }  // namespace

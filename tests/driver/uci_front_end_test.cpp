@@ -87,6 +87,29 @@ TEST(UciFrontEnd, OptionsSwitchTheBookAndTheTablesOff) {
     if (!tables_were_loaded) free_endgame_tables();
 }
 
+// Lines sent together: a "go" and the lines behind it belong to the next
+// search. A search without end takes the "go" for its missing "stop"; one
+// with a limit runs to its end first, and the "stop" behind the "go" is for
+// the next search.
+TEST(UciFrontEnd, GoDuringASearchIsForTheNextSearch) {
+    const struct {
+        const char* first_go;
+        const char* after;
+    } cases[] = {{"go infinite", "go infinite\nisready\nstop\n"}, {"go depth 3", "go infinite\nisready\nstop\n"}};
+    for (const auto& c : cases) {
+        c_uci_run uci(std::string("setoption name OwnBook value false\nposition startpos\n") + c.first_go +
+                      "\nposition startpos moves e2e4\n" + c.after);
+        const std::string answers = uci.run();
+        const auto first_best = answers.find("bestmove ");
+        const auto ready = answers.find("readyok\n");
+        ASSERT_NE(first_best, std::string::npos) << answers;
+        ASSERT_NE(ready, std::string::npos) << answers;
+        EXPECT_LT(first_best, ready) << answers;
+        EXPECT_NE(answers.find("bestmove ", ready), std::string::npos) << answers;
+        EXPECT_EQ(uci.front().game_controller().game.cursor, 1) << answers;
+    }
+}
+
 TEST(UciFrontEnd, QuitDuringASearchEndsWithoutAMove) {
     c_uci_run uci("setoption name OwnBook value false\nposition startpos\ngo infinite\nquit\nisready\n");
     EXPECT_EQ(uci.run().find("bestmove"), std::string::npos);

@@ -9,3 +9,7 @@ foreach(protocol xboard uci)
                    300 strong classic)
   set_tests_properties(protocols.selfplay_${protocol} protocols.selfplay_${protocol}_strong PROPERTIES TIMEOUT 300)
 endforeach()
+# It keeps listening while it searches, and ends with its input or its output.
+add_test(NAME protocols.listening COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/listening.py
+                                          $<TARGET_FILE:pawnstorm>)
+set_tests_properties(protocols.listening PROPERTIES TIMEOUT 300)

@@ -9,16 +9,27 @@ moves_asked=120
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-# The input ends after the last "go": a "quit" behind it would end that search without its move.
+# The input stays open until the answer to a "ping" behind the last "go" has
+# come: the end of the input, like a "quit", would end a search without its move.
+mkfifo input
+timeout 300 "$program" -x < input > game.out 2> game.err &
+pid=$!
+exec 3> input
 {
     printf 'xboard\nnew\n'
     for ((k = 0; k < moves_asked; ++k)); do printf 'time 100\ngo\n'; done
-} > game.in
-timeout 300 "$program" -x < game.in > game.out 2> game.err
+    printf 'ping 1\n'
+} >&3
+for _ in $(seq 3000); do
+    grep -qx 'pong 1' game.out && break
+    sleep 0.1
+done
+exec 3>&-
+wait "$pid"
 status=$?
 if [ "$status" != 0 ]; then
     echo "the program exited with status $status"
     cat game.err
     exit 1
 fi
-"$checker" "$moves_asked" < game.out
+grep -vx 'pong 1' game.out | "$checker" "$moves_asked"

@@ -9,7 +9,7 @@ answers an illegal move with an error line and reports mate and stalemate.
 
     bench/clock_match.py [--games N] [--controls 10s,40/10s,3+1,st1]
                          [--engine CMD] [--opponent CMD] [--max-plies N]
-                         [--build DIR] [--verbose]
+                         [--build DIR] [--gui-delay MS] [--seed N] [--verbose]
     bench/clock_match.py --move-now N
 
 CMD is a shell command started in the build folder (default: ./pawnstorm -x;
@@ -18,12 +18,16 @@ A game that reaches --max-plies half-moves is adjudicated a draw: the referee
 knows no draw rules beyond stalemate. At the end it prints, per control, the
 games, time losses, illegal moves, the longest move and the smallest clock
 seen after a move. Under "st" a move more than 5% over the time is a time
-loss, and the moves over the time at all are counted. With --move-now it
-only measures how soon "?" brings the move of a search far from its limit.
+loss, and the moves over the time at all are counted. --gui-delay charges
+each move its thinking time plus MS milliseconds, give or take 15% at
+random, as a real GUI does for its own work; the engines see it only on
+their clocks. With --move-now it only measures how soon "?" brings the move
+of a search far from its limit.
 """
 
 import argparse
 import os
+import random
 import select
 import shlex
 import subprocess
@@ -44,6 +48,7 @@ CONTROLS = {
     "st1": ("st 1", None, 0, 0.0, 1.0),
 }
 RESULTS = ("1-0", "0-1", "1/2-1/2")
+DELAY_JITTER = 0.15  # the charged delay varies this much either way
 
 
 class Engine:
@@ -142,7 +147,12 @@ class Clock:
         return self.left < 0
 
 
-def play_game(engines, referee, control, max_plies, stats):
+def charged_delay(delay):
+    """Seconds the GUI adds to a move for its own work."""
+    return delay * random.uniform(1 - DELAY_JITTER, 1 + DELAY_JITTER) if delay > 0 else 0.0
+
+
+def play_game(engines, referee, control, max_plies, stats, delay):
     """Plays one game; engines[0] has white. Returns a result text."""
     level = control[0]
     clocks = [Clock(control), Clock(control)]
@@ -176,7 +186,7 @@ def play_game(engines, referee, control, max_plies, stats):
             words = line.split()
             if len(words) >= 2 and words[0] == "move":
                 move = words[1]
-        used = time.monotonic() - started
+        used = time.monotonic() - started + charged_delay(delay)
         stats["longest"] = max(stats["longest"], used)
         if clocks[side].fixed is not None and used > clocks[side].fixed:
             stats["late"] += 1
@@ -192,6 +202,7 @@ def play_game(engines, referee, control, max_plies, stats):
             print("  ply %3d %-8s %-6s %.3f s, clock %s" % (ply, engine.name, move, used,
                                                           "-" if left is None else "%.2f s" % left))
         stats["moves"] += 1
+        stats["total_used"] += used
         legal, result = referee.play(move)
         if not legal:
             stats["illegal"] += 1
@@ -245,8 +256,13 @@ def main():
     parser.add_argument("--build", default=BUILD, help="folder of the program, its book and tables")
     parser.add_argument("--move-now", type=int, default=0, metavar="N",
                         help="only measure N times how soon \"?\" brings the move")
+    parser.add_argument("--gui-delay", type=float, default=0.0, metavar="MS",
+                        help="milliseconds the GUI charges each move besides the thinking")
+    parser.add_argument("--seed", type=int, default=None, help="seed of the delay's jitter")
     parser.add_argument("--verbose", action="store_true", help="print every move with its time")
     args = parser.parse_args()
+    random.seed(args.seed)
+    delay = args.gui_delay / 1000.0
     BUILD = os.path.abspath(args.build)
     if args.move_now:
         waits = measure_move_now(args.engine, args.move_now)
@@ -257,7 +273,8 @@ def main():
     summary = []
     for name in args.controls.split(","):
         control = CONTROLS[name]
-        stats = {"games": 0, "time_losses": 0, "late": 0, "moves": 0, "illegal": 0, "longest": 0.0, "smallest_clock": float("inf"),
+        stats = {"games": 0, "time_losses": 0, "late": 0, "moves": 0, "illegal": 0, "longest": 0.0, "total_used": 0.0,
+                 "smallest_clock": float("inf"),
                  "losers": [], "outcomes": {}, "verbose": args.verbose}
         engines = [Engine(args.engine, "engine"), Engine(args.opponent or args.engine, "opponent")]
         for engine in engines:
@@ -265,7 +282,7 @@ def main():
             engine.sync()
         for game in range(args.games):
             pair = engines if game % 2 == 0 else engines[::-1]
-            outcome = play_game(pair, referee, control, args.max_plies, stats)
+            outcome = play_game(pair, referee, control, args.max_plies, stats, delay)
             stats["games"] += 1
             stats["outcomes"][outcome] = stats["outcomes"].get(outcome, 0) + 1
             print("%-6s game %2d (%s white): %s" % (name, game + 1, pair[0].name, outcome), flush=True)
@@ -275,12 +292,14 @@ def main():
     referee.quit()
 
     print()
-    print("%-7s %5s %11s %8s %12s %14s" % ("control", "games", "time losses", "illegal", "longest move",
-                                           "smallest clock"))
+    print("GUI delay %.0f ms a move (+-%.0f%%)" % (args.gui_delay, DELAY_JITTER * 100))
+    print("%-7s %5s %11s %8s %12s %12s %14s" % ("control", "games", "time losses", "illegal", "mean move",
+                                                "longest move", "smallest clock"))
     for name, s in summary:
         smallest = "-" if s["smallest_clock"] == float("inf") else "%.2f s" % s["smallest_clock"]
-        print("%-7s %5d %11d %8d %10.3f s %14s" % (name, s["games"], s["time_losses"], s["illegal"],
-                                                  s["longest"], smallest))
+        mean = s["total_used"] / s["moves"] if s["moves"] else 0.0
+        print("%-7s %5d %11d %8d %10.3f s %10.3f s %14s" % (name, s["games"], s["time_losses"], s["illegal"],
+                                                           mean, s["longest"], smallest))
         if s["late"]:
             print("        %d of %d moves took longer than the fixed time" % (s["late"], s["moves"]))
         for loser in s["losers"]:

@@ -34,6 +34,7 @@ import os
 import re
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -43,11 +44,13 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAMES_DIR = "/usr/games"
 PACKAGES = ["xboard", "xvfb", "xauth", "polyglot", "phalanx", "fairymax", "gnuchess", "hoichess"]
 
-# Debian's engines as xboard starts them (their plugin entries say the same).
+# Debian's engines as xboard starts them. GNU Chess 6 in its xboard mode
+# writes nothing on a pipe until its next input line, so it never moves on its
+# own clock: it plays over UCI, through polyglot.
 OPPONENTS = {
     "phalanx": "phalanx",
     "fairymax": "fairymax",
-    "gnuchess": "gnuchess -x",
+    "gnuchess": "gnuchess --uci",
     "hoichess": "hoichess -x",
 }
 
@@ -209,7 +212,11 @@ def elo_text(points, n, per_game):
         return "Elo above %+.0f (95%%)" % elo(edge)
     variance = sum((p - s) ** 2 for p in per_game) / n
     margin = 1.96 * math.sqrt(variance / n)
-    low, high = max(s - margin, 1e-6), min(s + margin, 1 - 1e-6)
+    low, high = s - margin, s + margin
+    if high >= 1:
+        return "Elo %+.0f, at least %+.0f (95%%)" % (elo(s), elo(max(low, 1e-6)))
+    if low <= 0:
+        return "Elo %+.0f, at most %+.0f (95%%)" % (elo(s), elo(high))
     return "Elo %+.0f +- %.0f (95%%; range %+.0f .. %+.0f)" % (elo(s), (elo(high) - elo(low)) / 2, elo(low), elo(high))
 
 
@@ -264,6 +271,8 @@ def stop_group(process):
 
 
 def run_match(args, xboard_args, out):
+    # A plain kill of this script ends the match with it.
+    signal.signal(signal.SIGTERM, lambda number, frame: (_ for _ in ()).throw(KeyboardInterrupt()))
     games_pgn = os.path.join(out, "games.pgn")
     home = tempfile.mkdtemp(prefix="xboard-home-")  # xboard's settings stay out of the real home
     env = dict(os.environ, HOME=home, PATH=os.environ.get("PATH", "") + ":" + GAMES_DIR)

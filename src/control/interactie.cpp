@@ -217,8 +217,16 @@ void c_interactie::report_record_full_stop() const {
         output.out() << "? record full" << std::endl;
 }
 
+// The players follow the shortened record; a game this long is out of the book.
+void c_interactie::make_room() {
+    start_half_moves = game.make_room(start_half_moves);
+    delete_book_player();
+    if (search_player) renew_search_player();
+}
+
 bool c_interactie::play_move(Move m) {
     const bool drawn_before = drawn_by_rule();
+    if (endless_record && game.record_full()) make_room();
     switch (game.play_legal(m)) {
         case e_play_outcome::not_legal:
             return false;

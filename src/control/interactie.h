@@ -34,6 +34,9 @@ public:
     e_game_end end = e_game_end::none;  // of the position on the board
     int start_half_moves = 0;           // without capture or pawn move before the start position
     bool use_book = true;               // false: the search player alone answers
+    // A protocol's game goes on past a full record, which then starts again
+    // from a later position; at the console a full record refuses the move.
+    bool endless_record = false;
     c_engine* search_player = nullptr;
     c_engine* book_player = nullptr;
 
@@ -72,7 +75,8 @@ public:
     bool claim_draw();
 
     Color side_to_move() const { return game.position.side; }
-    bool record_full() const { return game.record_full(); }
+    // No further move can be recorded.
+    bool record_full() const { return game.record_full() && !endless_record; }
 
 private:
     s_player_choice chosen_player;
@@ -90,6 +94,7 @@ private:
     void restart_players(const c_notatie* book_record);
     void report_record_full_stop() const;
     void report_full_record(const Move& m) const;
+    void make_room();
     void tell_move_made(const Move& m);
     void tell_move_taken_back();
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "driver/console_help.h"
 #include "driver/xboard_adapter.h"
 #include "notation/print.h"
 
@@ -43,7 +44,8 @@ void reject_move(const s_output& output, const char* line) {
         std::cout << '?' << std::flush;
 }
 
-char console_command(const char (&line)[command_line_size]) {
+char console_command(char (&line)[command_line_size]) {
+    if (const char word = console_word_command(line); word != 0) return word;
     const std::size_t length = std::strlen(line);
     if (length == 0) return 'v';
     if (length == 1 && line[0] != 'z') return line[0];
@@ -56,7 +58,7 @@ char console_command(const char (&line)[command_line_size]) {
 char read_command(c_input_lines& input, c_interactie& controller, s_xboard_session& session,
                   char (&line)[command_line_size], Move& typed) {
     for (;;) {
-        if (controller.output.console()) std::cout << "\n> " << std::flush;
+        if (controller.output.console()) std::cout << '\n' << console_prompt << std::flush;
         // A session piped from a file ends with its input, as after ":x"; so
         // does a protocol session whose replies can no longer be written.
         if ((controller.output.protocol() && !std::cout) || !input.next_line(line)) {

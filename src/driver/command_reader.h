@@ -8,6 +8,9 @@
 #include "driver/input_lines.h"
 #include "driver/xboard_adapter.h"
 
+// What the console shows where it waits for a line.
+constexpr char console_prompt[] = "> ";
+
 // Reads lines from input until one is a command. Returns the command character; line holds the command's text, and for
 // 'z' typed holds the legal move to play. Rejected lines are answered here and the next line is read. At the end of
 // input the command is ":x".

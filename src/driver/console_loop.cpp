@@ -3,12 +3,14 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "book/boek_engine.h"
-#include "driver/integer_widths.h"
+#include "driver/console_help.h"
 #include "driver/platform.h"
-#include "endgame/endgame.h"
+#include "driver/quiet_stream.h"
+#include "driver/unicode_board.h"
 #include "files/game_file.h"
 #include "files/position_file.h"
 #include "notation/print.h"
@@ -58,7 +60,17 @@ c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
     session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
-    if (xboard_mode) controller.search_stop = &interrupt;
+    controller.endless_record = xboard_mode;
+    if (xboard_mode) {
+        controller.search_stop = &interrupt;
+        clock.delay.set_floor(gui_delay_floor_ms);
+        clock.delay.set_assumed(gui_delay_assumed_ms);
+    }
+}
+
+void c_console_loop::listen_to_person(c_console_interrupt& person_interrupt) {
+    person = &person_interrupt;
+    controller.search_stop = person;
 }
 
 void c_console_loop::run() {
@@ -67,9 +79,17 @@ void c_console_loop::run() {
             resume_analysis();
             show_and_play();
         }
+        show_first_prompt_hint();
         const char command = read_command(input, controller, session, line, typed_move);
         redisplay = carry_out(command);
     }
+}
+
+// A person at a terminal learns once how to get help and how to leave.
+void c_console_loop::show_first_prompt_hint() {
+    if (hint_shown || !terminal_input || !output.console()) return;
+    std::cout << '\n' << first_prompt_hint;
+    hint_shown = true;
 }
 
 // xboard's analysis goes on after every change to the game, also after one
@@ -86,7 +106,7 @@ void c_console_loop::resume_analysis() {
 void c_console_loop::show_and_play() {
     do {
         if (output.console()) show_game();
-    } while (let_computer_move());
+    } while (!line_typed_ahead() && let_computer_move());
     if (output.console()) show_hint();
 }
 
@@ -102,10 +122,18 @@ void c_console_loop::show_game() const {
     } else {
         std::cout << "  " << label_words[side] << std::endl;
     }
-    print_board(std::cout, game.position, display_flag);
+    show_board();
     std::cout << "(";
     if (game.position.en_passant < 64) print_square(std::cout, game.position.en_passant);
     std::cout << ") " << label_words[side] << std::endl;
+}
+
+// A pipe always gets the text picture.
+void c_console_loop::show_board() const {
+    if (unicode_board && terminal_output)
+        print_unicode_board(std::cout, controller.game.position, colour);
+    else
+        print_board(std::cout, controller.game.position, display_flag);
 }
 
 // The move "v" would replay, shown before the prompt.
@@ -120,8 +148,7 @@ void c_console_loop::show_hint() const {
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
     if (controller.player_kind[controller.side_to_move()] == kind_computer && controller.claim_draw()) return false;
-    reply_count = reply_capacity;
-    const i32 status = controller.ask_move(replies, reply_count);
+    const i32 status = ask_computer();
     if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
     if (status < status_first_playable || reply_count == 0) return false;
     if (output.protocol() && !controller.record_full()) {
@@ -135,6 +162,27 @@ bool c_console_loop::let_computer_move() {
     computer_played[side] = true;
     clock.after_move(own_moves_made);
     return true;
+}
+
+// The person's line waits for no further computer move.
+bool c_console_loop::line_typed_ahead() {
+    if (!person) return false;
+    input.read_ready();
+    return input.first() < input.end() || input.ended();
+}
+
+// Ctrl-C in the turn leaves the game as it was, with no reply. With the
+// thinking output off, the book's and the search's lines are not shown (a
+// full record's message still is).
+i32 c_console_loop::ask_computer() {
+    reply_count = reply_capacity;
+    if (person) person->begin_turn();
+    std::optional<c_quiet_stream> quiet;
+    if (!thinking_shown && output.console() && !controller.record_full()) quiet.emplace(std::cout);
+    const i32 status = controller.ask_move(replies, reply_count);
+    quiet.reset();
+    if (person && person->end_turn()) reply_count = 0;
+    return status;
 }
 
 bool c_console_loop::carry_out(char command) {
@@ -158,6 +206,12 @@ bool c_console_loop::carry_out(char command) {
             return true;
         case 'r':
             return redraw();
+        case board_style_command:
+            unicode_board = !unicode_board;
+            return true;
+        case help_command:
+            if (output.console()) print_console_help(std::cout);
+            return false;
         case 'z':
             return controller.play_move(typed_move);
         default:
@@ -179,6 +233,10 @@ bool c_console_loop::player_command() {
             return set_players(kind_human, kind_computer);
         case 's':
             return set_players(kind_computer, kind_human);
+        case thinking_command:
+            thinking_shown = !thinking_shown;
+            if (output.console()) std::cout << (thinking_shown ? "thinking on" : "thinking off") << std::endl;
+            return false;
         default:
             break;
     }
@@ -378,23 +436,4 @@ void c_console_loop::unknown_command(const char* message) const {
         std::cout << "Error (unknown command): " << line << std::endl;
     else
         std::cout << message << std::endl;
-}
-
-int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice) {
-    if (!xboard_mode) check_integer_widths();
-    // A protocol front end hears nothing of the files: its GUI would take our
-    // lines for replies.
-    load_data_files(data, xboard_mode ? s_output::silent_stream() : std::cout);
-    // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
-    {
-        c_descriptor_source standard_input(0);
-        // A protocol's longer lines are allowed after "protover 2".
-        c_input_lines input(standard_input, xboard_mode ? max_protocol_line_length : max_line_length);
-        c_console_loop loop(xboard_mode, input);
-        loop.game_controller().choose_player(choice);
-        loop.run();
-    }
-    free_endgame_tables();
-    // A protocol front end whose output was closed ends with a failure.
-    return std::cout ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include "control/interactie.h"
 #include "driver/command_reader.h"
+#include "driver/console_interrupt.h"
 #include "driver/data_files.h"
 #include "driver/input_lines.h"
 #include "driver/xboard_adapter.h"
@@ -22,6 +23,16 @@ public:
     void run();
 
     c_interactie& game_controller() { return controller; }
+    // A person at a terminal: Ctrl-C ends the computer's search, and a line
+    // typed while the computer plays is read before its next move.
+    void listen_to_person(c_console_interrupt& person_interrupt);
+
+    // A person types at a terminal (not a pipe or a GUI): the console then offers what a person needs.
+    bool terminal_input = false;
+    // The board is drawn with the chess symbols, when the output is a terminal (in colour when allowed).
+    bool unicode_board = false;
+    bool terminal_output = false;
+    bool colour = false;
 
 private:
     c_input_lines& input;
@@ -35,6 +46,9 @@ private:
     bool display_flag = false;
     bool running = true;
     bool redisplay = true;
+    bool hint_shown = false;
+    bool thinking_shown = true;  // the book's and the search's lines at the computer's turn
+    c_console_interrupt* person = nullptr;
     char line[command_line_size] = {};
     Move replies[reply_capacity];
     u8 reply_count = 0;
@@ -42,11 +56,15 @@ private:
     // The computer has played a move for the colour in this game (for the PGN tags).
     bool computer_played[2] = {false, false};
 
+    void show_first_prompt_hint();
     void resume_analysis();
     void show_and_play();
     void show_game() const;
+    void show_board() const;
     void show_hint() const;
     bool let_computer_move();
+    bool line_typed_ahead();
+    i32 ask_computer();
 
     // Each returns whether the game is to be shown again.
     bool carry_out(char command);
@@ -71,5 +89,7 @@ private:
 
 // Start-up after the tables and the mode are settled: the integer-width check
 // (console only), endgame tables and opening book from the first of the data
-// folders that holds them, the loop; returns the exit status.
-int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice = {});
+// folders that holds them, the loop; returns the exit status. A person at a
+// terminal edits the lines and may have the board drawn with the symbols.
+int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice = {},
+                bool unicode_board = false);

@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
     if (start.mode == e_start_mode::uci) return run_uci(data_search_path_of_this_program(argv[0]), choice);
     const bool xboard_mode = start.mode == e_start_mode::xboard;
     if (xboard_mode) ignore_interrupt_signal();
-    return run_console(xboard_mode, data_search_path_of_this_program(argv[0]), choice);
+    return run_console(xboard_mode, data_search_path_of_this_program(argv[0]), choice,
+                       start.mode == e_start_mode::console_unicode);
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 
+#include <unistd.h>
+
 void seed_random_generator() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
 void ignore_interrupt_signal() { std::signal(SIGINT, SIG_IGN); }
@@ -21,6 +23,10 @@ std::filesystem::path executable_folder(const char* argv0) {
     }
     return program.parent_path();
 }
+
+bool standard_input_is_terminal() { return isatty(STDIN_FILENO) == 1; }
+
+bool standard_output_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 std::string today_as_pgn_date() {
     const std::time_t now = std::time(nullptr);

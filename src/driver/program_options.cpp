@@ -19,6 +19,7 @@ struct s_option {
 constexpr s_option options[] = {
     {"-x", "--xboard", e_start_mode::xboard, "talk the xboard protocol on standard input and output"},
     {nullptr, "--uci", e_start_mode::uci, "talk the UCI protocol on standard input and output"},
+    {nullptr, "--unicode", e_start_mode::console_unicode, "play at the console, the board drawn with chess symbols"},
     {"-h", "--help", e_start_mode::help, "show this help and exit"},
     {nullptr, "--version", e_start_mode::version, "show the name and version and exit"},
 };

@@ -6,7 +6,7 @@
 
 #include "control/player_choice.h"
 
-enum class e_start_mode { console, xboard, uci, benchmark, help, version, unknown_option, bad_search };
+enum class e_start_mode { console, console_unicode, xboard, uci, benchmark, help, version, unknown_option, bad_search };
 
 struct s_start {
     e_start_mode mode = e_start_mode::console;

@@ -48,6 +48,7 @@ const s_uci_word* find_uci_word(const std::string& word) {
 constexpr char author[] = "the pawnstorm developers";
 constexpr char own_book_option[] = "OwnBook";
 constexpr char tables_option[] = "EndgameTables";
+constexpr char overhead_option[] = "Move Overhead";
 // The search player and the strong player's sizes.
 constexpr char search_option[] = "Search";
 constexpr char hash_option[] = "Hash";
@@ -124,7 +125,12 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
         out << "readyok" << std::endl;
         return e_line_during_search::answered;
     }
-    if (first_word_is(line, "ponderhit")) return e_line_during_search::answered;
+    // The move pondered on was played: the search ends with its move (it
+    // spends no more of the clock than it has).
+    if (first_word_is(line, "ponderhit")) {
+        stop_seen = pondering;
+        return pondering ? e_line_during_search::move_now : e_line_during_search::answered;
+    }
     if (first_word_is(line, "quit")) {
         quit_seen = true;
         return e_line_during_search::abandon;
@@ -139,6 +145,9 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
 c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
     : input(input_lines), out(replies), data(folders), controller(output, clock) {
     controller.search_report = this;
+    clock.delay.set_floor(gui_delay_floor_ms);
+    clock.delay.set_assumed(gui_delay_assumed_ms);
+    controller.endless_record = true;
 }
 
 void c_uci_front_end::run() {
@@ -202,6 +211,8 @@ void c_uci_front_end::identify() {
         << " max " << greatest_hash_mib << '\n'
         << "option name " << threads_option << " type spin default " << default_threads << " min " << least_threads
         << " max " << greatest_threads << '\n'
+        << "option name " << overhead_option << " type spin default " << gui_delay_floor_ms << " min 0 max "
+        << gui_delay_floor_limit_ms << '\n'
         << "option name " << multipv_option << " type spin default 1 min 1 max " << strong_max_multipv << '\n'
         << "option name " << limit_strength_option << " type check default false\n"
         << "option name " << elo_option << " type spin default " << greatest_level_elo << " min " << least_level_elo
@@ -242,17 +253,15 @@ void c_uci_front_end::set_position(const t_words& words) {
     c_partij trial(state);
     std::vector<Move> moves;
     for (; at < words.size(); ++at) {
-        c_keuze_lijst legal(&trial.position);
-        legal.fill();
+        const c_keuze_lijst& legal = trial.legal_moves;
         Move m;
         if (!find_coordinate_move(legal.moves, legal.count, words[at], m)) {
             report_error("illegal move " + words[at] + "; position unchanged");
             return;
         }
-        if (!trial.append_move(m)) {
-            report_error("more moves than the game record holds; position unchanged");
-            return;
-        }
+        // A game longer than the record goes on, as it will in the controller.
+        if (trial.record_full()) trial.make_room(0);
+        trial.append_move(m);
         moves.push_back(m);
     }
     if (from_start)
@@ -275,6 +284,10 @@ void c_uci_front_end::set_option(const t_words& words) {
         }
     }
     const std::string key = lower_case(name);
+    if (key == lower_case(overhead_option)) {
+        set_move_overhead(value);
+        return;
+    }
     if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option) ||
         key == lower_case(multipv_option) || key == lower_case(limit_strength_option) ||
         key == lower_case(elo_option)) {
@@ -292,7 +305,7 @@ void c_uci_front_end::set_option(const t_words& words) {
     }
     const bool on = setting == "true";
     if (key == lower_case(own_book_option)) {
-        controller.use_book = on;
+        own_book = controller.use_book = on;
     } else if (on != tables_on) {
         tables_on = on;
         if (on)
@@ -300,6 +313,17 @@ void c_uci_front_end::set_option(const t_words& words) {
         else
             free_endgame_tables();
     }
+}
+
+// "Move Overhead": the least delay the GUI is taken to charge each move.
+void c_uci_front_end::set_move_overhead(const std::string& value) {
+    long long ms = 0;
+    if (!read_count(value, ms) || ms > gui_delay_floor_limit_ms) {
+        report_error(std::string(overhead_option) + " takes 0 to " + std::to_string(gui_delay_floor_limit_ms) +
+                     ", not " + value);
+        return;
+    }
+    clock.delay.set_floor(static_cast<i32>(ms));
 }
 
 void c_uci_front_end::set_player_option(const std::string& key, const std::string& name, const std::string& value) {
@@ -334,11 +358,14 @@ void c_uci_front_end::set_player_option(const std::string& key, const std::strin
 
 // Fills the clock from the words of "go"; words that make no sense are
 // reported and left out, and the search runs with the rest.
-void c_uci_front_end::read_go_limits(const t_words& words, bool& infinite) {
+void c_uci_front_end::read_go_limits(const t_words& words, s_go_mode& mode) {
     const Color side = controller.side_to_move();
+    // What was learned of the GUI's delay outlives the limits of one search.
+    const c_gui_delay delay = clock.delay;
     clock = s_clock{};
-    long long own_time = -1, own_increment = 0, moves_to_go = 0, move_time = 0, depth = 0, nodes = 0;
-    infinite = false;
+    clock.delay = delay;
+    long long own_time = -1, own_increment = 0, moves_to_go = 0, move_time = 0, depth = 0, nodes = 0, mate = 0;
+    mode = s_go_mode{};
     const struct {
         const char* word;
         long long* value;
@@ -351,15 +378,15 @@ void c_uci_front_end::read_go_limits(const t_words& words, bool& infinite) {
         {"movetime", &move_time},
         {"depth", &depth},
         {"nodes", &nodes},
-        {"mate", nullptr},
+        {"mate", &mate},
     };
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word == "infinite") {
-            infinite = true;
+        if (word == "infinite" || word == "ponder") {
+            (word == "infinite" ? mode.infinite : mode.ponder) = true;
             continue;
         }
-        if (word == "ponder" || word == "searchmoves") {
+        if (word == "searchmoves") {
             report_error("go: " + word + " is not supported");
             // The moves of searchmoves follow it.
             while (word == "searchmoves" && i + 1 < words.size() && words[i + 1].size() >= 4 &&
@@ -383,10 +410,13 @@ void c_uci_front_end::read_go_limits(const t_words& words, bool& infinite) {
         ++i;
         if (known->value) *known->value = value;
     }
+    // A mate in n moves is found within 2n - 1 plies.
+    if (mate > 0 && (depth == 0 || depth > 2 * mate - 1)) depth = 2 * mate - 1;
     if (depth > c_zwerk_engine::greatest_depth) depth = c_zwerk_engine::greatest_depth;
     const bool timed = own_time >= 0 || move_time > 0;
     if (own_time >= 0) {
-        clock.base = clock.remaining = bounded_clock(own_time / ms_per_tenth);
+        clock.report_remaining_ms(own_time);
+        clock.base = clock.remaining;
         clock.increment = bounded_clock(own_increment / ms_per_tenth);
         clock.moves_to_go = static_cast<u32>(std::min<long long>(moves_to_go, max_clock));
     }
@@ -394,41 +424,48 @@ void c_uci_front_end::read_go_limits(const t_words& words, bool& infinite) {
     clock.depth_limit = static_cast<u8>(depth);
     clock.node_limit = static_cast<u64>(nodes);
     // A depth or node limit alone is not cut by the default clock.
-    clock.infinite = infinite || (!timed && (depth > 0 || nodes > 0));
+    clock.infinite = mode.infinite || mode.ponder || (!timed && (depth > 0 || nodes > 0));
+    // Analysis and searches to a limit want the search's own judgement, not the book's.
+    mode.skip_book = mode.infinite || mode.ponder || depth > 0 || nodes > 0;
 }
 
 void c_uci_front_end::go(const t_words& words) {
-    bool infinite = false;
-    read_go_limits(words, infinite);
+    s_go_mode mode;
+    read_go_limits(words, mode);
+    const bool infinite = mode.infinite || mode.ponder;
+    controller.use_book = own_book && !mode.skip_book;
     const Color side = controller.side_to_move();
     controller.player_kind[side] = kind_computer;
     controller.player_kind[side ^ 1] = kind_human;
     // A new watch for each search: a line judged during one search is judged again in the next.
-    c_interrupt interrupt(input, out, infinite);
+    c_interrupt interrupt(input, out, infinite, mode.ponder);
     controller.search_stop = &interrupt;
     controller.renew_search_player();
     Move replies[reply_capacity];
     u8 count = reply_capacity;
     const i32 status = controller.ask_move(replies, count);
+    clock.after_move(1);
     controller.stop_computer();
     controller.search_stop = nullptr;
     // The end of the input ends the search as "quit" does.
     quit_seen = interrupt.quit_seen || (status == status_no_answer && input.ended()) || !out;
     if (quit_seen) return;
     const std::string best = status >= status_first_playable && count > 0 ? coordinate_text(replies[0]) : no_move;
-    if (infinite && !interrupt.stop_seen && !wait_for_stop()) return;
+    if (infinite && !interrupt.stop_seen && !wait_for_stop(mode.ponder)) return;
+    controller.use_book = own_book;
     out << "bestmove " << best << std::endl;
 }
 
 // The GUI says when it wants the move; meanwhile only "isready" is answered.
 // Any other command stands for the missing "stop" and is carried out after
 // the move.
-bool c_uci_front_end::wait_for_stop() {
+bool c_uci_front_end::wait_for_stop(bool pondering) {
     std::string line;
     while (input.next_line(line)) {
         const t_words words = split_words(line);
-        if (words.empty() || words[0] == "ponderhit") continue;
-        if (words[0] == "stop") return true;
+        if (words.empty()) continue;
+        if (words[0] == "stop" || (words[0] == "ponderhit" && pondering)) return true;
+        if (words[0] == "ponderhit") continue;
         if (words[0] == "isready") {
             out << "readyok" << std::endl;
         } else if (words[0] == "quit") {
@@ -445,12 +482,15 @@ bool c_uci_front_end::wait_for_stop() {
 
 void c_uci_front_end::iteration_done(const s_iteration_report& report) {
     const u32 ms = report.elapsed_ms;
-    const u64 nps = static_cast<u64>(report.nodes) * 1000 / (ms > 0 ? ms : 1);
     out << "info depth " << static_cast<int>(report.depth);
-    if (report.multipv > 0) out << " multipv " << report.multipv;
+    // A GUI that asked for one line is shown the usual info.
+    if (controller.player_choice().multipv > 1) out << " multipv " << static_cast<int>(report.multipv);
     out << " score ";
     print_score(out, report.score);
-    out << " nodes " << report.nodes << " time " << ms << " nps " << nps << " pv";
+    out << " nodes " << report.nodes << " time " << ms;
+    // No rate can be told from no time.
+    if (ms > 0) out << " nps " << static_cast<u64>(report.nodes) * 1000 / ms;
+    out << " pv";
     for (int i = 0; i < report.pv_length; ++i) out << ' ' << coordinate_text(report.pv[i]);
     out << std::endl;
 }

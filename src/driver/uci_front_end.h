@@ -43,8 +43,8 @@ private:
     // behind it.
     class c_interrupt final : public c_input_interrupt {
     public:
-        c_interrupt(c_input_lines& input_lines, std::ostream& replies, bool without_end)
-            : c_input_interrupt(input_lines, replies), out(replies), infinite(without_end) {}
+        c_interrupt(c_input_lines& input_lines, std::ostream& replies, bool without_end, bool on_ponder)
+            : c_input_interrupt(input_lines, replies), out(replies), infinite(without_end), pondering(on_ponder) {}
         bool stop_seen = false;
         bool quit_seen = false;
 
@@ -53,7 +53,8 @@ private:
 
     private:
         std::ostream& out;
-        bool infinite;  // the search runs until "stop"
+        bool infinite;   // the search runs until "stop"
+        bool pondering;  // until "stop" or "ponderhit"
     };
 
     using t_words = std::vector<std::string>;
@@ -66,16 +67,24 @@ private:
     s_clock clock;
     c_interactie controller;
     bool tables_on = true;
-    std::string pending;  // a command that came in place of "stop", carried out next
+    bool own_book = true;  // the OwnBook option
+    std::string pending;   // a command that came in place of "stop", carried out next
 
     void identify();
     void set_position(const t_words& words);
     void set_option(const t_words& words);
+    void set_move_overhead(const std::string& value);
     void set_player_option(const std::string& key, const std::string& name, const std::string& value);
     void go(const t_words& words);
-    void read_go_limits(const t_words& words, bool& infinite);
+    // What "go" asks beyond the clock.
+    struct s_go_mode {
+        bool infinite = false;   // no bestmove before "stop"
+        bool ponder = false;     // no bestmove before "stop" or "ponderhit"
+        bool skip_book = false;  // analysis or a search to a limit
+    };
+    void read_go_limits(const t_words& words, s_go_mode& mode);
     // After "go infinite" the move waits for "stop"; false when "quit" came first.
-    bool wait_for_stop();
+    bool wait_for_stop(bool pondering);
     void report_error(const std::string& text);
 };
 

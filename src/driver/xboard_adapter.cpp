@@ -105,7 +105,8 @@ bool set_remaining_time(s_clock& clock, const char* numbers) {
     c_number_reader reader(numbers);
     long long hundredths = 0;
     if (!reader.read(hundredths)) return false;
-    clock.remaining = bounded_clock(hundredths / 10);
+    constexpr long long ms_per_hundredth = 10;
+    clock.report_remaining_ms(hundredths * ms_per_hundredth);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board/types.h"
+#include "game/gui_delay.h"
 
 constexpr i32 default_clock = 3000;  // five minutes
 // Clock settings are kept within 1000 hours, so that typed numbers of any
@@ -28,8 +29,23 @@ struct s_clock {
     u8 depth_limit = 0;             // greatest iteration depth; 0: none beyond the search's own
     u64 node_limit = 0;             // the search ends after generating this many moves; 0: none
     bool infinite = false;          // no time limit at all: only the front end ends the search
+    c_gui_delay delay;              // what the GUI charges each move beyond the thinking
+    i32 search_ms = 0;              // thinking time of the last search; 0 after a move without one
 
+    static constexpr i32 ms_per_tenth = 100;
+
+    // The learned delay stays: a new game's full clock is no fall to compare.
     void restart() { remaining = base; }
+
+    // Runs on the clock: neither a fixed time a move nor without limit.
+    bool clock_control() const { return move_time_ms == 0 && !infinite; }
+
+    // The GUI's report of the computer's clock, in milliseconds.
+    void report_remaining_ms(long long ms) {
+        remaining = bounded_clock(ms / ms_per_tenth);
+        delay.clock_reported(ms < 0 ? 0 : ms);
+        search_ms = 0;
+    }
 
     // Own moves left up to the next time control, the move to play included;
     // 0 when the clock is for the whole game.
@@ -41,9 +57,15 @@ struct s_clock {
 
     // After a computer move that brought its own moves to own_moves_made: the
     // increment, and the base again when the move completed a session.
+    // The move is also compared with the GUI's next report of the clock.
     void after_move(u32 own_moves_made) {
         long long added = increment;
         if (moves_per_session != 0 && own_moves_made % moves_per_session == 0) added += base;
         if (added != 0) remaining = bounded_clock(remaining + added);
+        if (clock_control())
+            delay.move_sent(search_ms, added * ms_per_tenth);
+        else
+            delay.forget_reports();
+        search_ms = 0;
     }
 };

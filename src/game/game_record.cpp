@@ -1,5 +1,7 @@
 #include "game/game_record.h"
 
+#include <cassert>
+
 #include "notation/print.h"
 
 bool c_notatie::set_up() const {
@@ -111,4 +113,22 @@ void c_partij::mark_final_move() {
 int c_partij::result_without_moves() const {
     if (!position.side_in_check()) return result_draw;
     return position.side == white ? result_black_won : result_white_won;
+}
+
+int c_partij::make_room(int half_moves_before) {
+    if (count <= kept_moves) return half_moves_before;
+    const int dropped = count - kept_moves;
+    assert(cursor >= dropped);
+    c_stelling start(static_cast<const c_basis_stelling&>(*this));
+    int since_progress = half_moves_before;
+    for (int i = 0; i < dropped; ++i) {
+        const Move& m = moves[i];
+        since_progress = m.is_capture() || m.moving_type() == pawn ? 0 : since_progress + 1;
+        start.make_move(m);
+    }
+    copy_board_state(start);
+    for (int i = 0; i < kept_moves; ++i) moves[i] = moves[dropped + i];
+    count = static_cast<u16>(kept_moves);
+    cursor = static_cast<u16>(cursor - dropped);
+    return since_progress;
 }

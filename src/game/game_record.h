@@ -90,6 +90,13 @@ public:
     // check, otherwise a draw.
     int result_without_moves() const;
     bool record_full() const { return cursor >= max_moves; }
+    // Makes room in a full record for a game that goes on: the record starts
+    // again from the position before its last kept_moves moves, which are all
+    // the repetition and fifty-move rules can still need. half_moves_before:
+    // without capture or pawn move before the old start; the answer is the
+    // same for the new start.
+    static constexpr int kept_moves = max_moves / 2;
+    int make_room(int half_moves_before);
 
 private:
     int listed_index(const Move& m) const;

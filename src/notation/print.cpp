@@ -18,9 +18,6 @@ std::ostream& print_check(std::ostream& os, const Move& m) {
     return os;
 }
 
-constexpr char frame_line[] = "  +---+---+---+---+---+---+---+---+";
-constexpr char file_line[] = "    a   b   c   d   e   f   g   h";
-
 }  // namespace
 
 std::ostream& print_square(std::ostream& os, Square sq) { return os << file_letter(sq) << rank_digit(sq); }
@@ -99,7 +96,7 @@ std::ostream& print_clock(std::ostream& os, u32 tenths) {
 }
 
 std::ostream& print_board(std::ostream& os, const c_basis_stelling& state, bool /*display_flag*/) {
-    os << std::endl << frame_line << std::endl;
+    os << std::endl << board_frame_line << std::endl;
     for (int rank = 7; rank >= 0; --rank) {
         os << static_cast<char>('1' + rank) << " |";
         for (int file = 0; file < 8; ++file) {
@@ -107,9 +104,9 @@ std::ostream& print_board(std::ostream& os, const c_basis_stelling& state, bool 
             Piece p = state.board[make_square(file, rank)];
             os << shade << (p == empty ? shade : display_letters[p & 15]) << shade << '|';
         }
-        os << std::endl << frame_line << std::endl;
+        os << std::endl << board_frame_line << std::endl;
     }
-    return os << file_line << std::endl;
+    return os << board_file_line << std::endl;
 }
 
 std::ostream& print_placements(std::ostream& os, const c_basis_stelling& state) {

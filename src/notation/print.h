@@ -20,6 +20,9 @@ std::ostream& print_coordinate(std::ostream& os, const Move& m, e_coordinate_for
 std::string coordinate_text(const Move& m);
 std::string square_text(int sq);
 std::ostream& print_clock(std::ostream& os, u32 tenths);
+// The board picture's frame between the ranks, and its file letters under it.
+constexpr char board_frame_line[] = "  +---+---+---+---+---+---+---+---+";
+constexpr char board_file_line[] = "    a   b   c   d   e   f   g   h";
 std::ostream& print_board(std::ostream& os, const c_basis_stelling& state, bool display_flag);
 std::ostream& print_placements(std::ostream& os, const c_basis_stelling& state);
 // Style 1: long forms in columns of 10; style 0: column forms.

@@ -13,7 +13,7 @@ struct s_iteration_report {
     u32 elapsed_ms = 0;        // since the choice began
     const Move* pv = nullptr;  // the best line, the move to play first
     int pv_length = 0;
-    int multipv = 0;  // the line's rank from 1 when several root lines are searched; 0: one line
+    u8 multipv = 1;  // the line's rank among the best root moves when several are asked for; 1 = the best
 };
 
 class c_search_report {

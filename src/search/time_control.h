@@ -7,8 +7,6 @@
 // Fewer pieces, fewer moves left to play: 50 with no knight, bishop, rook or
 // queen, 75 with a little of them, 100 otherwise.
 u32 moves_to_go(const c_basis_stelling& state);
-// Tenths of a second for one move: the remaining clock shared evenly, rounded.
-u32 move_budget(i32 clock_remaining, u32 moves_to_go);
 // Milliseconds turned into tenths of a second, rounded to the nearest.
 u32 elapsed_tenths(i32 milliseconds);
 // The clock after a search that took elapsed tenths; a search that overran
@@ -18,14 +16,24 @@ i32 clock_after_search(i32 clock_remaining, u32 elapsed);
 // The time limits of one search.
 struct s_time_plan {
     u32 moves_to_go = 0;    // the moves the remaining clock is shared over
-    u32 budget = 0;         // tenths of a second: no iteration starts after this
+    u32 budget = 0;         // tenths of a second: the move's even share of the clock, as shown
     bool timed = true;      // false: no time limit, only the front end ends the search
+    bool instant = false;   // the clock is all but gone: one shallow iteration, at once
+    i32 delay_ms = 0;       // what the GUI is expected to charge for each move
+    i32 share_ms = 0;       // the move's even share of the thinking time
+    i32 soft_limit_ms = 0;  // no iteration starts after this
     i32 hard_limit_ms = 0;  // the running iteration is cut this long after the start
 };
 
-// Milliseconds after which a search must end, whatever its iteration, when
-// the clock is shared over moves_to_go moves.
-i32 hard_limit_ms(const s_clock& clock, u32 moves_to_go);
+// With this much of the clock left or less, the move is played at once.
+constexpr i32 instant_move_clock_ms = 1000;
+
+// Milliseconds of thinking one move may have on average: the clock, less the
+// GUI's delay for this move and each of the moves_to_go - 1 to come, shared
+// evenly, plus the increment that comes back after the move.
+i32 even_share_ms(const s_clock& clock, u32 moves_to_go, i32 delay_ms);
+// Milliseconds after which a search must end, whatever its iteration.
+i32 hard_limit_ms(const s_clock& clock, u32 moves_to_go, i32 delay_ms);
 // The plan for a move: phase_moves_to_go from the position, own_moves_made
 // the moves the side to move has played in the game so far.
 s_time_plan plan_search(const s_clock& clock, u32 phase_moves_to_go, u32 own_moves_made);

@@ -237,12 +237,17 @@ void c_zwerk_engine::think() {
     // The side to move has played half the moves of the line, rounded down.
     const s_time_plan plan = plan_search(*clock, moves_to_go(position), line.count / 2u);
     const bool timed = clock_limited && plan.timed;
-    start_limits(plan.hard_limit_ms, timed);
+    // With the clock all but gone one iteration of the least depth runs to
+    // its end at once: its first move is played.
+    const bool instant = clock_limited && plan.instant;
+    start_limits(plan.hard_limit_ms, timed && !instant);
     if (output.console()) print_budget_line(output.out(), plan.budget, plan.moves_to_go);
 
     u32 elapsed = 0;
-    const u8 last = last_depth();
-    for (u8 depth = 1; depth <= last && (!timed || elapsed <= plan.budget) && result == status_limit_reached; ++depth) {
+    i32 elapsed_ms = 0;
+    const u8 last = instant ? 1 : last_depth();
+    for (u8 depth = 1; depth <= last && (!timed || elapsed_ms <= plan.soft_limit_ms) && result == status_limit_reached;
+         ++depth) {
         prepare_iteration(depth);
         for (int k = 0; k < 3; ++k) previous[k] = counters[k];
         for (int i = 0; i < root.count; ++i) iteration_start_scores[i] = root_scores[i];
@@ -250,7 +255,8 @@ void c_zwerk_engine::think() {
         if (result == code_stopped) {
             result = status_limit_reached;
             finish_cut_iteration();
-            elapsed = elapsed_tenths(process_clock_ms() - start_clock);
+            elapsed_ms = process_clock_ms() - start_clock;
+            elapsed = elapsed_tenths(elapsed_ms);
             break;
         }
         if (output.console()) print_iteration_line(output.out());
@@ -260,8 +266,12 @@ void c_zwerk_engine::think() {
         }
         sort_by_score(root, root_scores);
         if (report) report_iteration();
-        elapsed = elapsed_tenths(process_clock_ms() - start_clock);
+        elapsed_ms = process_clock_ms() - start_clock;
+        elapsed = elapsed_tenths(elapsed_ms);
     }
     if (output.console()) print_summary(output.out(), elapsed);
-    if (clock_limited) clock->remaining = clock_after_search(clock->remaining, elapsed);
+    if (clock_limited) {
+        clock->remaining = clock_after_search(clock->remaining, elapsed);
+        clock->search_ms = elapsed_ms;
+    }
 }

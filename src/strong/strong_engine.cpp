@@ -102,7 +102,11 @@ i32 c_strong_engine::choose_move(Move* replies, u8& count) {
     last_choice.score = to_report_score(reply_view(score));
     last_choice.counters[0] = static_cast<u32>(std::min<u64>(nodes_searched, UINT32_MAX));
     const i32 elapsed = process_clock_ms() - start_ms;
-    if (clock_limited) clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(elapsed));
+    if (clock_limited) {
+        clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(elapsed));
+        // Compared with the GUI's next report of the clock to learn its delay.
+        clock->search_ms = elapsed;
+    }
     return last_choice.status;
 }
 
@@ -164,10 +168,11 @@ bool c_strong_engine::must_stop(const c_strong_worker& worker) {
     return stopped != e_stop::none;
 }
 
-bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, int line) {
+bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, int lines) {
     // A level searches more lines than it shows.
-    if (report && line < current.multipv) report_line(worker, depth, line);
-    if (level_setting.limited && !level_iteration_done(worker, line)) return false;
+    if (report)
+        for (int line = 0; line < std::min(lines, current.multipv); ++line) report_line(worker, depth, line);
+    if (level_setting.limited && !level_iteration_done(worker, lines)) return false;
     if (!timed) return true;
     return process_clock_ms() - start_ms < soft_limit_ms;
 }
@@ -182,6 +187,6 @@ void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int 
     r.elapsed_ms = elapsed > 0 ? static_cast<u32>(elapsed) : 0;
     r.pv = best.pv;
     r.pv_length = best.pv_length;
-    r.multipv = current.multipv > 1 ? line + 1 : 0;
+    r.multipv = static_cast<u8>(line + 1);
     report->iteration_done(r);
 }

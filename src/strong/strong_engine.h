@@ -39,7 +39,7 @@ public:
     void configure(const s_strong_settings& wanted);
     const s_strong_settings& settings() const { return current; }
     // Parts of the search switched off, for measurements.
-    void set_features(const s_search_features& features) { shared.features = features; }
+    void set_features(const s_search_features& features) { chosen_features = shared.features = features; }
 
     i32 choose_move(Move* replies, u8& count) override;
     bool move_made(const Move& m) override;
@@ -75,6 +75,7 @@ private:
     c_search_stop* stop_source;
     c_search_report* report;
     int fixed_depth = strong_max_depth;
+    s_search_features chosen_features;
     s_level_setting level_setting;
     s_level_limits level_now;
     // The root lines of the level's last completed iteration, best first.
@@ -93,7 +94,7 @@ private:
     s_search_result last_choice;
 
     bool must_stop(const c_strong_worker& worker) override;
-    bool iteration_done(const c_strong_worker& worker, int depth, int line) override;
+    bool iteration_done(const c_strong_worker& worker, int depth, int lines) override;
 
     void start_limits();
     void run_threads();
@@ -102,7 +103,7 @@ private:
     i32 single_reply(Move* replies, u8& count);
     void report_line(const c_strong_worker& worker, int depth, int line) const;
     void apply_level();
-    bool level_iteration_done(const c_strong_worker& worker, int line);
+    bool level_iteration_done(const c_strong_worker& worker, int lines);
     int level_choice() const;
     void think_naturally();
 };

@@ -29,14 +29,18 @@ void c_strong_engine::set_level(const s_level_setting& wanted) {
 void c_strong_engine::apply_level() {
     level_line_count = 0;
     shared.multipv = current.multipv;
-    if (!level_setting.limited) return;
-    shared.multipv = std::max(current.multipv, level_choice_lines);
-    shared.depth_limit = std::min(shared.depth_limit, level_now.depth);
+    if (level_setting.limited) {
+        shared.multipv = std::max(current.multipv, level_choice_lines);
+        shared.depth_limit = std::min(shared.depth_limit, level_now.depth);
+    }
+    // Late-move pruning trusts an order made for finding the best move: the
+    // escape of an attacked piece may be cut, and a weaker line is then scored
+    // as if it won that piece. Lines after the first need their true scores.
+    shared.features = chosen_features;
+    if (shared.multipv > 1) shared.features.late_move_pruning = false;
 }
 
-bool c_strong_engine::level_iteration_done(const c_strong_worker& worker, int line) {
-    const int lines = std::min(shared.multipv, worker.root_count());
-    if (line + 1 < lines) return true;
+bool c_strong_engine::level_iteration_done(const c_strong_worker& worker, int lines) {
     // Every line of this depth is complete: they replace the last depth's.
     level_line_count = std::min(lines, level_choice_lines);
     for (int i = 0; i < level_line_count; ++i) {

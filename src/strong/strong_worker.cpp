@@ -94,14 +94,14 @@ void c_strong_worker::iterate(c_iteration_sink* listener) {
         for (pv_line = 0; pv_line < lines; ++pv_line) {
             aspiration_search(depth, root_moves[pv_line].previous_score);
             if (shared.stop.load(std::memory_order_relaxed)) break;
-            if (sink && pv_line + 1 < lines) sink->iteration_done(*this, depth, pv_line);
         }
         if (shared.stop.load(std::memory_order_relaxed)) break;
-        // Lines searched later with other windows may score above earlier ones.
-        if (lines > 1) sort_root_moves(0, lines);
+        // Each line was searched without the ones before it; a later line may still score higher.
+        std::stable_sort(root_moves, root_moves + lines,
+                         [](const s_root_move& a, const s_root_move& b) { return a.score > b.score; });
         depth_done = depth;
         published_nodes.store(node_count, std::memory_order_relaxed);
-        if (sink && !sink->iteration_done(*this, depth, lines - 1)) break;
+        if (sink && !sink->iteration_done(*this, depth, lines)) break;
     }
     published_nodes.store(node_count, std::memory_order_relaxed);
 }
@@ -130,8 +130,8 @@ int c_strong_worker::aspiration_search(int depth, int previous) {
 }
 
 // Best first from index from on; moves that did not reach alpha keep their order.
-void c_strong_worker::sort_root_moves(int from, int to) {
-    std::stable_sort(root_moves + from, root_moves + (to < 0 ? root_move_count : to),
+void c_strong_worker::sort_root_moves(int from) {
+    std::stable_sort(root_moves + from, root_moves + root_move_count,
                      [](const s_root_move& a, const s_root_move& b) { return a.score > b.score; });
 }
 

@@ -39,8 +39,9 @@ public:
     virtual ~c_iteration_sink() = default;
     // Asked every few thousand nodes.
     virtual bool must_stop(const c_strong_worker& worker) = 0;
-    // After each completed iteration (and each MultiPV line); false: start no further one.
-    virtual bool iteration_done(const c_strong_worker& worker, int depth, int line) = 0;
+    // After each completed iteration, with the number of lines searched
+    // (the root moves ranked first); false: start no further one.
+    virtual bool iteration_done(const c_strong_worker& worker, int depth, int lines) = 0;
 };
 
 class c_strong_worker {
@@ -100,5 +101,5 @@ private:
     void reward_quiet(int ply, const Move& m, int depth, const Move* tried, int tried_count);
     void update_pv(int ply, const Move& m);
     void count_node();
-    void sort_root_moves(int from, int to = -1);  // to -1: the last root move
+    void sort_root_moves(int from);
 };

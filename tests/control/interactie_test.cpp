@@ -325,4 +325,41 @@ TEST_F(Interactie, FullRecordRefusesTheNextMove) {
     }
 }
 
+// The tags read with a game stay with it while it is played on, until a new
+// game or a loaded position replaces it.
+TEST(InteractieTags, TravelWithTheLoadedGame) {
+    c_front_end_guard guard;
+    c_interactie controller{test_output, test_clock};
+    c_game_tags tags;
+    tags.set("White", "Alpha");
+    c_notatie record;
+    controller.load_game(record, result_none, tags);
+    c_stelling start{begin_stelling};
+    ASSERT_TRUE(controller.play_move(legal_move(start, "e2e4")));
+    ASSERT_NE(controller.game_tags().find("White"), nullptr);
+    EXPECT_EQ(*controller.game_tags().find("White"), "Alpha");
+    controller.new_game();
+    EXPECT_TRUE(controller.game_tags().empty());
+    controller.load_game(record, result_none, tags);
+    controller.load_position(begin_stelling);
+    EXPECT_TRUE(controller.game_tags().empty());
+}
+
+// A protocol's game goes on past the full record: the record starts again
+// later, the draw rules still see the moves since the last pawn move (none
+// here: the knights only dance), and the book is left behind.
+TEST_F(Interactie, EndlessRecordMakesRoomAndKeepsTheDrawRules) {
+    c_console_capture console("", true);
+    controller.endless_record = true;
+    controller.new_game();
+    fill_record(controller);
+    EXPECT_FALSE(controller.record_full());
+    ASSERT_TRUE(controller.play_move(legal_move(controller.game.position, "g1f3")));
+    EXPECT_EQ(controller.game.cursor, c_partij::kept_moves + 1);
+    EXPECT_EQ(half_moves_since_progress(controller.game, controller.start_half_moves), c_notatie::max_moves + 1);
+    EXPECT_EQ(controller.end, e_game_end::repetition);
+    EXPECT_EQ(controller.book_player, nullptr);
+    EXPECT_EQ(console.output(), "1/2-1/2 {Draw by repetition}\n");
+}
+
 }  // namespace

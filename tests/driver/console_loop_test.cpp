@@ -46,6 +46,25 @@ TEST_F(ConsoleLoop, ComputerMovesForItsSideAndGetsTheIncrement) {
     EXPECT_EQ(clock().remaining, 120);
 }
 
+// The ways out end the loop where they stand: the move after them is never read.
+TEST_F(ConsoleLoop, QuitExitAndColonXLeave) {
+    for (const char* input : {"quit\ne4\n", "exit\ne4\n", " quit \ne4\n", ":x\ne4\n"}) {
+        c_console_capture console(input);
+        start_loop(false, console);
+        loop->run();
+        EXPECT_EQ(game().cursor, 0) << input;
+        EXPECT_EQ(console.output().find('?'), std::string::npos) << input;
+    }
+}
+
+// In xboard mode the console's words are no commands: "exit" ends an analysis there, "help" is unknown.
+TEST_F(ConsoleLoop, XboardKnowsNoHelp) {
+    c_console_capture console("help\nh\n", true);
+    start_loop(true, console);
+    loop->run();
+    EXPECT_EQ(console.output(), "Error (unknown command): help\nError (unknown command): h\n");
+}
+
 TEST_F(ConsoleLoop, XboardComputerMoveIsAnnounced) {
     c_console_capture console("go\n", true);
     start_loop(true, console);
@@ -168,21 +187,23 @@ TEST_F(ConsoleLoop, FullRecordStopsTheComputerOnce) {
     EXPECT_EQ(log, "");
 }
 
-// In xboard mode the move that fills the record ends the game with a result
-// line, and the computer, asked to move again, says it once more.
-TEST_F(ConsoleLoop, XboardFullRecordTellsTheUser) {
+// In xboard mode the game goes on past a full record, which starts again
+// from a later position: the computer moves into the full record and beyond.
+TEST_F(ConsoleLoop, XboardGameGoesOnPastTheFullRecord) {
     c_console_capture console("go\ngo\n", true);
     start_loop(true, console);
     load_long_game(loop->game_controller(), c_notatie::max_moves - 1);
+    const c_stelling start = game().position;
     clock().depth_limit = 1;
     loop->run();
-    std::string output = console.output();
-    ASSERT_EQ(output.rfind("move ", 0), 0u) << output;
-    output.erase(0, output.find('\n') + 1);
-    EXPECT_EQ(output, "1/2-1/2 {Game record full}\n1/2-1/2 {Game record full}\n");
-    EXPECT_EQ(game().count, c_notatie::max_moves);
-    EXPECT_EQ(loop->game_controller().player_kind[white], kind_human);
-    EXPECT_EQ(loop->game_controller().player_kind[black], kind_human);
+    const std::string output = console.output();
+    EXPECT_EQ(occurrences(output, "move "), 2u) << output;
+    EXPECT_EQ(occurrences(output, "\n"), 2u) << output;
+    EXPECT_EQ(game().count, c_partij::kept_moves + 1);
+    EXPECT_EQ(game().cursor, game().count);
+    // Two moves back from the position on the board lies the one before them.
+    ASSERT_TRUE(loop->game_controller().take_back() && loop->game_controller().take_back());
+    EXPECT_EQ(state_difference(game().position, start), "");
 }
 
 // The PGN export names the program for the side it played.

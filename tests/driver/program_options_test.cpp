@@ -33,6 +33,7 @@ const s_command_line_case command_line_cases[] = {
     {"ShortXboard", {"-x"}, e_start_mode::xboard, nullptr},
     {"LongXboard", {"--xboard"}, e_start_mode::xboard, nullptr},
     {"Uci", {"--uci"}, e_start_mode::uci, nullptr},
+    {"Unicode", {"--unicode"}, e_start_mode::console_unicode, nullptr},
     {"Help", {"--help"}, e_start_mode::help, nullptr},
     {"ShortHelp", {"-h"}, e_start_mode::help, nullptr},
     {"Version", {"--version"}, e_start_mode::version, nullptr},
@@ -101,6 +102,7 @@ const std::string usage_text =
     "Without an argument, play chess at the console.\n"
     "  -x, --xboard    talk the xboard protocol on standard input and output\n"
     "  --uci           talk the UCI protocol on standard input and output\n"
+    "  --unicode       play at the console, the board drawn with chess symbols\n"
     "  -h, --help      show this help and exit\n"
     "  --version       show the name and version and exit\n"
     "  --search NAME   the search player: classic (the default) or strong\n"
@@ -153,7 +155,8 @@ TEST(ProgramOptions, UnknownSearchPlayerGoesToStandardErrorWithStatus2) {
 }
 
 TEST(ProgramOptions, ModesThatRunTheProgramAreLeftToIt) {
-    for (e_start_mode mode : {e_start_mode::console, e_start_mode::xboard, e_start_mode::benchmark})
+    for (e_start_mode mode :
+         {e_start_mode::console, e_start_mode::console_unicode, e_start_mode::xboard, e_start_mode::benchmark})
         EXPECT_FALSE(answer(mode, "games.txt").answered);
 }
 

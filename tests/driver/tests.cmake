@@ -1,5 +1,9 @@
 # Script tests of the front end through real pipes.
 add_test(NAME driver.move_now_pipe
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/move_now_pipe.sh $<TARGET_FILE:pawnstorm> ${PROJECT_BINARY_DIR})
+# The console as a person uses it, in a terminal under tmux.
+add_test(NAME driver.terminal_session
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/terminal_session.sh $<TARGET_FILE:pawnstorm> ${PAWNSTORM_LINE_EDITING})
+set_tests_properties(driver.terminal_session PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME driver.exit_statuses
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/exit_statuses.sh $<TARGET_FILE:pawnstorm>)

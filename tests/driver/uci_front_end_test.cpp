@@ -87,6 +87,35 @@ TEST(UciFrontEnd, OptionsSwitchTheBookAndTheTablesOff) {
     if (!tables_were_loaded) free_endgame_tables();
 }
 
+TEST(UciFrontEnd, MoveOverheadIsTheLeastDelay) {
+    c_uci_run uci(
+        "setoption name Move Overhead value 250\n"
+        "setoption name move overhead value 5001\n"
+        "setoption name Move Overhead value -3\n");
+    EXPECT_EQ(uci.run(),
+              "info string Move Overhead takes 0 to 5000, not 5001\n"
+              "info string Move Overhead takes 0 to 5000, not -3\n");
+    EXPECT_EQ(uci.front().game_controller().clock.delay.floor(), 250);
+    EXPECT_EQ(uci.front().game_controller().clock.delay.estimate_ms(), 250);
+}
+
+// The clock fell by 300 ms over a move that took a few: the GUI's delay is
+// learned from one "go" to the next, and outlives the limits of each.
+TEST(UciFrontEnd, DelayIsLearnedFromTheClocksOfTwoSearches) {
+    c_uci_run uci(
+        "setoption name OwnBook value false\n"
+        "position startpos moves e2e4\n"
+        "go wtime 10000 btime 10000\n"
+        "position startpos moves e2e4 e7e5 g1f3\n"
+        "go wtime 9700 btime 9700 movetime 50\n"
+        "go wtime 9000 btime 9700\n");
+    uci.run();
+    const c_gui_delay& delay = uci.front().game_controller().clock.delay;
+    EXPECT_EQ(delay.samples_taken(), 1);
+    EXPECT_GT(delay.estimate_ms(), 200);
+    EXPECT_LE(delay.estimate_ms(), 300);
+}
+
 // Lines sent together: a "go" and the lines behind it belong to the next
 // search. A search without end takes the "go" for its missing "stop"; one
 // with a limit runs to its end first, and the "stop" behind the "go" is for

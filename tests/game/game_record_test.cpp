@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,53 @@ TEST(Partij, FullRecordRefusesALegalMove) {
     EXPECT_EQ(game.play_legal(m), e_play_outcome::record_full);
     EXPECT_EQ(game.cursor, c_notatie::max_moves);
     EXPECT_TRUE(game.record_full());
+}
+
+// A full record of knights going out and back, with a2a3 for white's move at
+// index pawn_at (even), or none when it is -1.
+void fill_with_pawn_move_at(c_partij& game, int pawn_at) {
+    for (int i = 0; i < c_notatie::max_moves; ++i) {
+        const bool white_to_move = i % 2 == 0;
+        const Square knight_home = square_named(white_to_move ? "g1" : "g8");
+        const bool at_home = type_of(game.position.board[knight_home]) == knight;
+        const char* m = white_to_move ? (at_home ? "g1f3" : "f3g1") : (at_home ? "g8f6" : "f6g8");
+        play(game, {i == pawn_at ? "a2a3" : m});
+    }
+}
+
+// The record starts again after its first half; the position and the moves
+// after the new start stay, and the half-moves without progress before the new
+// start are counted from the last pawn move, or from the old start's count.
+TEST(Partij, MakingRoomStartsTheRecordAtALaterPosition) {
+    constexpr int dropped = c_notatie::max_moves - c_partij::kept_moves;
+    const struct {
+        int pawn_at;
+        int half_moves_before;
+        int expected;
+    } cases[] = {
+        {-1, 7, dropped + 7},     // no pawn move at all
+        {100, 7, dropped - 101},  // the pawn move among the dropped moves
+        {400, 7, dropped + 7},    // among the kept ones: the count before it is still exact
+        {dropped - 2, 0, 1},      // the last but one dropped move
+    };
+    for (const auto& c : cases) {
+        c_partij game;
+        fill_with_pawn_move_at(game, c.pawn_at);
+        const c_stelling before = game.position;
+        std::vector<Move> kept(game.moves + dropped, game.moves + c_notatie::max_moves);
+        EXPECT_EQ(game.make_room(c.half_moves_before), c.expected) << c.pawn_at;
+        EXPECT_EQ(game.count, c_partij::kept_moves);
+        EXPECT_EQ(game.cursor, c_partij::kept_moves);
+        EXPECT_EQ(state_difference(game.position, before), "");
+        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), game.moves));
+        // The new start with the kept moves gives the same position.
+        c_partij replayed;
+        replayed.load_record(game);
+        EXPECT_EQ(state_difference(replayed.position, before), "") << c.pawn_at;
+        EXPECT_EQ(game.set_up(), true);
+        Move next = legal_move(game.position, "h2h3");
+        EXPECT_EQ(game.play_legal(next), e_play_outcome::played);
+    }
 }
 
 TEST(Partij, ResultWithoutMovesAndTheMarkedFinalMove) {

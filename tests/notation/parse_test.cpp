@@ -208,7 +208,9 @@ TEST(ParseMove, CastlingFormsAndFailures) {
 }
 
 TEST(ParseMove, FailuresWithoutADestination) {
-    for (const char* text : {"", "e", "4", "4e", "e9", "i4", "E4", "e7e8b", "Nb", "N", "+", "e4 ", "e4!", "e4xx"})
+    for (const char* text : {"", "e", "4", "4e", "e9", "i4", "E4", "e7e8b", "Nb", "N", "+", "e4 ", "e4!", "e4xx",
+                             // the console's words: none of them may ever be taken for a move
+                             "h", "help", "quit", "exit", "u"})
         EXPECT_FALSE(parse(text).has_value()) << '"' << text << '"';
 }
 

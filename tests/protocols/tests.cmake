@@ -13,3 +13,9 @@ endforeach()
 add_test(NAME protocols.listening COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/listening.py
                                           $<TARGET_FILE:pawnstorm>)
 set_tests_properties(protocols.listening PROPERTIES TIMEOUT 300)
+# Games longer than the record go on by the rules over both protocols.
+add_executable(make_long_game ${CMAKE_CURRENT_LIST_DIR}/make_long_game.cpp)
+target_link_libraries(make_long_game PRIVATE pawnstorm_all)
+add_test(NAME protocols.long_games COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/long_games.py
+                                           $<TARGET_FILE:pawnstorm> $<TARGET_FILE:make_long_game>)
+set_tests_properties(protocols.long_games PROPERTIES TIMEOUT 600)

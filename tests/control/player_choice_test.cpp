@@ -1,0 +1,92 @@
+#include "control/player_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "control/interactie.h"
+#include "search/zwerk_engine.h"
+#include "strong/strong_engine.h"
+#include "support/test_front_end.h"
+
+namespace {
+
+struct s_name_case {
+    const char* text;
+    bool known;
+    e_search_kind kind;
+};
+
+TEST(PlayerChoice, ReadsTheNamesOfBothPlayers) {
+    const s_name_case cases[] = {
+        {"classic", true, e_search_kind::classic}, {"strong", true, e_search_kind::strong},
+        {"STRONG", true, e_search_kind::strong},   {"Classic", true, e_search_kind::classic},
+        {"", false, e_search_kind::classic},       {"strongest", false, e_search_kind::classic},
+        {"stron", false, e_search_kind::classic},  {"strong ", false, e_search_kind::classic},
+    };
+    for (const s_name_case& c : cases) {
+        e_search_kind kind = e_search_kind::classic;
+        EXPECT_EQ(read_search_kind(c.text, kind), c.known) << '"' << c.text << '"';
+        EXPECT_EQ(kind, c.kind) << '"' << c.text << '"';
+    }
+    for (e_search_kind kind : {e_search_kind::classic, e_search_kind::strong}) {
+        e_search_kind read_back = kind == e_search_kind::classic ? e_search_kind::strong : e_search_kind::classic;
+        EXPECT_TRUE(read_search_kind(search_kind_name(kind), read_back));
+        EXPECT_EQ(read_back, kind);
+    }
+}
+
+TEST(PlayerChoice, SizesAreBroughtIntoTheirRanges) {
+    EXPECT_EQ(bounded_hash_mib(0), least_hash_mib);
+    EXPECT_EQ(bounded_hash_mib(64), 64);
+    EXPECT_EQ(bounded_hash_mib(1LL << 40), greatest_hash_mib);
+    EXPECT_EQ(bounded_threads(-3), least_threads);
+    EXPECT_EQ(bounded_threads(2), 2);
+    EXPECT_EQ(bounded_threads(1000), greatest_threads);
+}
+
+// The controller makes the player chosen, with its sizes; a new choice
+// replaces a player that is playing, the same choice keeps it.
+TEST(PlayerChoice, TheControllerMakesTheChosenPlayer) {
+    c_interactie controller{test_output, test_clock};
+    controller.player_kind[white] = kind_computer;
+    controller.renew_search_player();
+    EXPECT_NE(dynamic_cast<c_zwerk_engine*>(controller.search_player), nullptr);
+
+    s_player_choice choice;
+    choice.search = e_search_kind::strong;
+    choice.hash_mib = 2;
+    choice.threads = 2;
+    controller.choose_player(choice);
+    const auto* strong = dynamic_cast<const c_strong_engine*>(controller.search_player);
+    ASSERT_NE(strong, nullptr);
+    EXPECT_EQ(strong->settings().hash_mib, 2);
+    EXPECT_EQ(strong->settings().threads, 2);
+    controller.choose_player(choice);
+    EXPECT_EQ(controller.search_player, strong);
+
+    choice.search = e_search_kind::classic;
+    controller.choose_player(choice);
+    EXPECT_NE(dynamic_cast<c_zwerk_engine*>(controller.search_player), nullptr);
+}
+
+// The strong player on two threads answers a legal move on a short clock
+// (the thread sanitizer build runs this search).
+TEST(PlayerChoice, StrongPlayerOnTwoThreadsAnswersALegalMove) {
+    s_clock clock;
+    clock.move_time_ms = 200;
+    c_partij game;
+    s_player_choice choice;
+    choice.search = e_search_kind::strong;
+    choice.hash_mib = 1;
+    choice.threads = 2;
+    std::unique_ptr<c_engine> player(make_search_player(choice, game, test_output, &clock, nullptr, nullptr));
+    ASSERT_NE(player, nullptr);
+    Move replies[8];
+    u8 count = 8;
+    EXPECT_GE(player->choose_move(replies, count), status_first_playable);
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(game.play_legal(replies[0]), e_play_outcome::played);
+}
+
+}  // namespace

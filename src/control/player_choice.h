@@ -21,6 +21,8 @@ struct s_player_choice {
     e_search_kind search = e_search_kind::classic;
     int hash_mib = default_hash_mib;  // the strong player's table of positions
     int threads = default_threads;    // the strong player's search threads
+    int multipv = 1;                  // the strong player's root lines shown in analysis
+    s_level_setting level;            // the strong player's target strength
 
     bool operator==(const s_player_choice&) const = default;
 };
@@ -34,6 +36,7 @@ bool read_search_kind(std::string_view name, e_search_kind& kind);
 // Brought into the ranges above.
 int bounded_hash_mib(long long mib);
 int bounded_threads(long long threads);
+int bounded_multipv(long long lines);
 
 class c_engine;
 class c_notatie;

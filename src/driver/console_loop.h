@@ -77,6 +77,7 @@ private:
     bool set_players(i32 to_move, i32 other);
     void set_clock_minutes();
     void choose_search(const char* name);
+    void choose_level(const char* typed);
     bool read_game(const char* name);
     void write_game(const char* name) const;
     void write_pgn(const char* name) const;

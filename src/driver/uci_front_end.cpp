@@ -12,6 +12,7 @@
 #include "endgame/endgame.h"
 #include "notation/print.h"
 #include "search/zwerk_engine.h"
+#include "strong/strong_engine.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ constexpr char overhead_option[] = "Move Overhead";
 constexpr char search_option[] = "Search";
 constexpr char hash_option[] = "Hash";
 constexpr char threads_option[] = "Threads";
+constexpr char multipv_option[] = "MultiPV";
+// A target strength, the usual pair of options.
+constexpr char limit_strength_option[] = "UCI_LimitStrength";
+constexpr char elo_option[] = "UCI_Elo";
 constexpr char no_move[] = "0000";
 constexpr long long ms_per_tenth = 100;
 constexpr int reply_capacity = 128;
@@ -196,6 +201,10 @@ void c_uci_front_end::identify() {
         << " max " << greatest_threads << '\n'
         << "option name " << overhead_option << " type spin default " << gui_delay_floor_ms << " min 0 max "
         << gui_delay_floor_limit_ms << '\n'
+        << "option name " << multipv_option << " type spin default 1 min 1 max " << strong_max_multipv << '\n'
+        << "option name " << limit_strength_option << " type check default false\n"
+        << "option name " << elo_option << " type spin default " << greatest_level_elo << " min " << least_level_elo
+        << " max " << greatest_level_elo << '\n'
         << "uciok" << std::endl;
 }
 
@@ -267,7 +276,9 @@ void c_uci_front_end::set_option(const t_words& words) {
         set_move_overhead(value);
         return;
     }
-    if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option)) {
+    if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option) ||
+        key == lower_case(multipv_option) || key == lower_case(limit_strength_option) ||
+        key == lower_case(elo_option)) {
         set_player_option(key, name, value);
         return;
     }
@@ -311,15 +322,27 @@ void c_uci_front_end::set_player_option(const std::string& key, const std::strin
             report_error(name + " takes classic or strong, not " + value);
             return;
         }
+    } else if (key == lower_case(limit_strength_option)) {
+        const std::string setting = lower_case(value);
+        if (setting != "true" && setting != "false") {
+            report_error(name + " takes true or false, not " + value);
+            return;
+        }
+        choice.level.limited = setting == "true";
     } else if (!read_count(value, number)) {
         report_error(name + " needs a number, not " + value);
         return;
     } else if (key == lower_case(hash_option)) {
         choice.hash_mib = bounded_hash_mib(number);
+    } else if (key == lower_case(multipv_option)) {
+        choice.multipv = bounded_multipv(number);
+    } else if (key == lower_case(elo_option)) {
+        choice.level.elo = bounded_level_elo(number);
     } else {
         choice.threads = bounded_threads(number);
     }
     controller.choose_player(choice);
+    info.ranked = choice.multipv > 1;
 }
 
 // Fills the clock from the words of "go"; words that make no sense are

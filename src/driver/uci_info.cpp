@@ -22,7 +22,9 @@ void print_uci_score(std::ostream& os, s_score score) {
 void c_uci_info::iteration_done(const s_iteration_report& r) {
     if (r.pv_length == 0) return;
     const u32 ms = r.elapsed_ms;
-    os << "info depth " << static_cast<int>(r.depth) << " score ";
+    os << "info depth " << static_cast<int>(r.depth);
+    if (ranked) os << " multipv " << static_cast<int>(r.multipv);
+    os << " score ";
     print_uci_score(os, r.score);
     os << " nodes " << r.nodes << " time " << ms;
     // No rate can be told from no time.

@@ -13,6 +13,8 @@ public:
 
     void iteration_done(const s_iteration_report& r) override;
 
+    bool ranked = false;  // the GUI asked for several lines: each says its rank
+
 private:
     std::ostream& os;
 };

@@ -20,6 +20,10 @@ constexpr int futility_depth = 6;
 constexpr int futility_base = 100, futility_per_depth = 90;
 constexpr int late_move_pruning_depth = 6;
 constexpr int null_move_least_depth = 3;
+// From this depth on, a null move's cut is checked by a search of the node
+// itself without null moves near it: in a zugzwang, passing is the one thing
+// the side to move cannot do.
+constexpr int null_move_verification_depth = 12;
 constexpr int quiescence_delta = 200;
 constexpr int history_limit = 16384;
 
@@ -210,13 +214,19 @@ int c_strong_worker::early_score(int& alpha, int& beta, int ply, bool& tables_ex
 
 bool c_strong_worker::null_move_cuts(int beta, int depth, int ply, int eval, bool cut_node) {
     if (!shared.features.null_move || depth < null_move_least_depth || eval < beta || is_mate_score(beta) ||
-        !has_non_pawn_material(pos.board) || !pos.has_last_move())
+        ply < null_move_least_ply || !has_non_pawn_material(pos.board) || !pos.has_last_move())
         return false;
     const int r = 3 + depth / 4 + std::min((eval - beta) / 200, 3);
     pos.make_null();
     const int score = -search(-beta, -beta + 1, depth - 1 - r, ply + 1, !cut_node);
     pos.unmake_null();
-    return score >= beta && !shared.stop.load(std::memory_order_relaxed);
+    if (score < beta || shared.stop.load(std::memory_order_relaxed)) return false;
+    if (depth < null_move_verification_depth || null_move_least_ply > 0) return true;
+    // The node's own list comes after this search, so its ply records may be used.
+    null_move_least_ply = ply + 3 * (depth - r) / 4;
+    const int verified = search(beta - 1, beta, depth - r, ply, false);
+    null_move_least_ply = 0;
+    return verified >= beta;
 }
 
 bool c_strong_worker::table_decides(s_node& node, int alpha, int beta, s_table_entry& entry, bool& hit, int& score) {

@@ -97,6 +97,7 @@ private:
     int depth_done = 0;
     int selective_depth = 0;
     int root_depth = 0;
+    int null_move_least_ply = 0;  // while a null move's cut is verified: no null move before this ply
 
     int aspiration_search(int depth, int previous);
     int root_search(int depth, int alpha, int beta);

@@ -87,6 +87,19 @@ TEST(StrongEngine, FindsMatesInOneToThree) {
     }
 }
 
+// A quiet sacrifice that leaves the other side in zugzwang: a null move
+// would refute it, so deep enough its cut must be verified without one.
+TEST(StrongEngine, FindsAMateThatAZugzwangHides) {
+    const char* fen = "kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1";
+    c_notatie game = game_from_fen(fen);
+    c_stelling pos(static_cast<const c_basis_stelling&>(game));
+    ASSERT_TRUE(mates_within(pos, 2));
+    auto engine = strong_on(game);
+    choose_at_depth(*engine, 20);
+    EXPECT_EQ(engine->last_search().status, status_mate_found);
+    EXPECT_EQ(engine->last_search().score.minor, 2);
+}
+
 }  // namespace
 
 namespace {

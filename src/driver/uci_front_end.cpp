@@ -484,7 +484,7 @@ void c_uci_front_end::iteration_done(const s_iteration_report& report) {
     const u32 ms = report.elapsed_ms;
     out << "info depth " << static_cast<int>(report.depth);
     // A GUI that asked for one line is shown the usual info.
-    if (controller.player_choice().multipv > 1) out << " multipv " << static_cast<int>(report.multipv);
+    if (report.lines > 1) out << " multipv " << static_cast<int>(report.multipv);
     out << " score ";
     print_score(out, report.score);
     out << " nodes " << report.nodes << " time " << ms;

@@ -14,6 +14,7 @@ struct s_iteration_report {
     const Move* pv = nullptr;  // the best line, the move to play first
     int pv_length = 0;
     u8 multipv = 1;  // the line's rank among the best root moves when several are asked for; 1 = the best
+    u8 lines = 1;    // the lines each depth reports: above 1, a front end shows each line's rank
 };
 
 class c_search_report {

@@ -125,6 +125,7 @@ void c_strong_engine::start_limits() {
     deadline_ms = start_ms + plan.hard_limit_ms;
     const i32 budget_ms = static_cast<i32>(plan.budget) * ms_per_tenth;
     soft_limit_ms = clock->move_time_ms > 0 ? budget_ms : budget_ms * soft_limit_percent / 100;
+    share_ms = plan.share_ms;
 }
 
 void c_strong_engine::run_threads() {
@@ -171,13 +172,16 @@ bool c_strong_engine::must_stop(const c_strong_worker& worker) {
 bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, int lines) {
     // A level searches more lines than it shows.
     if (report)
-        for (int line = 0; line < std::min(lines, current.multipv); ++line) report_line(worker, depth, line);
-    if (level_setting.limited && !level_iteration_done(worker, lines)) return false;
+        for (int line = 0; line < std::min(lines, current.multipv); ++line)
+            report_line(worker, depth, line, std::min(lines, current.multipv));
+    // A level's strength is its nodes and depth, not the clock: only the hard
+    // deadline cuts it short.
+    if (level_setting.limited) return level_iteration_done(worker, lines);
     if (!timed) return true;
     return process_clock_ms() - start_ms < soft_limit_ms;
 }
 
-void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int line) const {
+void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int line, int lines) const {
     const s_root_move& best = worker.root_move(line);
     s_iteration_report r;
     r.depth = static_cast<u8>(std::min(depth, 255));
@@ -188,5 +192,6 @@ void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int 
     r.pv = best.pv;
     r.pv_length = best.pv_length;
     r.multipv = static_cast<u8>(line + 1);
+    r.lines = static_cast<u8>(lines);
     report->iteration_done(r);
 }

@@ -53,6 +53,11 @@ public:
     // A level plays weaker on purpose; an unlimited one is full strength.
     void set_level(const s_level_setting& wanted);
     const s_level_setting& level() const { return level_setting; }
+    // The root lines the last choice at a level was made from, best first.
+    int last_level_lines(const s_level_line*& lines) const {
+        lines = level_lines;
+        return level_line_count;
+    }
     // Forgets what earlier searches stored (a new game).
     void clear_table() { table.clear(); }
 
@@ -87,6 +92,7 @@ private:
     i32 start_ms = 0;
     i32 deadline_ms = 0;
     i32 soft_limit_ms = 0;
+    i32 share_ms = 0;  // the move's even share of the clock
     bool timed = false;
     e_stop stopped = e_stop::none;
     u64 nodes_searched = 0;
@@ -101,7 +107,7 @@ private:
     void wait_for_stop();
     u64 total_nodes() const;
     i32 single_reply(Move* replies, u8& count);
-    void report_line(const c_strong_worker& worker, int depth, int line) const;
+    void report_line(const c_strong_worker& worker, int depth, int line, int lines) const;
     void apply_level();
     bool level_iteration_done(const c_strong_worker& worker, int lines);
     int level_choice() const;

@@ -34,12 +34,13 @@ int bounded_threads(long long threads) {
 
 int bounded_multipv(long long lines) { return static_cast<int>(std::clamp<long long>(lines, 1, strong_max_multipv)); }
 
-c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, const s_output& output,
-                             s_clock* clock, c_search_stop* stop, c_search_report* report) {
+c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
+                             c_search_report* report) {
     // A level is a way of playing of the strong player's.
     if (choice.search == e_search_kind::classic && !choice.level.limited)
-        return new (std::nothrow) c_zwerk_engine(game, output, clock, stop, report);
-    c_strong_engine* player = new (std::nothrow) c_strong_engine(game, output, clock, stop, report);
+        return new (std::nothrow) c_zwerk_engine(game, clock, stop, report);
+    // The strong player writes nothing either: it reports to the listener.
+    c_strong_engine* player = new (std::nothrow) c_strong_engine(game, silent_output, clock, stop, report);
     if (player) {
         s_strong_settings settings;
         settings.hash_mib = choice.hash_mib;

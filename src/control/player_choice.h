@@ -43,8 +43,7 @@ class c_notatie;
 class c_search_report;
 class c_search_stop;
 struct s_clock;
-struct s_output;
 
 // The chosen search player on the game; null when memory runs out.
-c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, const s_output& output,
-                             s_clock* clock, c_search_stop* stop, c_search_report* report);
+c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
+                             c_search_report* report);

@@ -67,6 +67,7 @@ void c_console_loop::choose_lines(const char* typed) {
         }
         choice.multipv = bounded_multipv(lines);
         controller.choose_player(choice);
+        console_thinking.ranked = choice.multipv > 1;
     }
     if (output.console()) std::cout << lines_word << ' ' << choice.multipv << std::endl;
 }

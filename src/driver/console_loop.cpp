@@ -55,11 +55,16 @@ int take_game_number(std::string& name) {
 }  // namespace
 
 c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
-    : input(input_lines), interrupt(input_lines, controller, session), controller(output, clock) {
+    : input(input_lines),
+      interrupt(input_lines, controller, session),
+      console_thinking(std::cout),
+      xboard_thinking(output),
+      controller(output, clock) {
     session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
     controller.endless_record = xboard_mode;
+    controller.search_report = xboard_mode ? static_cast<c_search_report*>(&xboard_thinking) : &console_thinking;
     if (xboard_mode) {
         controller.search_stop = &interrupt;
         clock.delay.set_floor(gui_delay_floor_ms);
@@ -151,8 +156,11 @@ bool c_console_loop::let_computer_move() {
     if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
     if (status < status_first_playable || reply_count == 0) return false;
     if (output.protocol() && !controller.record_full()) {
+        // The second protocol gets the form GUIs expect: no blank after the
+        // move, a small promotion letter; the first keeps its own.
+        const auto form = output.protocol_version >= 2 ? e_coordinate_form::plain : e_coordinate_form::protocol;
         std::cout << "move ";
-        print_coordinate(std::cout, replies[0]) << std::endl;
+        print_coordinate(std::cout, replies[0], form) << std::endl;
     }
     const Color side = controller.side_to_move();
     // The side to move has played half the moves before the cursor, rounded down.

@@ -59,7 +59,6 @@ constexpr char limit_strength_option[] = "UCI_LimitStrength";
 constexpr char elo_option[] = "UCI_Elo";
 constexpr char no_move[] = "0000";
 constexpr long long ms_per_tenth = 100;
-constexpr i32 centipawns_numerator = 25, centipawns_denominator = 32;  // 100 / 128
 constexpr int reply_capacity = 128;
 
 std::vector<std::string> split_words(const std::string& line) {
@@ -102,17 +101,6 @@ bool is_go_keyword(const std::string& word) {
     return std::find(std::begin(go_keywords), std::end(go_keywords), word) != std::end(go_keywords);
 }
 
-void print_score(std::ostream& out, s_score score) {
-    if (score.major >= mate_major) {
-        // A win in n plies (n odd) is a mate in (n + 1) / 2 moves.
-        out << "mate " << (-score.minor + 1) / 2;
-    } else if (score.major <= -mate_major) {
-        out << "mate -" << score.minor / 2;
-    } else {
-        out << "cp " << score_key(score) * centipawns_numerator / centipawns_denominator;
-    }
-}
-
 }  // namespace
 
 // "stop", "isready" and "quit" are heard whatever came before them.
@@ -143,8 +131,8 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
 }
 
 c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
-    : input(input_lines), out(replies), data(folders), controller(output, clock) {
-    controller.search_report = this;
+    : input(input_lines), out(replies), data(folders), info(replies), controller(output, clock) {
+    controller.search_report = &info;
     clock.delay.set_floor(gui_delay_floor_ms);
     clock.delay.set_assumed(gui_delay_assumed_ms);
     controller.endless_record = true;
@@ -354,6 +342,7 @@ void c_uci_front_end::set_player_option(const std::string& key, const std::strin
         choice.threads = bounded_threads(number);
     }
     controller.choose_player(choice);
+    info.ranked = choice.multipv > 1;
 }
 
 // Fills the clock from the words of "go"; words that make no sense are
@@ -478,21 +467,6 @@ bool c_uci_front_end::wait_for_stop(bool pondering) {
     }
     quit_seen = true;
     return false;
-}
-
-void c_uci_front_end::iteration_done(const s_iteration_report& report) {
-    const u32 ms = report.elapsed_ms;
-    out << "info depth " << static_cast<int>(report.depth);
-    // A GUI that asked for one line is shown the usual info.
-    if (report.lines > 1) out << " multipv " << static_cast<int>(report.multipv);
-    out << " score ";
-    print_score(out, report.score);
-    out << " nodes " << report.nodes << " time " << ms;
-    // No rate can be told from no time.
-    if (ms > 0) out << " nps " << static_cast<u64>(report.nodes) * 1000 / ms;
-    out << " pv";
-    for (int i = 0; i < report.pv_length; ++i) out << ' ' << coordinate_text(report.pv[i]);
-    out << std::endl;
 }
 
 int run_uci(const data_folders& data, const s_player_choice& choice) {

@@ -172,8 +172,7 @@ bool c_strong_engine::must_stop(const c_strong_worker& worker) {
 bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, int lines) {
     // A level searches more lines than it shows.
     if (report)
-        for (int line = 0; line < std::min(lines, current.multipv); ++line)
-            report_line(worker, depth, line, std::min(lines, current.multipv));
+        for (int line = 0; line < std::min(lines, current.multipv); ++line) report_line(worker, depth, line);
     // A level's strength is its nodes and depth, not the clock: only the hard
     // deadline cuts it short.
     if (level_setting.limited) return level_iteration_done(worker, lines);
@@ -181,7 +180,7 @@ bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, i
     return process_clock_ms() - start_ms < soft_limit_ms;
 }
 
-void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int line, int lines) const {
+void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int line) const {
     const s_root_move& best = worker.root_move(line);
     s_iteration_report r;
     r.depth = static_cast<u8>(std::min(depth, 255));
@@ -192,6 +191,7 @@ void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int 
     r.pv = best.pv;
     r.pv_length = best.pv_length;
     r.multipv = static_cast<u8>(line + 1);
-    r.lines = static_cast<u8>(lines);
+    r.counted = false;
+    r.root = &position.board;
     report->iteration_done(r);
 }

@@ -107,7 +107,7 @@ private:
     void wait_for_stop();
     u64 total_nodes() const;
     i32 single_reply(Move* replies, u8& count);
-    void report_line(const c_strong_worker& worker, int depth, int line, int lines) const;
+    void report_line(const c_strong_worker& worker, int depth, int line) const;
     void apply_level();
     bool level_iteration_done(const c_strong_worker& worker, int lines);
     int level_choice() const;

@@ -64,7 +64,7 @@ void c_strong_engine::think_naturally() {
     // The hard deadline stays the limit, as for any search.
     const i32 until = std::min(start_ms + std::min(natural_ms, natural_think_cap_ms), deadline_ms);
     while (process_clock_ms() < until) {
-        const e_stop asked = stop_source ? stop_source->poll() : e_stop::none;
+        const e_stop asked = stop_source ? poll_front_end() : e_stop::none;
         if (asked != e_stop::none) {
             stopped = asked;
             return;

@@ -151,6 +151,7 @@ def xboard_arguments(args, first, second, out):
          "-matchPause", "500", "-soundProgram", "true"]
     if args.increment < 0:
         a[a.index("-inc") : a.index("-inc") + 2] = []
+    a += args.xboard_extra
     for flag, command in (("-fUCI", first_cmd), ("-sUCI", second_cmd)):
         if uses_uci(command):
             a.append(flag)
@@ -320,6 +321,7 @@ def main():
     parser.add_argument("--cores", type=int, default=1, help="cores offered to engines with the smp feature")
     parser.add_argument("--out", default=None, help="folder for the PGN, debug log and summary")
     parser.add_argument("--no-install", action="store_true", help="do not apt-get missing packages")
+    parser.add_argument("--xboard-extra", action="append", default=[], help="one more word for xboard's command line")
     parser.add_argument("--summary-only", action="store_true",
                         help="play nothing: the summary of the games already in DIR (a match still running)")
     args = parser.parse_args()

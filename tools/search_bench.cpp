@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "driver/thinking_fields.h"
 #include "notation/print.h"
 #include "search/process_clock.h"
-#include "search/thinking_output.h"
 #include "strong/strong_bench.h"
 
 namespace {

@@ -88,7 +88,7 @@ double play_game(const s_match& m, const c_notatie& start, bool full_is_white) {
     for (int side = 0; side < 2; ++side) {
         const bool full = (side == white) == full_is_white;
         if (!full && m.against_classic) {
-            players[side] = std::make_unique<c_zwerk_engine>(start, silent_output, &clocks[side]);
+            players[side] = std::make_unique<c_zwerk_engine>(start, &clocks[side]);
             continue;
         }
         auto strong = std::make_unique<c_strong_engine>(start, silent_output, &clocks[side]);

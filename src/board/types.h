@@ -10,6 +10,7 @@ using i16 = std::int16_t;
 using u16 = std::uint16_t;
 using i32 = std::int32_t;
 using u32 = std::uint32_t;
+using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
 // The board, the move word and the files rely on these exact widths.

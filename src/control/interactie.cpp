@@ -116,7 +116,7 @@ void c_interactie::renew_search_player() {
     delete search_player;
     search_player = nullptr;
     if (player_kind[white] != kind_human || player_kind[black] != kind_human)
-        search_player = make_search_player(chosen_player, *on_board, output, &clock, search_stop, search_report);
+        search_player = make_search_player(chosen_player, *on_board, &clock, search_stop, search_report);
     delete on_board;
 }
 

@@ -27,7 +27,7 @@ public:
     s_output& output;
     s_clock& clock;
     c_search_stop* search_stop = nullptr;      // the front end's watch on its input while the computer searches
-    c_search_report* search_report = nullptr;  // the front end's listener to the search's iterations
+    c_search_report* search_report = nullptr;  // the front end's listener to what the search does
     i32 player_kind[2] = {kind_human, kind_human};
     c_partij game;  // with the legal moves of its position
     i32 result = result_none;

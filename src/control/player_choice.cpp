@@ -6,6 +6,7 @@
 #include <new>
 
 #include "search/zwerk_engine.h"
+#include "strong/strong_engine.h"
 
 const char* search_kind_name(e_search_kind kind) { return search_kind_names[static_cast<int>(kind)]; }
 
@@ -31,16 +32,22 @@ int bounded_threads(long long threads) {
     return static_cast<int>(std::clamp<long long>(threads, least_threads, greatest_threads));
 }
 
-c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, const s_output& output,
-                             s_clock* clock, c_search_stop* stop, c_search_report* report) {
-    if (choice.search == e_search_kind::classic)
-        return new (std::nothrow) c_zwerk_engine(game, output, clock, stop, report);
-    c_strong_engine* player = new (std::nothrow) c_strong_engine(game, output, clock, stop, report);
+int bounded_multipv(long long lines) { return static_cast<int>(std::clamp<long long>(lines, 1, strong_max_multipv)); }
+
+c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
+                             c_search_report* report) {
+    // A level is a way of playing of the strong player's.
+    if (choice.search == e_search_kind::classic && !choice.level.limited)
+        return new (std::nothrow) c_zwerk_engine(game, clock, stop, report);
+    // The strong player writes nothing either: it reports to the listener.
+    c_strong_engine* player = new (std::nothrow) c_strong_engine(game, silent_output, clock, stop, report);
     if (player) {
         s_strong_settings settings;
         settings.hash_mib = choice.hash_mib;
         settings.threads = choice.threads;
+        settings.multipv = choice.multipv;
         player->configure(settings);
+        player->set_level(choice.level);
     }
     return player;
 }

@@ -21,6 +21,8 @@ struct s_player_choice {
     e_search_kind search = e_search_kind::classic;
     int hash_mib = default_hash_mib;  // the strong player's table of positions
     int threads = default_threads;    // the strong player's search threads
+    int multipv = 1;                  // the strong player's root lines shown in analysis
+    s_level_setting level;            // the strong player's target strength
 
     bool operator==(const s_player_choice&) const = default;
 };
@@ -34,14 +36,14 @@ bool read_search_kind(std::string_view name, e_search_kind& kind);
 // Brought into the ranges above.
 int bounded_hash_mib(long long mib);
 int bounded_threads(long long threads);
+int bounded_multipv(long long lines);
 
 class c_engine;
 class c_notatie;
 class c_search_report;
 class c_search_stop;
 struct s_clock;
-struct s_output;
 
 // The chosen search player on the game; null when memory runs out.
-c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, const s_output& output,
-                             s_clock* clock, c_search_stop* stop, c_search_report* report);
+c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
+                             c_search_report* report);

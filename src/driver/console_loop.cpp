@@ -27,6 +27,7 @@ constexpr char default_game_file[] = "par";
 constexpr char default_pgn_file[] = "par.pgn";
 constexpr char default_position_file[] = "pos";
 constexpr char search_word[] = "search";
+constexpr char level_word[] = "level";
 
 // Blanks after the command are skipped and a missing name means the default,
 // for reading as for writing, so that ":W par" and ":L par" name the same file.
@@ -55,11 +56,16 @@ int take_game_number(std::string& name) {
 }  // namespace
 
 c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
-    : input(input_lines), interrupt(input_lines, controller, session), controller(output, clock) {
+    : input(input_lines),
+      interrupt(input_lines, controller, session),
+      console_thinking(std::cout),
+      xboard_thinking(output),
+      controller(output, clock) {
     session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
     controller.endless_record = xboard_mode;
+    controller.search_report = xboard_mode ? static_cast<c_search_report*>(&xboard_thinking) : &console_thinking;
     if (xboard_mode) {
         controller.search_stop = &interrupt;
         clock.delay.set_floor(gui_delay_floor_ms);
@@ -151,8 +157,11 @@ bool c_console_loop::let_computer_move() {
     if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
     if (status < status_first_playable || reply_count == 0) return false;
     if (output.protocol() && !controller.record_full()) {
+        // The second protocol gets the form GUIs expect: no blank after the
+        // move, a small promotion letter; the first keeps its own.
+        const auto form = output.protocol_version >= 2 ? e_coordinate_form::plain : e_coordinate_form::protocol;
         std::cout << "move ";
-        print_coordinate(std::cout, replies[0]) << std::endl;
+        print_coordinate(std::cout, replies[0], form) << std::endl;
     }
     const Color side = controller.side_to_move();
     // The side to move has played half the moves before the cursor, rounded down.
@@ -295,6 +304,9 @@ bool c_console_loop::file_command() {
         case 's':
             choose_search(name);
             return false;
+        case 'e':
+            choose_level(name);
+            return false;
         default:
             unknown_command(":? cmd");
             return false;
@@ -311,6 +323,30 @@ void c_console_loop::choose_search(const char* name) {
     }
     controller.choose_player(choice);
     if (output.console()) std::cout << search_word << ' ' << search_kind_name(choice.search) << std::endl;
+}
+
+// ":e ELO" plays at that strength, ":e 0" at full strength, ":e" alone names the level.
+void c_console_loop::choose_level(const char* typed) {
+    while (*typed == ' ') ++typed;
+    s_player_choice choice = controller.player_choice();
+    if (*typed != 0) {
+        long long elo = 0;
+        for (; is_digit(*typed) && elo < greatest_level_elo; ++typed) elo = elo * 10 + (*typed - '0');
+        while (*typed == ' ') ++typed;
+        if (*typed != 0) {
+            if (output.console())
+                std::cout << "? level: " << least_level_elo << " to " << greatest_level_elo << ", or 0" << std::endl;
+            return;
+        }
+        choice.level.limited = elo != 0;
+        if (choice.level.limited) choice.level.elo = bounded_level_elo(elo);
+        controller.choose_player(choice);
+    }
+    if (!output.console()) return;
+    if (choice.level.limited)
+        std::cout << level_word << ' ' << choice.level.elo << std::endl;
+    else
+        std::cout << level_word << " full" << std::endl;
 }
 
 // ":L FILE N" reads the file's N-th game; without N, its last.

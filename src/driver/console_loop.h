@@ -5,9 +5,11 @@
 #include "control/interactie.h"
 #include "driver/command_reader.h"
 #include "driver/console_interrupt.h"
+#include "driver/console_thinking.h"
 #include "driver/data_files.h"
 #include "driver/input_lines.h"
 #include "driver/xboard_adapter.h"
+#include "driver/xboard_thinking.h"
 
 class c_console_loop {
 public:
@@ -39,6 +41,8 @@ private:
     s_xboard_session session;
     c_xboard_interrupt interrupt;
     s_output output;
+    c_console_thinking console_thinking;  // the search's report at the console
+    c_xboard_thinking xboard_thinking;    // the search's report to an xboard GUI
     s_clock clock;
     c_interactie controller;
     c_opzet_stelling setup;  // filled by the position-file reader
@@ -73,6 +77,7 @@ private:
     bool set_players(i32 to_move, i32 other);
     void set_clock_minutes();
     void choose_search(const char* name);
+    void choose_level(const char* typed);
     bool read_game(const char* name);
     void write_game(const char* name) const;
     void write_pgn(const char* name) const;

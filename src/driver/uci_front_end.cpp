@@ -12,6 +12,7 @@
 #include "endgame/endgame.h"
 #include "notation/print.h"
 #include "search/zwerk_engine.h"
+#include "strong/strong_engine.h"
 
 namespace {
 
@@ -52,9 +53,12 @@ constexpr char overhead_option[] = "Move Overhead";
 constexpr char search_option[] = "Search";
 constexpr char hash_option[] = "Hash";
 constexpr char threads_option[] = "Threads";
+constexpr char multipv_option[] = "MultiPV";
+// A target strength, the usual pair of options.
+constexpr char limit_strength_option[] = "UCI_LimitStrength";
+constexpr char elo_option[] = "UCI_Elo";
 constexpr char no_move[] = "0000";
 constexpr long long ms_per_tenth = 100;
-constexpr i32 centipawns_numerator = 25, centipawns_denominator = 32;  // 100 / 128
 constexpr int reply_capacity = 128;
 
 std::vector<std::string> split_words(const std::string& line) {
@@ -97,17 +101,6 @@ bool is_go_keyword(const std::string& word) {
     return std::find(std::begin(go_keywords), std::end(go_keywords), word) != std::end(go_keywords);
 }
 
-void print_score(std::ostream& out, s_score score) {
-    if (score.major >= mate_major) {
-        // A win in n plies (n odd) is a mate in (n + 1) / 2 moves.
-        out << "mate " << (-score.minor + 1) / 2;
-    } else if (score.major <= -mate_major) {
-        out << "mate -" << score.minor / 2;
-    } else {
-        out << "cp " << score_key(score) * centipawns_numerator / centipawns_denominator;
-    }
-}
-
 }  // namespace
 
 // "stop", "isready" and "quit" are heard whatever came before them.
@@ -138,8 +131,8 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
 }
 
 c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
-    : input(input_lines), out(replies), data(folders), controller(output, clock) {
-    controller.search_report = this;
+    : input(input_lines), out(replies), data(folders), info(replies), controller(output, clock) {
+    controller.search_report = &info;
     clock.delay.set_floor(gui_delay_floor_ms);
     clock.delay.set_assumed(gui_delay_assumed_ms);
     controller.endless_record = true;
@@ -208,6 +201,10 @@ void c_uci_front_end::identify() {
         << " max " << greatest_threads << '\n'
         << "option name " << overhead_option << " type spin default " << gui_delay_floor_ms << " min 0 max "
         << gui_delay_floor_limit_ms << '\n'
+        << "option name " << multipv_option << " type spin default 1 min 1 max " << strong_max_multipv << '\n'
+        << "option name " << limit_strength_option << " type check default false\n"
+        << "option name " << elo_option << " type spin default " << greatest_level_elo << " min " << least_level_elo
+        << " max " << greatest_level_elo << '\n'
         << "uciok" << std::endl;
 }
 
@@ -279,7 +276,9 @@ void c_uci_front_end::set_option(const t_words& words) {
         set_move_overhead(value);
         return;
     }
-    if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option)) {
+    if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option) ||
+        key == lower_case(multipv_option) || key == lower_case(limit_strength_option) ||
+        key == lower_case(elo_option)) {
         set_player_option(key, name, value);
         return;
     }
@@ -323,15 +322,27 @@ void c_uci_front_end::set_player_option(const std::string& key, const std::strin
             report_error(name + " takes classic or strong, not " + value);
             return;
         }
+    } else if (key == lower_case(limit_strength_option)) {
+        const std::string setting = lower_case(value);
+        if (setting != "true" && setting != "false") {
+            report_error(name + " takes true or false, not " + value);
+            return;
+        }
+        choice.level.limited = setting == "true";
     } else if (!read_count(value, number)) {
         report_error(name + " needs a number, not " + value);
         return;
     } else if (key == lower_case(hash_option)) {
         choice.hash_mib = bounded_hash_mib(number);
+    } else if (key == lower_case(multipv_option)) {
+        choice.multipv = bounded_multipv(number);
+    } else if (key == lower_case(elo_option)) {
+        choice.level.elo = bounded_level_elo(number);
     } else {
         choice.threads = bounded_threads(number);
     }
     controller.choose_player(choice);
+    info.ranked = choice.multipv > 1;
 }
 
 // Fills the clock from the words of "go"; words that make no sense are
@@ -456,18 +467,6 @@ bool c_uci_front_end::wait_for_stop(bool pondering) {
     }
     quit_seen = true;
     return false;
-}
-
-void c_uci_front_end::iteration_done(const s_iteration_report& report) {
-    const u32 ms = report.elapsed_ms;
-    out << "info depth " << static_cast<int>(report.depth) << " score ";
-    print_score(out, report.score);
-    out << " nodes " << report.nodes << " time " << ms;
-    // No rate can be told from no time.
-    if (ms > 0) out << " nps " << static_cast<u64>(report.nodes) * 1000 / ms;
-    out << " pv";
-    for (int i = 0; i < report.pv_length; ++i) out << ' ' << coordinate_text(report.pv[i]);
-    out << std::endl;
 }
 
 int run_uci(const data_folders& data, const s_player_choice& choice) {

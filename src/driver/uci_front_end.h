@@ -13,11 +13,12 @@
 #include "driver/data_files.h"
 #include "driver/input_interrupt.h"
 #include "driver/input_lines.h"
+#include "driver/uci_info.h"
 
 // A "position" line with a whole game of moves fits.
 constexpr int uci_line_length = 8191;
 
-class c_uci_front_end final : public c_search_report {
+class c_uci_front_end final {
 public:
     // Lines come from input, replies go to out; the data folders are where
     // the endgame tables are found again when they are switched back on.
@@ -28,8 +29,6 @@ public:
 
     // One line of the protocol; false once it asks to quit.
     bool carry_out(const std::string& line);
-
-    void iteration_done(const s_iteration_report& report) override;
 
     const c_interactie& game_controller() const { return controller; }
     // The search player before the GUI's options change it.
@@ -63,6 +62,7 @@ private:
     std::ostream& out;
     const data_folders& data;
     bool quit_seen = false;
+    c_uci_info info;  // the search's iterations as "info" lines
     s_output output;  // silent: the controller and the players write nothing
     s_clock clock;
     c_interactie controller;

@@ -7,6 +7,7 @@
 #include "board/fen.h"
 #include "driver/version.h"
 #include "search/zwerk_engine.h"
+#include "strong/strong_engine.h"
 
 namespace {
 
@@ -219,6 +220,10 @@ constexpr char feature_lines[] =
 
 // The search player as an option of the GUI's: "option Search=strong".
 constexpr char search_option[] = "Search";
+// The strong player's root lines in analysis, and its target strength.
+constexpr char multipv_option[] = "MultiPV";
+constexpr char limit_strength_option[] = "Limit strength";
+constexpr char elo_option[] = "Elo";
 
 bool matches(const char* line, const s_xboard_word& entry) {
     switch (entry.match) {
@@ -265,16 +270,39 @@ bool start_second_protocol(c_interactie& controller, s_xboard_session& session, 
         std::cout << separator << (chosen ? "*" : "") << name;
         separator = " /// ";
     }
-    std::cout << "\"\nfeature done=1" << std::endl;
+    const s_player_choice& choice = controller.player_choice();
+    std::cout << "\"\nfeature option=\"" << multipv_option << " -spin " << choice.multipv << " 1 " << strong_max_multipv
+              << "\"\nfeature option=\"" << limit_strength_option << " -check " << (choice.level.limited ? 1 : 0)
+              << "\"\nfeature option=\"" << elo_option << " -spin " << choice.level.elo << ' ' << least_level_elo << ' '
+              << greatest_level_elo << "\"\nfeature done=1" << std::endl;
     return true;
+}
+
+// The value of a numeric option; false for anything but a whole number.
+bool read_option_number(const char* text, long long& value) {
+    c_number_reader reader(text);
+    return reader.read(value);
 }
 
 // "option NAME=VALUE" for the options given in the features.
 bool set_option(c_interactie& controller, const char* text) {
     const char* equals = std::strchr(text, '=');
-    if (!equals || std::string_view(text, static_cast<std::size_t>(equals - text)) != search_option) return false;
+    if (!equals) return false;
+    const std::string_view name(text, static_cast<std::size_t>(equals - text));
+    const char* value = equals + 1;
     s_player_choice choice = controller.player_choice();
-    if (!read_search_kind(equals + 1, choice.search)) return false;
+    long long number = 0;
+    if (name == search_option) {
+        if (!read_search_kind(value, choice.search)) return false;
+    } else if (name == limit_strength_option && (std::strcmp(value, "0") == 0 || std::strcmp(value, "1") == 0)) {
+        choice.level.limited = value[0] == '1';
+    } else if (name == multipv_option && read_option_number(value, number)) {
+        choice.multipv = bounded_multipv(number);
+    } else if (name == elo_option && read_option_number(value, number)) {
+        choice.level.elo = bounded_level_elo(number);
+    } else {
+        return false;
+    }
     controller.choose_player(choice);
     return true;
 }

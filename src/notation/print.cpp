@@ -2,6 +2,7 @@
 // and the rule that decides when a move must name its origin file or rank.
 #include "notation/print.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -65,6 +66,28 @@ std::ostream& print_short(std::ostream& os, const Move& m, const char* letters) 
     }
     if (m.is_promotion()) os << '=' << letters[m.promoted_type()];
     return print_check(os, m);
+}
+
+std::ostream& print_standard_line(std::ostream& os, const c_stelling& start, const Move* line, int count) {
+    c_stelling position(start);
+    for (int k = 0; k < count; ++k) {
+        c_keuze_lijst legal(&position);
+        legal.fill();
+        const Move* found = std::find_if(legal.begin(), legal.end(), [&](const Move& m) {
+            return m.from == line[k].from && m.to == line[k].to && m.promotion_index() == line[k].promotion_index();
+        });
+        if (found == legal.end()) break;
+        Move m = *found;
+        mark_disambiguation(legal.moves, legal.count, m);
+        position.make_move(m);
+        if (m.gives_check()) {
+            c_keuze_lijst replies(&position);
+            replies.fill();
+            if (replies.count == 0) m.flags |= flag_no_reply;
+        }
+        print_short(k > 0 ? os << ' ' : os, m, notation_letters);
+    }
+    return os;
 }
 
 std::ostream& print_coordinate(std::ostream& os, const Move& m, e_coordinate_form form) {

@@ -16,6 +16,10 @@ std::ostream& print_short(std::ostream& os, const Move& m, const char* letters =
 // ('e2e4 ', e7e8Q). Plain: a lower-case letter and no blank (e2e4, e7e8q), for
 // tools, tests and messages.
 enum class e_coordinate_form : u8 { protocol, plain };
+// A line of moves from a position in standard algebraic notation, one blank
+// between moves and none after the last: letters, disambiguation, check and
+// mate marks worked out from the position. Stops at a move that is not legal there.
+std::ostream& print_standard_line(std::ostream& os, const c_stelling& start, const Move* line, int count);
 std::ostream& print_coordinate(std::ostream& os, const Move& m, e_coordinate_form form = e_coordinate_form::protocol);
 std::string coordinate_text(const Move& m);
 std::string square_text(int sq);

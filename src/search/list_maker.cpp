@@ -1,9 +1,8 @@
+#include "search/list_maker.h"
+
 #include "board/attacks.h"
-#include "search/zwerk_engine.h"
 
 namespace {
-
-using c_lijst_maker = c_zwerk_engine::c_lijst_maker;
 
 // Ordering adjustments in 1/128 pawn: lower is tried first by the mover.
 constexpr i16 king_move_in_check = -5;  // evasions by the king are natural

@@ -13,8 +13,6 @@
 //                    the parent's move and takes that move back
 //                                                      -> back_up(ply - 1)
 //                    at the root: the iteration ends
-#include <ostream>
-
 #include "board/attacks.h"
 #include "search/zwerk_engine.h"
 
@@ -83,7 +81,7 @@ void c_zwerk_engine::note_exact(s_ply& node, u8 index, s_score score) {
 
 i32 c_zwerk_engine::expand(u8& ply) {
     if (ply == root_ply && static_cast<u8>(plies[ply].legal - plies[ply].exact_count) == 0) {
-        if (output.console()) print_all_exact_line(output.out());
+        if (report) report->all_exact(plies[ply].depth);
         return code_all_exact;
     }
     for (;;) {
@@ -258,30 +256,6 @@ i32 c_zwerk_engine::back_up(u8& ply) {
         node.best_index = index;
     }
     return code_continue;
-}
-
-// Remembers the reply found to a root move and shows the move when it
-// becomes best, or ties the best after the first iteration.
-void c_zwerk_engine::report_root_move(u8 index, s_score score) {
-    const s_ply& root = plies[root_ply];
-    root_replies[index] = make_move_key(plies[root_ply + 1].pv[root_ply + 1]);
-    if (report) keep_root_line(index);
-    const i32 best = key(root.best);
-    const bool shown = root.best.kind == kind_none || best > key(score) || (best == key(score) && root.depth > 1);
-    if (shown && output.console())
-        print_root_move_line(output.out(), index, score);
-    else if (shown && output.thinking())
-        print_xboard_line(output.out(), index, score);
-    for (int k = 0; k < 3; ++k) previous[k] = counters[k];
-}
-
-void c_zwerk_engine::keep_root_line(u8 index) {
-    Move* kept = root_lines[index];
-    const Move* reply_line = plies[root_ply + 1].pv;
-    kept[root_ply] = plies[root_ply].moves[index].move;
-    int ply = root_ply + 1;
-    for (; ply < ply_count && !ends_pv(reply_line[ply]); ++ply) kept[ply] = reply_line[ply];
-    if (ply < ply_count) end_pv(kept, ply);
 }
 
 i32 c_zwerk_engine::leave_node(u8& ply) {

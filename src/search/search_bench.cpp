@@ -34,7 +34,7 @@ std::optional<s_search_result> bench_search(const std::string& fen, u8 depth) {
     if (!read_fen(fen, state, error) || c_stelling(state).check_sanity() != 0) return std::nullopt;
     c_notatie game;
     game.set_start(state);
-    auto engine = std::make_unique<c_zwerk_engine>(game, silent_output);
+    auto engine = std::make_unique<c_zwerk_engine>(game);
     engine->use_fixed_depth(depth);
     Move reply[1];
     u8 count = 1;

@@ -5,8 +5,6 @@
 
 namespace {
 
-using i64 = std::int64_t;
-
 // Weight of each piece type in the game phase: knight, bishop, rook 1, queen 2.
 constexpr u32 phase_weight[8] = {0, 0, 1, 1, 1, 2, 0, 0};
 constexpr u32 ending_moves = 50, thin_middlegame_moves = 75, middlegame_moves = 100;

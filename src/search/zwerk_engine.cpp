@@ -1,7 +1,5 @@
 #include "search/zwerk_engine.h"
 
-#include <ostream>
-
 #include "search/process_clock.h"
 #include "search/time_control.h"
 
@@ -10,16 +8,14 @@ namespace {
 // Half-width of the aspiration window around the last iteration's score.
 constexpr i16 aspiration_half_width = 30;
 constexpr u8 first_aspiration_depth = 3;
-constexpr int replies_printed = 12;
 
 }  // namespace
 
-c_zwerk_engine::c_zwerk_engine(const c_notatie& game, const s_output& front_end_output, s_clock* front_end_clock,
-                               c_search_stop* front_end_stop, c_search_report* front_end_report)
+c_zwerk_engine::c_zwerk_engine(const c_notatie& game, s_clock* front_end_clock, c_search_stop* front_end_stop,
+                               c_search_report* front_end_report)
     : c_engine(game),
       position(static_cast<const c_basis_stelling&>(game)),
       maker(&position),
-      output(front_end_output),
       clock(front_end_clock ? front_end_clock : &own_clock),
       stop_source(front_end_stop),
       report(front_end_report) {
@@ -75,7 +71,7 @@ void c_zwerk_engine::prepare_root() {
     mark_repetition(root);
     sort_by_key(root, maker.scores);
     for (int i = 0; i < root.count; ++i) {
-        // The root list is printed again on a repeated choice, after the
+        // The root list is reported again on a repeated choice, after the
         // maker has built other lists.
         root_ordering[i] = maker.scores[i];
         root_scores[i] = s_score{};
@@ -102,10 +98,7 @@ void c_zwerk_engine::clear_for_choice() {
 i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
     if (result == 0) prepare_root();
     stopped = e_stop::none;
-    if (output.console()) {
-        print_root_list(output.out());
-        output.out() << std::endl;
-    }
+    if (report) report_root_list();
     clear_for_choice();
     s_ply& root = plies[root_ply];
     restart(root);
@@ -118,7 +111,7 @@ i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
     else
         think();
     if (stopped == e_stop::abandon) {
-        // The answer is not wanted: nothing is printed, and the next choice starts afresh.
+        // The answer is not wanted: no reply is reported, and the next choice starts afresh.
         result = 0;
         count = 0;
         last_choice = s_search_result{};
@@ -131,15 +124,15 @@ i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
     last_choice = s_search_result{result, Move{}, s_score{}, {}};
     while (written < wanted && next_index(root, i)) {
         if (root.moves[i].flags & entry_illegal) continue;
-        if (output.console() && written < replies_printed) print_reply(output.out(), written, i);
         if (written == 0) {
             last_choice.move = root.moves[i].move;
             last_choice.score = root_scores[i];
         }
+        if (report) report->reply(s_reply_report{written, root.moves[i].move, root_scores[i]});
         replies[written++] = root.moves[i].move;
     }
     count = static_cast<u8>(written);
-    for (int k = 0; k < 3; ++k) last_choice.counters[k] = counters[k];
+    for (int k = 0; k < search_count_kinds; ++k) last_choice.counters[k] = counters[k];
     return result;
 }
 
@@ -207,27 +200,7 @@ void c_zwerk_engine::finish_cut_iteration() {
         for (; at > 0; --at) root.order[at] = root.order[at - 1];
         root.order[0] = chosen;
     }
-    if (output.console()) print_cut_iteration_line(output.out(), root_scores[chosen]);
-}
-
-// The move the iteration ranks first (the one that would be played) with its line.
-void c_zwerk_engine::report_iteration() const {
-    const s_ply& root = plies[root_ply];
-    if (root.best.kind == kind_none) return;  // every root move was known before the iteration
-    int at = 0;
-    while (at < root.count && (root.moves[root.order[at]].flags & entry_illegal)) ++at;
-    if (at == root.count) return;
-    const u8 index = root.order[at];
-    s_iteration_report r;
-    r.depth = root.depth;
-    // Root scores are stored from the side that replies to the root move.
-    r.score = negate_score(root_scores[index]);
-    r.nodes = counters[moves_generated];
-    const i32 elapsed = process_clock_ms() - start_clock;
-    r.elapsed_ms = elapsed > 0 ? static_cast<u32>(elapsed) : 0;
-    r.pv = &root_lines[index][root_ply];
-    while (root_ply + r.pv_length < ply_count && !ends_pv(r.pv[r.pv_length])) ++r.pv_length;
-    report->iteration_done(r);
+    if (report) report_cut(root_scores[chosen]);
 }
 
 void c_zwerk_engine::think() {
@@ -241,7 +214,7 @@ void c_zwerk_engine::think() {
     // its end at once: its first move is played.
     const bool instant = clock_limited && plan.instant;
     start_limits(plan.hard_limit_ms, timed && !instant);
-    if (output.console()) print_budget_line(output.out(), plan.budget, plan.moves_to_go);
+    if (report) report_budget(plan.budget, plan.moves_to_go);
 
     u32 elapsed = 0;
     i32 elapsed_ms = 0;
@@ -259,7 +232,6 @@ void c_zwerk_engine::think() {
             elapsed = elapsed_tenths(elapsed_ms);
             break;
         }
-        if (output.console()) print_iteration_line(output.out());
         for (int i = 0; i < root.count; ++i) {
             root.moves[i].key = key_root;
             root.moves[i].flags = static_cast<u8>(root.moves[i].flags & ~entry_searched);
@@ -269,7 +241,7 @@ void c_zwerk_engine::think() {
         elapsed_ms = process_clock_ms() - start_clock;
         elapsed = elapsed_tenths(elapsed_ms);
     }
-    if (output.console()) print_summary(output.out(), elapsed);
+    if (report) report_summary(elapsed);
     if (clock_limited) {
         clock->remaining = clock_after_search(clock->remaining, elapsed);
         clock->search_ms = elapsed_ms;

@@ -2,14 +2,11 @@
 // search. It owns all its search memory; nothing is allocated while it thinks.
 #pragma once
 
-#include <iosfwd>
-
-#include "board/zn_maker.h"
 #include "game/clock.h"
-#include "game/output.h"
 #include "game/player.h"
 #include "search/best_move_table.h"
 #include "search/leaf.h"
+#include "search/list_maker.h"
 #include "search/ply.h"
 #include "search/search_report.h"
 #include "search/search_result.h"
@@ -21,48 +18,10 @@ public:
     // run_steps' answer when the search had to end within an iteration.
     static constexpr i32 code_stopped = -1;
 
-    // Fills a search list straight from the generator: check flags, a static
-    // ordering score and a sort class for every move, captures only on request.
-    class c_lijst_maker final : public c_zn_maker {
-    public:
-        // The first two knights (or rooks) that emitted and the squares both reach.
-        struct s_dubbel {
-            c_bitbord common;
-            u8 square[2] = {no_square, no_square};
-            u8 count = 0;
-        };
-
-        s_score scores[list_capacity];
-        s_move_list* list = nullptr;
-        s_material material;
-        u8 captures_only = 0;
-        s_dubbel knights;
-        s_dubbel rooks;
-
-        explicit c_lijst_maker(c_stelling* pos) : c_zn_maker(pos) {}
-
-        void compute_attacked() override;
-        void emit(Square from, c_bitbord targets, c_bitbord discovery) override;
-
-        void build_list(s_move_list& target, const s_material& position_material, u8 only_captures);
-        // All moves again; the moves already searched keep their searched flag.
-        void rebuild_list(s_move_list& target, const s_material& position_material);
-
-    private:
-        move_key searched_keys[list_capacity];
-
-        void dubbel_add(s_dubbel& pair, Square square, c_bitbord targets);
-        void mark_ambiguous(const s_dubbel& pair);
-        // The entries of a piece's targets, once they are known to be there.
-        void add_moves(Square from, c_bitbord targets, c_bitbord discovery);
-        s_score ordering_score(u8 type, const Move& move, bool en_prise, bool target_attacked) const;
-        bool add_entry(const Move& move, u8 key, u8 flags, s_score score);
-    };
-
-    // Without a clock of the front end's the player keeps a default one of its own.
-    explicit c_zwerk_engine(const c_notatie& game, const s_output& front_end_output = silent_output,
-                            s_clock* front_end_clock = nullptr, c_search_stop* front_end_stop = nullptr,
-                            c_search_report* front_end_report = nullptr);
+    // Without a clock of the front end's the player keeps a default one of
+    // its own; without a listener nobody hears of the search.
+    explicit c_zwerk_engine(const c_notatie& game, s_clock* front_end_clock = nullptr,
+                            c_search_stop* front_end_stop = nullptr, c_search_report* front_end_report = nullptr);
 
     i32 choose_move(Move* replies, u8& count) override;
     bool move_made(const Move& m) override;
@@ -91,8 +50,7 @@ private:
     enum class e_step : u8 { expand, back_up, leave_node };
 
     // Indices of counters and statistics.
-    enum : int { moves_generated = 0, full_width_moves = 1, evaluations = 2 };
-    enum : int { table_probes = 0, table_hits = 1, table_found = 2, table_stores = 3, table_stores_nearer = 4 };
+    enum : int { moves_generated = count_moves, full_width_moves = count_full_width, evaluations = count_evaluations };
 
     u16 irreversible[s_line::capacity];  // line index of each irreversible move, oldest first
     u16 irreversible_count = 0;
@@ -107,19 +65,19 @@ private:
     move_key root_replies[list_capacity];
     s_score root_ordering[list_capacity];       // the maker's scores of the root list
     Move root_lines[list_capacity][ply_count];  // each root move's latest line, from index root_ply, for the report
-    u32 previous[3] = {};
-    u32 counters[3] = {};
+    s_root_entry root_view[list_capacity];      // the root list as the listener sees it
+    u32 previous[search_count_kinds] = {};      // the counters when the previous root move was scored
+    u32 counters[search_count_kinds] = {};
     c_zet_tabel table;
-    u32 statistics[5] = {};
+    u32 statistics[table_figure_kinds] = {};
     e_step next_step = e_step::expand;
     s_line line;
     u8 depth_limit = greatest_depth;
     bool clock_limited = true;
-    const s_output& output;
     s_clock own_clock;
     s_clock* clock;              // read for the budget, charged with the time used
     c_search_stop* stop_source;  // the front end's, asked during the search; null: only the clock ends it
-    c_search_report* report;     // told of every completed iteration; null: nobody listens
+    c_search_report* report;     // told what the search does; null: nobody listens
     // The running search's limits, and why the last one ended early.
     i32 deadline_ms = 0;  // process clock at which the search is cut
     bool deadline_set = false;
@@ -154,16 +112,12 @@ private:
     void report_root_move(u8 index, s_score score);
     void keep_root_line(u8 index);
 
-    // Thinking output.
-    void print_root_list(std::ostream& os) const;
-    void print_budget_line(std::ostream& os, u32 budget, u32 moves_to_go) const;
-    void print_root_move_line(std::ostream& os, u8 i, s_score s) const;
-    void print_all_exact_line(std::ostream& os) const;
-    void print_iteration_line(std::ostream& os) const;
-    void print_cut_iteration_line(std::ostream& os, s_score chosen) const;
-    void print_summary(std::ostream& os, u32 elapsed) const;
-    void print_reply(std::ostream& os, int number, u8 i) const;
-    void print_xboard_line(std::ostream& os, u8 i, s_score s) const;
+    // What the listener hears.
+    void report_root_list();
+    void report_root_move_line(u8 index, s_score score);
+    void report_budget(u32 budget, u32 moves_to_go) const;
+    void report_cut(s_score chosen) const;
+    void report_summary(u32 elapsed) const;
 
     void evaluate_into(s_result& into, s_score lower, s_score upper) {
         evaluate_leaf(position, material, score_key(lower), score_key(upper), into, counters[evaluations]);
@@ -176,4 +130,5 @@ private:
     u8 last_depth() const;
     void finish_cut_iteration();
     void report_iteration() const;
+    s_search_counts counts() const;
 };

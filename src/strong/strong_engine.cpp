@@ -78,6 +78,7 @@ i32 c_strong_engine::choose_move(Move* replies, u8& count) {
     start_limits();
     for (auto& w : workers) w->prepare(position, root_list.moves, root_list.count);
     run_threads();
+    if (level_setting.limited) think_naturally();
     if (stopped == e_stop::abandon) {
         count = 0;
         last_choice = s_search_result{};
@@ -88,10 +89,15 @@ i32 c_strong_engine::choose_move(Move* replies, u8& count) {
     for (int i = 0; i < wanted; ++i) replies[i] = main.root_move(i).move;
     count = static_cast<u8>(wanted);
     const s_root_move& best = main.root_move(0);
-    const int score = best.score > -infinite_score ? best.score : best.previous_score;
+    int score = best.score > -infinite_score ? best.score : best.previous_score;
+    const int chosen = level_choice();
+    if (chosen >= 0) {
+        if (count > 0) replies[0] = level_lines[chosen].move;
+        score = level_lines[chosen].score;
+    }
     last_choice = s_search_result{};
     last_choice.status = score >= mate_bound ? status_mate_found : status_limit_reached;
-    last_choice.move = best.move;
+    last_choice.move = chosen >= 0 ? level_lines[chosen].move : best.move;
     // The result is seen from the side that replies.
     last_choice.score = to_report_score(reply_view(score));
     last_choice.counters[0] = static_cast<u32>(std::min<u64>(nodes_searched, UINT32_MAX));
@@ -109,6 +115,7 @@ void c_strong_engine::start_limits() {
     stopped = e_stop::none;
     shared.stop.store(false, std::memory_order_relaxed);
     shared.depth_limit = fixed_depth;
+    apply_level();
     timed = false;
     if (!clock_limited) return;
     if (clock->depth_limit != 0) shared.depth_limit = std::min<int>(shared.depth_limit, clock->depth_limit);
@@ -153,6 +160,8 @@ bool c_strong_engine::must_stop(const c_strong_worker& worker) {
         stopped = e_stop::move_now;
     } else if (clock_limited && clock->node_limit != 0 && total_nodes() >= clock->node_limit) {
         stopped = e_stop::move_now;
+    } else if (level_setting.limited && total_nodes() >= level_now.nodes * level_node_overrun) {
+        stopped = e_stop::move_now;
     } else if (stop_source) {
         stopped = stop_source->poll();
     }
@@ -160,8 +169,10 @@ bool c_strong_engine::must_stop(const c_strong_worker& worker) {
 }
 
 bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, int lines) {
+    // A level searches more lines than it shows.
     if (report)
-        for (int line = 0; line < lines; ++line) report_line(worker, depth, line);
+        for (int line = 0; line < std::min(lines, current.multipv); ++line) report_line(worker, depth, line);
+    if (level_setting.limited && !level_iteration_done(worker, lines)) return false;
     if (!timed) return true;
     return process_clock_ms() - start_ms < soft_limit_ms;
 }
@@ -177,5 +188,7 @@ void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int 
     r.pv = best.pv;
     r.pv_length = best.pv_length;
     r.multipv = static_cast<u8>(line + 1);
+    r.counted = false;
+    r.root = &position.board;
     report->iteration_done(r);
 }

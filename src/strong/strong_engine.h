@@ -14,6 +14,7 @@
 #include "search/search_report.h"
 #include "search/search_result.h"
 #include "search/search_stop.h"
+#include "strong/strong_level.h"
 #include "strong/strong_worker.h"
 
 struct s_strong_settings {
@@ -38,7 +39,7 @@ public:
     void configure(const s_strong_settings& wanted);
     const s_strong_settings& settings() const { return current; }
     // Parts of the search switched off, for measurements.
-    void set_features(const s_search_features& features) { shared.features = features; }
+    void set_features(const s_search_features& features) { chosen_features = shared.features = features; }
 
     i32 choose_move(Move* replies, u8& count) override;
     bool move_made(const Move& m) override;
@@ -49,6 +50,9 @@ public:
         fixed_depth = depth;
         clock_limited = false;
     }
+    // A level plays weaker on purpose; an unlimited one is full strength.
+    void set_level(const s_level_setting& wanted);
+    const s_level_setting& level() const { return level_setting; }
     // Forgets what earlier searches stored (a new game).
     void clear_table() { table.clear(); }
 
@@ -71,6 +75,12 @@ private:
     c_search_stop* stop_source;
     c_search_report* report;
     int fixed_depth = strong_max_depth;
+    s_search_features chosen_features;
+    s_level_setting level_setting;
+    s_level_limits level_now;
+    // The root lines of the level's last completed iteration, best first.
+    s_level_line level_lines[level_choice_lines];
+    int level_line_count = 0;
     bool clock_limited = true;
 
     // The running search's limits and state.
@@ -92,4 +102,8 @@ private:
     u64 total_nodes() const;
     i32 single_reply(Move* replies, u8& count);
     void report_line(const c_strong_worker& worker, int depth, int line) const;
+    void apply_level();
+    bool level_iteration_done(const c_strong_worker& worker, int lines);
+    int level_choice() const;
+    void think_naturally();
 };

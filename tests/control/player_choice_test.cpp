@@ -80,7 +80,7 @@ TEST(PlayerChoice, StrongPlayerOnTwoThreadsAnswersALegalMove) {
     choice.search = e_search_kind::strong;
     choice.hash_mib = 1;
     choice.threads = 2;
-    std::unique_ptr<c_engine> player(make_search_player(choice, game, test_output, &clock, nullptr, nullptr));
+    std::unique_ptr<c_engine> player(make_search_player(choice, game, &clock, nullptr, nullptr));
     ASSERT_NE(player, nullptr);
     Move replies[8];
     u8 count = 8;

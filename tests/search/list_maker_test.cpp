@@ -2,8 +2,6 @@
 
 namespace {
 
-using c_lijst_maker = c_zwerk_engine::c_lijst_maker;
-
 // A list maker of its own on a position, as the search player keeps one.
 class ListMaker : public testing::Test {
 protected:

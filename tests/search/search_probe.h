@@ -1,9 +1,7 @@
 // Test-only access to the search player's internals: the root list and the
-// ply records, the state that moves made and taken back must restore, and the
-// inputs and routines of the thinking output.
+// ply records, the state that moves made and taken back must restore, and
+// the inputs of the root move reports.
 #pragma once
-
-#include <iosfwd>
 
 #include "search/zwerk_engine.h"
 
@@ -35,12 +33,6 @@ public:
     u32* statistics() const { return engine.statistics; }
     void set_start_clock(i32 milliseconds) const { engine.start_clock = milliseconds; }
     void report_root_move(u8 index, s_score score) const { engine.report_root_move(index, score); }
-    void print_iteration_line(std::ostream& os) const { engine.print_iteration_line(os); }
-    void print_summary(std::ostream& os, u32 elapsed) const { engine.print_summary(os, elapsed); }
-    void print_budget_line(std::ostream& os, u32 budget, u32 to_go) const {
-        engine.print_budget_line(os, budget, to_go);
-    }
-    void print_reply(std::ostream& os, int number, u8 index) const { engine.print_reply(os, number, index); }
 
 private:
     c_zwerk_engine& engine;

@@ -58,7 +58,7 @@ protected:
         clock.move_time_ms = 1000 * 1000;  // no deadline within any test
     }
     std::unique_ptr<c_zwerk_engine> engine() {
-        return std::make_unique<c_zwerk_engine>(game, test_output, &clock, &stop);
+        return std::make_unique<c_zwerk_engine>(game, &clock, &stop, &test_thinking);
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(SearchStop, CutSearchAnswersALegalMoveAndRestoresThePosition) {
 // A deadline in the past cuts the first iteration at its first check.
 TEST_F(SearchStop, DeadlineCutsTheSearch) {
     clock.move_time_ms = 1;  // the least search: 2 ms
-    auto e = std::make_unique<c_zwerk_engine>(game, test_output, &clock);
+    auto e = std::make_unique<c_zwerk_engine>(game, &clock, nullptr, &test_thinking);
     const c_search_probe probe(*e);
     const s_answer answer = ask(*e);
     EXPECT_EQ(answer.status, status_limit_reached);
@@ -200,7 +200,7 @@ TEST_F(SearchStop, SessionMovesToGoInTheBudgetLine) {
     for (const auto& c : cases) {
         c_notatie shuffled = game_from_fen(middlegame);
         for (int k = 0; k < c.knight_tours; ++k) append_moves(shuffled, {"f3g1", "c6b8", "g1f3", "b8c6"});
-        auto e = std::make_unique<c_zwerk_engine>(shuffled, test_output, &clock, &stop);
+        auto e = std::make_unique<c_zwerk_engine>(shuffled, &clock, &stop, &test_thinking);
         const s_answer answer = ask(*e);
         EXPECT_NE(answer.output.find(std::string(" ") + c.shown + "\n"), std::string::npos)
             << c.knight_tours << answer.output;

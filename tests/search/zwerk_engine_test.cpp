@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/keuze_lijst.h"
-#include "search/process_clock.h"
+#include "driver/xboard_thinking.h"
 #include "search_fixture.h"
 #include "search_probe.h"
 
@@ -163,10 +163,13 @@ TEST_F(SearchPlayer, RepeatingMoveIsMarkedAndScoredAsDraw) {
     for (int i = 0; i < root.count; ++i) marked += root.moves[i].key == key_repetition;
     EXPECT_EQ(marked, 1);
 
-    engine->use_fixed_depth(3);
-    const s_choice choice = choose(*engine);
-    EXPECT_EQ(probe.root_score(index).major, 0);
-    EXPECT_EQ(probe.root_score(index).minor, 0);
+    c_recorded_report recorded;
+    auto listened = engine_on(game, &recorded);
+    listened->use_fixed_depth(3);
+    const s_choice choice = choose(*listened);
+    const s_score repeated = recorded.reply_score(square_named("f6"), square_named("g8"));
+    EXPECT_EQ(repeated.major, 0);
+    EXPECT_EQ(repeated.minor, 0);
     EXPECT_GE(choice.status, status_first_playable);
 }
 
@@ -211,16 +214,17 @@ TEST_F(SearchPlayer, EnPassantThatExposesTheKingIsNeverAnswered) {
 }
 
 TEST_F(SearchPlayer, StalemateBelowTheRootIsAnExactDraw) {
-    auto engine = engine_on("7k/5K2/8/6P1/8/p7/P7/8 w - - 0 1");  // g6 stalemates
+    c_recorded_report recorded;
+    auto engine = engine_on("7k/5K2/8/6P1/8/p7/P7/8 w - - 0 1", &recorded);  // g6 stalemates
     engine->use_fixed_depth(2);
     choose(*engine);
-    const c_search_probe probe(*engine);
-    const s_ply& root = probe.root();
+    const s_ply& root = c_search_probe(*engine).root();
     u8 index;
     ASSERT_TRUE(find_move(root, move_key{square_named("g5"), square_named("g6")}, index));
     EXPECT_TRUE(root.moves[index].flags & entry_exact);
-    EXPECT_EQ(probe.root_score(index).major, 0);
-    EXPECT_EQ(probe.root_score(index).minor, 0);
+    const s_score stalemate = recorded.reply_score(square_named("g5"), square_named("g6"));
+    EXPECT_EQ(stalemate.major, 0);
+    EXPECT_EQ(stalemate.minor, 0);
 }
 
 struct s_snapshot {
@@ -299,12 +303,13 @@ TEST_F(SearchPlayer, FollowsTheGameLikeARebuiltPlayer) {
 TEST_F(SearchPlayer, XboardThinkingLinesOnlyWithPost) {
     const char* fen = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4";
     test_output.xboard_mode = true;
-    auto engine = engine_on(fen);
+    c_xboard_thinking xboard(test_output);
+    auto engine = engine_on(fen, &xboard);
     engine->use_fixed_depth(3);
     EXPECT_EQ(choose(*engine).output, "");
 
     test_output.post_mode = true;
-    engine = engine_on(fen);
+    engine = engine_on(fen, &xboard);
     engine->use_fixed_depth(3);
     const s_choice choice = choose(*engine);
     const std::vector<std::string> lines = lines_of(choice.output);
@@ -365,48 +370,6 @@ TEST_F(ThinkingLines, RootMoveLine) {
     EXPECT_EQ(report({0, 12}), "");
 }
 
-TEST_F(ThinkingLines, XboardLine) {
-    test_output.xboard_mode = test_output.post_mode = true;
-    probe.set_start_clock(process_clock_ms() - 1200);
-    // The protocol wants the engine's view: a good move scores positive.
-    EXPECT_EQ(report({0, -12}), " 3     9     120      5230   e4  e5 Nf3 \n");
-    probe.set_start_clock(process_clock_ms());
-    probe.root().best.kind = kind_none;
-    EXPECT_EQ(report({9, 0}).substr(0, 8), " 3  -900");
-    test_output.post_mode = false;
-    EXPECT_EQ(report({0, -12}), "");
-}
-
-TEST_F(ThinkingLines, IterationSummaryBudgetAndReplies) {
-    probe.root().best.score = {0, 12};
-    std::ostringstream os;
-    probe.print_iteration_line(os);
-    EXPECT_EQ(os.str(), "\n 3|I|5230 |1200 | 450 | 0+012|");
-
-    const u32 statistics[5] = {61000, 1890, 1230, 17270, 220};
-    for (int k = 0; k < 5; ++k) probe.statistics()[k] = statistics[k];
-    std::ostringstream summary, instant;
-    probe.print_summary(summary, 25);
-    EXPECT_EQ(summary.str(),
-              "\n--| |5230 |1200 | 450 |\n0:00:02.5|H|vg   61k tr 1890  lg 1230 |sf   17k cl  220    2 kN/s");
-    probe.print_summary(instant, 0);
-    EXPECT_EQ(instant.str().substr(instant.str().size() - 9), " cl  220 ");
-
-    std::ostringstream budget;
-    probe.print_budget_line(budget, 30, 100);
-    EXPECT_EQ(budget.str(), "\nleft 0:05:00.0 max 0:00:03.0 /100");
-    test_clock.remaining = -5;
-    std::ostringstream overdrawn;
-    probe.print_budget_line(overdrawn, 0, 100);
-    EXPECT_EQ(overdrawn.str(), "\nleft 0:00:00.0 max 0:00:00.0 /100");
-
-    std::ostringstream replies;
-    for (int number = 0; number < 6; ++number) probe.print_reply(replies, number, e2e4);
-    EXPECT_EQ(replies.str(),
-              "\n e4   0+000     e4   0+000     e4   0+000     e4   0+000"
-              "\n e4   0+000     e4   0+000");
-}
-
 TEST_F(SearchPlayer, ComposedPositionWith218Moves) {
     auto engine = engine_on("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1");
     engine->use_fixed_depth(3);
@@ -447,17 +410,20 @@ TEST_F(SearchPlayer, SearchesAtTheEndOfAFullRecord) {
 
 // Iterations stop at the depth limit, which is never above 15.
 TEST_F(SearchPlayer, IterationsStopAtTheDepthLimit) {
-    auto engine = engine_on("8/8/8/4k3/8/8/4P3/4K3 w - - 0 1");
+    c_recorded_report recorded;
+    auto engine = engine_on("8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", &recorded);
     const c_search_probe probe(*engine);
     EXPECT_EQ(probe.depth_limit(), 15);
     engine->use_fixed_depth(40);
     EXPECT_EQ(probe.depth_limit(), 15);
     engine->use_fixed_depth(4);
-    test_output.xboard_mode = false;
     const s_choice choice = choose(*engine);
     EXPECT_EQ(choice.status, status_limit_reached);
-    EXPECT_NE(choice.output.find("\n 4|I|"), std::string::npos);
-    EXPECT_EQ(choice.output.find("\n 5|"), std::string::npos);
+    ASSERT_EQ(recorded.iterations.size(), 4u);
+    EXPECT_EQ(recorded.iterations.back().depth, 4);
+    // Each iteration ranks a move and shows its line, the move to play first.
+    for (const s_iteration_report& r : recorded.iterations) ASSERT_GT(r.pv_length, 0);
+    EXPECT_EQ(recorded.iterations.back().pv[0], choice.replies[0]);
 }
 
 // Each root move with its ordering score, as the root list shows them.

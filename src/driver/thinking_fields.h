@@ -1,4 +1,4 @@
-// The two field formats of the search's thinking lines.
+// The two field formats of the console's thinking lines.
 #pragma once
 
 #include <ostream>

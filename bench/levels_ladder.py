@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Calibrating the playing levels: a ladder of matches under Debian's xboard.
+
+Each level plays its neighbours on the ladder and Debian's fairymax, phalanx
+and gnuchess, through bench/xboard_match.py (xboard headless is the judge:
+clocks, flags, legality). The level is set through the engine's xboard
+options ("Limit strength", "Elo"). All results are then fitted together to
+one Elo scale (the logistic model, by maximum likelihood), anchored on one
+peer's rating, and the table is printed in the form of bench/LEVELS.md.
+
+    bench/levels_ladder.py [--levels 1000,1400,1800,2100,2400]
+                           [--peers fairymax,phalanx,gnuchess] [--games N]
+                           [--minutes M] [--increment S] [--out DIR]
+                           [--fit-only]
+
+--fit-only reads the games of an earlier run in DIR (default bench-out/levels)
+and fits them again. Each match is written to DIR/LEVEL-OPPONENT/.
+"""
+
+import argparse
+import itertools
+import math
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xboard_match  # noqa: E402
+
+ROOT = xboard_match.ROOT
+
+# The anchor: Fairy-Max 4.8 as Debian ships it, at about 1950 on the CCRL 40/4
+# list (https://computerchess.org.uk/ccrl/404/). The figure is the list's
+# order of magnitude for this engine, not a measurement of ours; another
+# anchor shifts every figure by the same amount, not the spacing.
+ANCHOR_NAME = "fairymax"
+ANCHOR_ELO = 1950.0
+
+
+def level_name(elo):
+    return "level%d" % elo
+
+
+def play(args, elo, opponent, out):
+    """One match of a level against a peer or another level, games appended to out/games.pgn."""
+    first_options = "Limit strength=1,Elo=%d" % elo
+    command = [sys.executable, os.path.join(ROOT, "bench", "xboard_match.py"),
+               "--engine", "build/pawnstorm -x", "--engine-name", level_name(elo),
+               "--games", str(args.games), "--minutes", args.minutes, "--increment", str(args.increment),
+               "--out", out, "--no-install", "--xboard-extra", "-firstOptions", "--xboard-extra", first_options]
+    if isinstance(opponent, int):
+        command += ["--opponent", "build/pawnstorm -x", "--opponent-name", level_name(opponent),
+                    "--xboard-extra", "-secondOptions", "--xboard-extra", "Limit strength=1,Elo=%d" % opponent]
+    else:
+        command += ["--opponent", opponent]
+    subprocess.run(command, cwd=ROOT, stdout=subprocess.DEVNULL, check=False)
+
+
+def collect(out):
+    games = []
+    for folder, _, files in os.walk(out):
+        if "games.pgn" in files:
+            games += xboard_match.read_games(os.path.join(folder, "games.pgn"))
+    return games
+
+
+def fit(games, anchor, anchor_elo):
+    """Ratings of every player by maximum likelihood, the anchor held fixed."""
+    players = sorted({g["White"] for g in games} | {g["Black"] for g in games})
+    rating = {p: anchor_elo for p in players}
+    for _ in range(2000):
+        for p in players:
+            if p == anchor:
+                continue
+            score = expected = weight = 0.0
+            for g in games:
+                if p not in (g["White"], g["Black"]):
+                    continue
+                other = g["Black"] if g["White"] == p else g["White"]
+                e = 1.0 / (1.0 + 10 ** ((rating[other] - rating[p]) / 400.0))
+                score += xboard_match.points_for(g, p)
+                expected += e
+                weight += e * (1 - e)
+            if weight > 0:
+                # A Newton step on the log-likelihood, bounded so that a clean sweep stays finite.
+                step = (score - expected) / weight * 400.0 / math.log(10)
+                rating[p] += max(-100.0, min(100.0, step))
+    return rating
+
+
+def margin(games, player, rating):
+    """A 95% margin from the Fisher information of the player's games."""
+    info = 0.0
+    for g in games:
+        if player not in (g["White"], g["Black"]):
+            continue
+        other = g["Black"] if g["White"] == player else g["White"]
+        e = 1.0 / (1.0 + 10 ** ((rating[other] - rating[player]) / 400.0))
+        info += e * (1 - e) * (math.log(10) / 400.0) ** 2
+    return 1.96 / math.sqrt(info) if info > 0 else float("inf")
+
+
+def table(games, levels):
+    if not any(ANCHOR_NAME in (g["White"], g["Black"]) for g in games):
+        return "no games against the anchor %s yet" % ANCHOR_NAME
+    rating = fit(games, ANCHOR_NAME, ANCHOR_ELO)
+    lines = ["| level | shown Elo | measured Elo | 95% margin | games |", "|---|---|---|---|---|"]
+    for elo in levels:
+        name = level_name(elo)
+        n = sum(name in (g["White"], g["Black"]) for g in games)
+        if n == 0 or name not in rating:
+            lines.append("| %s | %d | - | - | 0 |" % (name, elo))
+            continue
+        m = margin(games, name, rating)
+        lines.append("| %s | %d | %.0f | +-%.0f | %d |" % (name, elo, rating[name], m, n))
+    for peer in sorted(p for p in rating if not p.startswith("level")):
+        n = sum(peer in (g["White"], g["Black"]) for g in games)
+        fixed = " (anchor)" if peer == ANCHOR_NAME else ""
+        lines.append("| %s%s | - | %.0f | - | %d |" % (peer, fixed, rating[peer], n))
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--levels", default="1000,1400,1800,2100,2400")
+    parser.add_argument("--peers", default="fairymax,phalanx,gnuchess")
+    parser.add_argument("--games", type=int, default=4, help="games of each match")
+    parser.add_argument("--minutes", default="0:30")
+    parser.add_argument("--increment", type=int, default=0)
+    parser.add_argument("--out", default=os.path.join(ROOT, "bench-out", "levels"))
+    parser.add_argument("--fit-only", action="store_true")
+    args = parser.parse_args()
+    levels = [int(x) for x in args.levels.split(",")]
+    peers = [p for p in args.peers.split(",") if p]
+    if not args.fit_only:
+        pairs = [(a, b) for a, b in zip(levels, levels[1:])]
+        pairs += list(itertools.product(levels, peers))
+        for elo, opponent in pairs:
+            out = os.path.join(args.out, "%s-%s" % (level_name(elo), opponent))
+            print("match %s - %s" % (level_name(elo), opponent), flush=True)
+            play(args, elo, opponent, out)
+    print(table(collect(args.out), levels))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,20 @@
+// UCI's "info" lines: one for each completed iteration, with the score from
+// the side to move (centipawns, or mate in moves), the moves generated as
+// nodes, the time, the speed and the principal line in coordinates.
+#pragma once
+
+#include <ostream>
+
+#include "search/search_report.h"
+
+class c_uci_info final : public c_search_report {
+public:
+    explicit c_uci_info(std::ostream& stream) : os(stream) {}
+
+    void iteration_done(const s_iteration_report& r) override;
+
+    bool ranked = false;  // the GUI asked for several lines: each says its rank
+
+private:
+    std::ostream& os;
+};

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "board/basis_stelling.h"
+#include "game/units.h"
 
 struct s_score {
     i16 major = 0;  // pawns; +-200 mate; 201 = no score yet
     i16 minor = 0;  // 1/128 pawn, or the mate distance in plies
 };
 
-constexpr i16 minor_per_pawn = 128;
+constexpr i16 minor_per_pawn = units_per_pawn;
 // The largest positional part an evaluation can add to the material, either way.
 constexpr i32 largest_minor = 255;
 

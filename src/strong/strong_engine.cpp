@@ -4,12 +4,12 @@
 #include <chrono>
 #include <thread>
 
+#include "game/units.h"
 #include "search/process_clock.h"
 #include "search/time_control.h"
 
 namespace {
 
-constexpr int ms_per_tenth = 100;
 // With the whole clock to share, an iteration that starts after this share
 // of the move's budget would most likely be cut before it ends.
 constexpr int soft_limit_percent = 60;

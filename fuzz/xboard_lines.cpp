@@ -4,8 +4,10 @@
 // "sd 1" follows each line that may lift the depth limit ("new", "sd"), and
 // only the first lines are read, so that no input makes the computer think
 // for long; the lines that arrive meanwhile are still judged as during a
-// real search. Whatever the lines, the
-// game holds a position that could arise, within a record that fits.
+// real search. Whatever the lines, the game holds a position that could
+// arise, within a record that fits, and the program still answers: a "ping"
+// after the lines (and a "." that leaves the board editor) gets its "pong"
+// unless a line said "quit".
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -42,7 +44,10 @@ bool starts_with_word(const std::string& raw, const char* word) {
     return raw.compare(at, std::string::traits_type::length(word), word) == 0;
 }
 
-std::string session_input(const std::string& text) {
+constexpr char last_ping[] = "ping 424242";
+constexpr char last_pong[] = "pong 424242\n";
+
+std::string session_input(const std::string& text, bool& quit_seen) {
     std::string input = "protover 2\nsd 1\n";
     std::istringstream lines(text);
     int count = 0;
@@ -50,17 +55,19 @@ std::string session_input(const std::string& text) {
         input += raw + '\n';
         const std::string seen = raw.substr(0, raw.find('\0'));
         if (starts_with_word(seen, "new") || starts_with_word(seen, "sd")) input += "sd 1\n";
+        if (starts_with_word(seen, "quit")) quit_seen = true;
     }
-    return input;
+    return input + ".\n" + last_ping + '\n';
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     build_tables_once();
-    std::istringstream in(session_input(input_text(data, size)));
-    c_discard_buffer discarded;
-    std::streambuf* const saved_out = std::cout.rdbuf(&discarded);
+    bool quit_seen = false;
+    std::istringstream in(session_input(input_text(data, size), quit_seen));
+    std::stringbuf replies;
+    std::streambuf* const saved_out = std::cout.rdbuf(&replies);
     {
         c_stream_source source(in);
         c_input_lines input(source, max_protocol_line_length);
@@ -75,5 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         controller.search_stop = nullptr;
     }
     std::cout.rdbuf(saved_out);
+    const std::string out = replies.str();
+    const std::size_t pong_length = std::string::traits_type::length(last_pong);
+    const bool answered =
+        out.size() >= pong_length && out.compare(out.size() - pong_length, pong_length, last_pong) == 0;
+    require(quit_seen || answered, "the program still answers");
     return 0;
 }

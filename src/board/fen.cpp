@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "board/decimal.h"
+#include "board/stelling.h"
 
 namespace {
 
@@ -177,6 +178,16 @@ bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error,
         out.en_passant = static_cast<Square>(passed);
     }
     return true;
+}
+
+e_fen_refusal read_checked_fen(const std::string& fen, c_basis_stelling& out, int& half_moves, std::string& error) {
+    c_basis_stelling read;
+    int half_moves_read = 0;
+    if (!read_fen(fen, read, error, half_moves_read)) return e_fen_refusal::bad_text;
+    if (c_stelling(read).check_sanity() != 0) return e_fen_refusal::illegal_position;
+    out = read;
+    half_moves = half_moves_read;
+    return e_fen_refusal::none;
 }
 
 namespace {

@@ -15,6 +15,14 @@ bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error)
 // the counters are left out).
 bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error, int& half_moves);
 
+// Why read_checked_fen refused a FEN.
+enum class e_fen_refusal : u8 { none, bad_text, illegal_position };
+
+// The way in for a FEN from a GUI, a file or a tool: read, then checked that
+// the position could arise in a game. On refusal out and half_moves keep
+// their values; for bad_text error names what is wrong.
+e_fen_refusal read_checked_fen(const std::string& fen, c_basis_stelling& out, int& half_moves, std::string& error);
+
 // The position as FEN, move counters 0 and 1. A castling right is written
 // when the king and that rook stand unmoved on their start squares; the
 // en-passant square when the position has one.

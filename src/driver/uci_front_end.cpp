@@ -218,13 +218,15 @@ void c_uci_front_end::set_position(const t_words& words) {
         std::string fen;
         for (; at < words.size() && words[at] != "moves"; ++at) fen += (fen.empty() ? "" : " ") + words[at];
         std::string error;
-        if (!read_fen(fen, state, error, half_moves)) {
-            report_error("bad FEN: " + error);
-            return;
-        }
-        if (c_stelling(state).check_sanity() != 0) {
-            report_error("illegal position: " + fen);
-            return;
+        switch (read_checked_fen(fen, state, half_moves, error)) {
+            case e_fen_refusal::bad_text:
+                report_error("bad FEN: " + error);
+                return;
+            case e_fen_refusal::illegal_position:
+                report_error("illegal position: " + fen);
+                return;
+            case e_fen_refusal::none:
+                break;
         }
     }
     if (at < words.size() && words[at++] != "moves") {
@@ -394,7 +396,6 @@ void c_uci_front_end::read_go_limits(const t_words& words, s_go_mode& mode) {
     }
     // A mate in n moves is found within 2n - 1 plies.
     if (mate > 0 && (depth == 0 || depth > 2 * mate - 1)) depth = 2 * mate - 1;
-    if (depth > c_zwerk_engine::greatest_depth) depth = c_zwerk_engine::greatest_depth;
     const bool timed = own_time >= 0 || move_time > 0;
     if (own_time >= 0) {
         clock.report_remaining_ms(own_time);
@@ -403,7 +404,7 @@ void c_uci_front_end::read_go_limits(const t_words& words, s_go_mode& mode) {
         clock.moves_to_go = static_cast<u32>(std::min<long long>(moves_to_go, max_clock));
     }
     clock.move_time_ms = static_cast<i32>(std::min<long long>(move_time, max_move_time_ms));
-    clock.depth_limit = static_cast<u8>(depth);
+    clock.depth_limit = c_zwerk_engine::bounded_depth(depth);
     clock.node_limit = static_cast<u64>(nodes);
     // A depth or node limit alone is not cut by the default clock.
     clock.infinite = mode.infinite || mode.ponder || (!timed && (depth > 0 || nodes > 0));

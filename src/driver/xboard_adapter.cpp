@@ -91,8 +91,7 @@ bool set_depth_limit(s_clock& clock, const char* numbers) {
     c_number_reader reader(numbers);
     long long depth = 0;
     if (!reader.read(depth) || depth <= 0) return false;
-    clock.depth_limit =
-        depth > c_zwerk_engine::greatest_depth ? c_zwerk_engine::greatest_depth : static_cast<u8>(depth);
+    clock.depth_limit = c_zwerk_engine::bounded_depth(depth);
     return true;
 }
 
@@ -324,7 +323,7 @@ bool set_board(c_interactie& controller, const char* fen) {
     c_basis_stelling state;
     std::string error;
     int half_moves = 0;
-    if (!read_fen(fen, state, error, half_moves) || c_stelling(state).check_sanity() != 0) return false;
+    if (read_checked_fen(fen, state, half_moves, error) != e_fen_refusal::none) return false;
     controller.load_position(state, half_moves);
     return true;
 }
@@ -429,11 +428,6 @@ char xboard_command(c_interactie& controller, s_xboard_session& session, char (&
 }
 
 }  // namespace
-
-void set_line(char (&line)[command_line_size], const char* text) {
-    std::strncpy(line, text, command_line_size - 1);
-    line[command_line_size - 1] = 0;
-}
 
 void report_xboard_error(const char* kind, const char* line) {
     std::cout << "Error (" << kind << "): " << line << std::endl;

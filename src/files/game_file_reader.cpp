@@ -145,13 +145,8 @@ int c_game_file_reader::tag_read(const char* text) {
 int c_game_file_reader::set_up_from(const std::string& fen) {
     c_opzet_stelling state_read;
     std::string error;
-    bool legal = working.game->cursor == 0 && read_fen(fen, state_read, error);
-    if (legal) {
-        c_stelling checking;
-        checking = state_read;
-        legal = checking.check_sanity() == 0;
-    }
-    if (!legal) {
+    int half_moves = 0;
+    if (working.game->cursor != 0 || read_checked_fen(fen, state_read, half_moves, error) != e_fen_refusal::none) {
         report_place() << " fen: " << fen << std::endl;
         return game_file_bad_setup;
     }

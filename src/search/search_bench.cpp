@@ -31,7 +31,8 @@ const std::vector<s_bench_position> search_bench_positions = {
 std::optional<s_search_result> bench_search(const std::string& fen, u8 depth) {
     c_basis_stelling state;
     std::string error;
-    if (!read_fen(fen, state, error) || c_stelling(state).check_sanity() != 0) return std::nullopt;
+    int half_moves = 0;
+    if (read_checked_fen(fen, state, half_moves, error) != e_fen_refusal::none) return std::nullopt;
     c_notatie game;
     game.set_start(state);
     auto engine = std::make_unique<c_zwerk_engine>(game);

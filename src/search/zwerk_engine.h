@@ -15,6 +15,11 @@
 class c_zwerk_engine : public c_engine {
 public:
     static constexpr u8 greatest_depth = 15;
+    // A depth asked for, brought within greatest_depth; 0 and below give 0
+    // (a front end's "no limit").
+    static constexpr u8 bounded_depth(long long depth) {
+        return depth <= 0 ? 0 : depth > greatest_depth ? greatest_depth : static_cast<u8>(depth);
+    }
     // run_steps' answer when the search had to end within an iteration.
     static constexpr i32 code_stopped = -1;
 
@@ -30,7 +35,7 @@ public:
     // A fixed depth (at most greatest_depth) without a clock, for benchmarks;
     // play uses the clock.
     void use_fixed_depth(u8 depth) {
-        depth_limit = depth < greatest_depth ? depth : greatest_depth;
+        depth_limit = bounded_depth(depth);
         clock_limited = false;
     }
     const s_search_result& last_search() const { return last_choice; }

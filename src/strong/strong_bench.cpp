@@ -8,7 +8,8 @@
 std::optional<s_strong_bench_result> strong_bench_search(const std::string& fen, const s_strong_bench_setup& setup) {
     c_basis_stelling state;
     std::string error;
-    if (!read_fen(fen, state, error) || c_stelling(state).check_sanity() != 0) return std::nullopt;
+    int half_moves = 0;
+    if (read_checked_fen(fen, state, half_moves, error) != e_fen_refusal::none) return std::nullopt;
     c_notatie game;
     game.set_start(state);
     auto engine = std::make_unique<c_strong_engine>(game, silent_output);

@@ -90,4 +90,36 @@ TEST(Fen, MovedKingsAndRooksLoseTheirRights) {
     EXPECT_EQ(fen_text(state), "r3k2r/8/8/8/8/8/8/R3K2R w k - 0 1");
 }
 
+// Every caller takes a FEN through one reader and checker: a refused one
+// leaves the caller's position and counter exactly as they were.
+TEST(Fen, CheckedReadChangesNothingOnRefusal) {
+    const struct {
+        const char* fen;
+        e_fen_refusal refusal;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/8/4K2R w K - 7 30", e_fen_refusal::none},
+        {"4k3/8/8/8/8/8/8/4K2R x K - 7 30", e_fen_refusal::bad_text},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 7 0", e_fen_refusal::bad_text},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 7", e_fen_refusal::none},
+        {"4k3/8/8/8/8/8/8/4KK1R w - - 0 1", e_fen_refusal::illegal_position},  // two white kings
+        {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", e_fen_refusal::illegal_position},  // the side not to move in check
+        {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", e_fen_refusal::illegal_position},   // a pawn on the last rank
+    };
+    const c_basis_stelling before = begin_stelling;
+    for (const auto& c : cases) {
+        c_basis_stelling state = before;
+        int half_moves = 99;
+        std::string error;
+        EXPECT_EQ(read_checked_fen(c.fen, state, half_moves, error), c.refusal) << c.fen;
+        if (c.refusal == e_fen_refusal::none) {
+            EXPECT_EQ(fen_text(state).substr(0, 26), std::string(c.fen).substr(0, 26)) << c.fen;
+            EXPECT_EQ(half_moves, 7) << c.fen;
+            continue;
+        }
+        EXPECT_EQ(fen_text(state), fen_text(before)) << c.fen;
+        EXPECT_EQ(half_moves, 99) << c.fen;
+        EXPECT_EQ(error.empty(), c.refusal == e_fen_refusal::illegal_position) << c.fen << ": " << error;
+    }
+}
+
 }  // namespace

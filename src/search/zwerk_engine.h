@@ -129,6 +129,7 @@ private:
     }
     void note_exact(s_ply& node, u8 index, s_score score);
     bool descend(u8& ply, u8 index);
+    void build_child_list(u8 ply, u8 index);
     void prepare_iteration(u8 depth);
     void clear_for_choice();
     void start_limits(i32 hard_limit_ms, bool timed);

@@ -67,6 +67,9 @@ private:
     void show_board() const;
     void show_hint() const;
     bool let_computer_move();
+    bool play_computer_reply(i32 status);
+    bool ponder();
+    bool line_waiting();
     bool line_typed_ahead();
     i32 ask_computer();
 
@@ -78,6 +81,8 @@ private:
     void set_clock_minutes();
     void choose_search(const char* name);
     void choose_level(const char* typed);
+    void say_level(const s_level_setting& level) const;
+    void choose_lines(const char* typed);
     bool read_game(const char* name);
     void write_game(const char* name) const;
     void write_pgn(const char* name) const;

@@ -64,7 +64,9 @@ c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
     controller.endless_record = xboard_mode;
-    controller.search_report = xboard_mode ? static_cast<c_search_report*>(&xboard_thinking) : &console_thinking;
+    // xboard's thinking lines pass the ponder search's filter: a miss shows none.
+    session.ponder.report.shown = &xboard_thinking;
+    controller.search_report = xboard_mode ? static_cast<c_search_report*>(&session.ponder.report) : &console_thinking;
     if (xboard_mode) {
         controller.search_stop = &interrupt;
         clock.delay.set_floor(gui_delay_floor_ms);
@@ -84,6 +86,11 @@ void c_console_loop::run() {
             show_and_play();
         }
         show_first_prompt_hint();
+        // Lines already waiting are read first: they may change what to ponder on.
+        if (session.ponder.due(controller, session.analysing) && !line_waiting() && ponder()) {
+            redisplay = true;
+            continue;
+        }
         const char command = read_command(input, controller, session, line, typed_move);
         redisplay = carry_out(command);
     }
@@ -153,6 +160,23 @@ void c_console_loop::show_hint() const {
 bool c_console_loop::let_computer_move() {
     if (controller.player_kind[controller.side_to_move()] == kind_computer && controller.claim_draw()) return false;
     const i32 status = ask_computer();
+    if (status >= status_first_playable && reply_count > 0) session.ponder.expect_reply(controller, replies[0]);
+    return play_computer_reply(status);
+}
+
+// On the opponent's time: true when the opponent played the move expected
+// and the ponder search's move was played; after a miss the line that ended
+// it is read as usual.
+bool c_console_loop::ponder() {
+    reply_count = reply_capacity;
+    const i32 status = session.ponder.search(controller, replies, reply_count);
+    if (!session.ponder.hit()) return false;
+    if (controller.player_kind[controller.side_to_move()] == kind_computer && controller.claim_draw()) return true;
+    play_computer_reply(status);
+    return true;
+}
+
+bool c_console_loop::play_computer_reply(i32 status) {
     if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
     if (status < status_first_playable || reply_count == 0) return false;
     if (output.protocol() && !controller.record_full()) {
@@ -169,6 +193,11 @@ bool c_console_loop::let_computer_move() {
     computer_played[side] = true;
     clock.after_move(own_moves_made);
     return true;
+}
+
+bool c_console_loop::line_waiting() {
+    input.read_ready();
+    return input.first() < input.end() || input.ended();
 }
 
 // The person's line waits for no further computer move.

@@ -67,6 +67,9 @@ private:
     void show_board() const;
     void show_hint() const;
     bool let_computer_move();
+    bool play_computer_reply(i32 status);
+    bool ponder();
+    bool line_waiting();
     bool line_typed_ahead();
     i32 ask_computer();
 

@@ -88,6 +88,8 @@ public:
     bool has_book_player() const { return book_player != nullptr; }
     const c_engine* search_engine() const { return search_player; }
     const c_engine* book_engine() const { return book_player; }
+    // The reply the search player expects to its move, to think on in the opponent's time.
+    bool expected_reply(Move& reply) const { return search_player && search_player->expected_reply(reply); }
     // No further move can be recorded.
     bool record_full() const { return current.record_full() && !driven_by_gui; }
 

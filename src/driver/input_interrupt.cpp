@@ -17,6 +17,9 @@ e_stop c_input_interrupt::poll() {
             case e_line_during_search::move_now:
                 input.remove(judged);
                 return e_stop::move_now;
+            case e_line_during_search::ponder_hit:
+                input.remove(judged);
+                return e_stop::ponder_hit;
             case e_line_during_search::abandon:
                 // Judged again if asked again: it stays until the front end reads it.
                 return e_stop::abandon;

@@ -20,6 +20,9 @@ enum class e_line_during_search : u8 {
     // The same, and the search ends now with its move: the line stands for
     // the word that should have ended the search before it came.
     later_after_move,
+    // The move a search on the opponent's time expected: the search goes on,
+    // on the clock; the line is used up.
+    ponder_hit,
 };
 
 // A search also ends, without its move, when the input has ended or the

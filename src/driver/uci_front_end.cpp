@@ -49,6 +49,7 @@ constexpr char author[] = "the pawnstorm developers";
 constexpr char own_book_option[] = "OwnBook";
 constexpr char tables_option[] = "EndgameTables";
 constexpr char overhead_option[] = "Move Overhead";
+constexpr char ponder_option[] = "Ponder";
 // The search player and the strong player's sizes.
 constexpr char search_option[] = "Search";
 constexpr char hash_option[] = "Hash";
@@ -113,11 +114,14 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
         out << "readyok" << std::endl;
         return e_line_during_search::answered;
     }
-    // The move pondered on was played: the search ends with its move (it
-    // spends no more of the clock than it has).
+    // The move pondered on was played: the search goes on, on the clock.
     if (first_word_is(line, "ponderhit")) {
-        stop_seen = pondering;
-        return pondering ? e_line_during_search::move_now : e_line_during_search::answered;
+        if (clock.pondering) {
+            clock.pondering = false;
+            return e_line_during_search::ponder_hit;
+        }
+        stop_seen = unclocked_ponder;
+        return unclocked_ponder ? e_line_during_search::move_now : e_line_during_search::answered;
     }
     if (first_word_is(line, "quit")) {
         quit_seen = true;
@@ -126,7 +130,7 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
     // A "go" belongs to the next search, and so do the lines behind it; a
     // search without end takes it for the missing "stop".
     if (first_word_is(line, "go"))
-        return infinite ? e_line_during_search::later_after_move : e_line_during_search::later;
+        return infinite || clock.pondering ? e_line_during_search::later_after_move : e_line_during_search::later;
     return e_line_during_search::wait;
 }
 
@@ -199,6 +203,7 @@ void c_uci_front_end::identify() {
         << " max " << greatest_hash_mib << '\n'
         << "option name " << threads_option << " type spin default " << default_threads << " min " << least_threads
         << " max " << greatest_threads << '\n'
+        << "option name " << ponder_option << " type check default false\n"
         << "option name " << overhead_option << " type spin default " << gui_delay_floor_ms << " min 0 max "
         << gui_delay_floor_limit_ms << '\n'
         << "option name " << multipv_option << " type spin default 1 min 1 max " << strong_max_multipv << '\n'
@@ -270,7 +275,7 @@ void c_uci_front_end::set_option(const t_words& words) {
         set_player_option(key, name, value);
         return;
     }
-    if (key != lower_case(own_book_option) && key != lower_case(tables_option)) {
+    if (key != lower_case(own_book_option) && key != lower_case(tables_option) && key != lower_case(ponder_option)) {
         report_error("no such option: " + name);
         return;
     }
@@ -280,6 +285,9 @@ void c_uci_front_end::set_option(const t_words& words) {
         return;
     }
     const bool on = setting == "true";
+    // The Ponder option tells that the GUI may send "go ponder", which is
+    // answered the same whatever it says.
+    if (key == lower_case(ponder_option)) return;
     if (key == lower_case(own_book_option)) {
         own_book = on;
         controller.set_use_book(on);
@@ -400,46 +408,65 @@ void c_uci_front_end::read_go_limits(const t_words& words, s_go_mode& mode) {
     clock.move_time_ms = static_cast<i32>(std::min<long long>(move_time, max_move_time_ms));
     clock.depth_limit = c_zwerk_engine::bounded_depth(depth);
     clock.node_limit = static_cast<u64>(nodes);
+    // On the opponent's time the search runs without limit until "ponderhit",
+    // then on the clock given here; without a clock "ponderhit" ends it with
+    // its move, as "stop" does.
+    mode.unclocked = mode.ponder && !timed;
     // A depth or node limit alone is not cut by the default clock.
-    clock.infinite = mode.infinite || mode.ponder || (!timed && (depth > 0 || nodes > 0));
+    clock.infinite = mode.infinite || (!timed && (depth > 0 || nodes > 0 || mode.ponder));
+    clock.pondering = mode.ponder && !clock.infinite;
     // Analysis and searches to a limit want the search's own judgement, not the book's.
-    mode.skip_book = mode.infinite || mode.ponder || depth > 0 || nodes > 0;
+    mode.skip_book = mode.infinite || mode.unclocked || depth > 0 || nodes > 0;
 }
 
 void c_uci_front_end::go(const t_words& words) {
     s_go_mode mode;
     read_go_limits(words, mode);
-    const bool infinite = mode.infinite || mode.ponder;
     controller.set_use_book(own_book && !mode.skip_book);
     // A new watch for each search: a line judged during one search is judged again in the next.
-    c_interrupt interrupt(input, out, infinite, mode.ponder);
+    c_interrupt interrupt(input, out, clock, mode.infinite || mode.unclocked, mode.unclocked);
     controller.set_search_stop(&interrupt);
     controller.set_sides(kind_computer, kind_human);
     Move replies[reply_capacity];
     u8 count = reply_capacity;
     const i32 status = controller.ask_move(replies, count);
-    clock.after_move(1);
+    Move reply;
+    const bool reply_known = status >= status_first_playable && count > 0 && controller.expected_reply(reply);
     controller.stop_computer();
     controller.set_search_stop(nullptr);
     // The end of the input ends the search as "quit" does.
     quit_seen = interrupt.quit_seen || (status == status_no_answer && input.ended()) || !out;
-    if (quit_seen) return;
-    const std::string best = status >= status_first_playable && count > 0 ? coordinate_text(replies[0]) : no_move;
-    if (infinite && !interrupt.stop_seen && !wait_for_stop(mode.ponder)) return;
+    // A search that ended before the GUI wanted its move keeps it until then.
+    const bool held = (mode.infinite || mode.unclocked || clock.pondering) && !interrupt.stop_seen;
+    if (!quit_seen && (!held || wait_for_stop(mode.unclocked)))
+        send_best_move(status, replies, count, reply_known ? &reply : nullptr);
+    clock.pondering = false;
+}
+
+// Only a move made on the clock tells of the GUI's delay: a search on the
+// opponent's time that was stopped before its hit was no move of ours.
+void c_uci_front_end::send_best_move(i32 status, const Move* replies, u8 count, const Move* reply) {
+    if (!clock.pondering) clock.after_move(1);
     controller.set_use_book(own_book);
-    out << "bestmove " << best << std::endl;
+    out << "bestmove " << (status >= status_first_playable && count > 0 ? coordinate_text(replies[0]) : no_move);
+    if (reply) out << " ponder " << coordinate_text(*reply);
+    out << std::endl;
 }
 
 // The GUI says when it wants the move; meanwhile only "isready" is answered.
 // Any other command stands for the missing "stop" and is carried out after
 // the move.
-bool c_uci_front_end::wait_for_stop(bool pondering) {
+bool c_uci_front_end::wait_for_stop(bool ponderhit_ends) {
     std::string line;
     while (input.next_line(line)) {
         const t_words words = split_words(line);
         if (words.empty()) continue;
-        if (words[0] == "stop" || (words[0] == "ponderhit" && pondering)) return true;
-        if (words[0] == "ponderhit") continue;
+        if (words[0] == "stop") return true;
+        if (words[0] == "ponderhit") {
+            if (!clock.pondering && !ponderhit_ends) continue;
+            clock.pondering = false;
+            return true;
+        }
         if (words[0] == "isready") {
             out << "readyok" << std::endl;
         } else if (words[0] == "quit") {

@@ -38,13 +38,19 @@ public:
 private:
     // The watch on the input during one search: "stop" ends it with its
     // move, "isready" is answered at once, "quit" and the end of the input
-    // end it without a move, whatever came before them. Any other command is
-    // for after the search; a "go" is for the next search, with every line
+    // end it without a move, whatever came before them; "ponderhit" puts a
+    // search on the opponent's time on the clock. Any other command is for
+    // after the search; a "go" is for the next search, with every line
     // behind it.
     class c_interrupt final : public c_input_interrupt {
     public:
-        c_interrupt(c_input_lines& input_lines, std::ostream& replies, bool without_end, bool on_ponder)
-            : c_input_interrupt(input_lines, replies), out(replies), infinite(without_end), pondering(on_ponder) {}
+        c_interrupt(c_input_lines& input_lines, std::ostream& replies, s_clock& search_clock, bool without_end,
+                    bool without_clock_ponder)
+            : c_input_interrupt(input_lines, replies),
+              out(replies),
+              clock(search_clock),
+              infinite(without_end),
+              unclocked_ponder(without_clock_ponder) {}
         bool stop_seen = false;
         bool quit_seen = false;
 
@@ -53,8 +59,9 @@ private:
 
     private:
         std::ostream& out;
-        bool infinite;   // the search runs until "stop"
-        bool pondering;  // until "stop" or "ponderhit"
+        s_clock& clock;         // pondering until "ponderhit"
+        bool infinite;          // the search runs until "stop"
+        bool unclocked_ponder;  // "go ponder" without a clock: "ponderhit" ends it with its move
     };
 
     using t_words = std::vector<std::string>;
@@ -80,12 +87,16 @@ private:
     // What "go" asks beyond the clock.
     struct s_go_mode {
         bool infinite = false;   // no bestmove before "stop"
-        bool ponder = false;     // no bestmove before "stop" or "ponderhit"
+        bool ponder = false;     // on the opponent's time: no bestmove before "stop" or "ponderhit"
+        bool unclocked = false;  // "ponder" with no clock to go on after "ponderhit"
         bool skip_book = false;  // analysis or a search to a limit
     };
     void read_go_limits(const t_words& words, s_go_mode& mode);
-    // After "go infinite" the move waits for "stop"; false when "quit" came first.
-    bool wait_for_stop(bool pondering);
+    // After "go infinite" the move waits for "stop", after a search on the
+    // opponent's time that ended before its hit also for "ponderhit"; false
+    // when "quit" came first.
+    bool wait_for_stop(bool ponderhit_ends);
+    void send_best_move(i32 status, const Move* replies, u8 count, const Move* reply);
     void report_error(const std::string& text);
 };
 

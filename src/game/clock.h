@@ -29,8 +29,11 @@ struct s_clock {
     u8 depth_limit = 0;             // greatest iteration depth; 0: none beyond the search's own
     u64 node_limit = 0;             // the search ends after generating this many moves; 0: none
     bool infinite = false;          // no time limit at all: only the front end ends the search
-    c_gui_delay delay;              // what the GUI charges each move beyond the thinking
-    i32 search_ms = 0;              // thinking time of the last search; 0 after a move without one
+    // On the opponent's time: no limit until the front end says the move
+    // expected was played (a ponder hit); the clock runs from then on.
+    bool pondering = false;
+    c_gui_delay delay;  // what the GUI charges each move beyond the thinking
+    i32 search_ms = 0;  // thinking time of the last search; 0 after a move without one
 
     static constexpr i32 ms_per_tenth = 100;
 

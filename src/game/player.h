@@ -30,6 +30,12 @@ public:
         count = 0;
         return status_no_answer;
     }
+    // The opponent's reply the last choice expects to its first move, a legal
+    // move; false when it knows none or a move was made or taken back since.
+    virtual bool expected_reply(Move& reply) const {
+        (void)reply;
+        return false;
+    }
     virtual bool move_made(const Move& m) { return record.put_move(record.count, m); }
     virtual bool move_taken_back() { return record.count > 0 && record.truncate(record.count - 1); }
 };

@@ -1,6 +1,11 @@
-// The node search: alpha-beta without recursion. Every ply keeps its state in
-// its own record, plies[ply]; run_steps runs the step that the previous step
-// named, until the root is left or the iteration ends early:
+// The node search: alpha-beta without recursion. The search is an explicit
+// stack of ply records rather than recursive calls so that it can stop at any
+// step, between any two moves, and leave every ply's list, window and best
+// line in place to be read, reported or resumed.
+//
+// Every ply keeps its state in its own record, plies[ply]; run_steps runs the
+// step that the previous step named, until the root is left or the iteration
+// ends early:
 //
 //   expand(ply)      hands out the node's next move and plays it; descend then
 //                      scores the move at once         -> back_up(ply)
@@ -172,6 +177,23 @@ bool c_zwerk_engine::descend(u8& ply, u8 index) {
         return false;
     }
 
+    build_child_list(ply, index);
+    // Stand pat: in quiescence the side to move may keep the score it has.
+    if (child.captures_only && quiet_leaf && node.result.kind >= kind_evaluated) {
+        const s_score stand_pat = negate_score(node.result.score);
+        if (key(child.upper) > key(stand_pat)) child.upper = stand_pat;
+    }
+    counters[moves_generated] += child.count;
+    if (!child.captures_only) counters[full_width_moves] += child.count;
+    ply = child_ply;
+    return true;
+}
+
+// The child's list, with the best-move table's move (or, at the root, the
+// reply the last iteration found) first among its equals.
+void c_zwerk_engine::build_child_list(u8 ply, u8 index) {
+    s_ply& child = plies[ply + 1];
+    const u8 child_ply = static_cast<u8>(ply + 1);
     if (ply > root_ply) table.table_prefetch(position);
     maker.build_list(child, material,
                      child_ply > child.depth || (child_ply == child.depth && child_ply >= frontier_min_ply));
@@ -192,15 +214,6 @@ bool c_zwerk_engine::descend(u8& ply, u8 index) {
         }
     }
     sort_by_key_first(child, maker.scores);
-    // Stand pat: in quiescence the side to move may keep the score it has.
-    if (child.captures_only && quiet_leaf && node.result.kind >= kind_evaluated) {
-        const s_score stand_pat = negate_score(node.result.score);
-        if (key(child.upper) > key(stand_pat)) child.upper = stand_pat;
-    }
-    counters[moves_generated] += child.count;
-    if (!child.captures_only) counters[full_width_moves] += child.count;
-    ply = child_ply;
-    return true;
 }
 
 i32 c_zwerk_engine::back_up(u8& ply) {

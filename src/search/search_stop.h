@@ -9,6 +9,9 @@ enum class e_stop : u8 {
     none,      // go on
     move_now,  // end now and answer the best move found so far
     abandon,   // end now; no move is wanted (the game ended or changed)
+    // The search ran on the opponent's time and the move it expected has
+    // been played: it goes on as the move, on the clock from now.
+    ponder_hit,
 };
 
 class c_search_stop {

@@ -87,7 +87,7 @@ i32 hard_limit_ms(const s_clock& clock, u32 moves_to_go, i32 delay_ms) {
 s_time_plan plan_search(const s_clock& clock, u32 phase_moves_to_go, u32 own_moves_made) {
     s_time_plan plan;
     plan.moves_to_go = phase_moves_to_go;
-    if (clock.infinite) {
+    if (clock.infinite || clock.pondering) {
         plan.timed = false;
         return plan;
     }
@@ -116,5 +116,23 @@ s_time_plan plan_search(const s_clock& clock, u32 phase_moves_to_go, u32 own_mov
     plan.hard_limit_ms = hard_limit_ms(clock, plan.moves_to_go, plan.delay_ms);
     plan.soft_limit_ms = static_cast<i32>(std::min<i64>(plan.share_ms / soft_share_divisor, plan.hard_limit_ms));
     plan.budget = std::min(elapsed_tenths(plan.share_ms), static_cast<u32>(plan.hard_limit_ms / ms_per_tenth));
+    return plan;
+}
+
+// On the clock the time already searched counts towards the move, as if the
+// move had been thought from the search's start: the soft and hard limits stay
+// where they are, so only the rest of them is taken from the clock, and a move
+// that has pondered its share already is played at once. A fixed time a move
+// is the move's own whatever came before: it runs from the hit.
+s_time_plan plan_after_ponder_hit(const s_clock& clock, u32 phase_moves_to_go, u32 own_moves_made, i32 pondered_ms) {
+    s_time_plan plan = plan_search(clock, phase_moves_to_go, own_moves_made);
+    if (!plan.timed) return plan;
+    if (pondered_ms < 0) pondered_ms = 0;
+    if (clock.move_time_ms > 0) {
+        plan.soft_limit_ms = at_least_least_search(static_cast<i64>(plan.soft_limit_ms) + pondered_ms);
+        plan.hard_limit_ms = at_least_least_search(static_cast<i64>(plan.hard_limit_ms) + pondered_ms);
+    } else if (plan.instant || pondered_ms >= plan.soft_limit_ms) {
+        plan.soft_limit_ms = plan.hard_limit_ms = pondered_ms;
+    }
     return plan;
 }

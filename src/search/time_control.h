@@ -37,3 +37,7 @@ i32 hard_limit_ms(const s_clock& clock, u32 moves_to_go, i32 delay_ms);
 // The plan for a move: phase_moves_to_go from the position, own_moves_made
 // the moves the side to move has played in the game so far.
 s_time_plan plan_search(const s_clock& clock, u32 phase_moves_to_go, u32 own_moves_made);
+// The plan of a search that began on the opponent's time, now that the move
+// it expected has come, pondered_ms after its start (a ponder hit). Its
+// limits are measured from the search's start, as every plan's are.
+s_time_plan plan_after_ponder_hit(const s_clock& clock, u32 phase_moves_to_go, u32 own_moves_made, i32 pondered_ms);

@@ -1,5 +1,6 @@
 #include "search/zwerk_engine.h"
 
+#include "board/keuze_lijst.h"
 #include "search/process_clock.h"
 #include "search/time_control.h"
 
@@ -56,12 +57,14 @@ bool c_zwerk_engine::move_made(const Move& m) {
     play(m);
     const bool stored = c_engine::move_made(m);
     result = 0;
+    reply_known = false;
     return stored;
 }
 
 bool c_zwerk_engine::move_taken_back() {
     if (record.count > 0) take_back();
     result = 0;
+    reply_known = false;
     return c_engine::move_taken_back();
 }
 
@@ -122,11 +125,13 @@ i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
     int written = 0;
     u8 i;
     last_choice = s_search_result{result, Move{}, s_score{}, {}};
+    reply_known = false;
     while (written < wanted && next_index(root, i)) {
         if (root.moves[i].flags & entry_illegal) continue;
         if (written == 0) {
             last_choice.move = root.moves[i].move;
             last_choice.score = root_scores[i];
+            keep_expected_reply(i);
         }
         if (report) report->reply(s_reply_report{written, root.moves[i].move, root_scores[i]});
         replies[written++] = root.moves[i].move;
@@ -156,9 +161,9 @@ void c_zwerk_engine::prepare_iteration(u8 depth) {
     }
 }
 
-void c_zwerk_engine::start_limits(i32 hard_limit_ms, bool timed) {
+void c_zwerk_engine::start_limits(i32 hard_limit_ms, bool timed_search) {
     stopped = e_stop::none;
-    deadline_set = timed;
+    deadline_set = timed_search;
     deadline_ms = start_clock + hard_limit_ms;
     node_limit = clock_limited ? clock->node_limit : 0;
 }
@@ -175,8 +180,58 @@ bool c_zwerk_engine::must_stop() {
         stopped = e_stop::move_now;
     } else if (stop_source) {
         stopped = stop_source->poll();
+        if (stopped == e_stop::ponder_hit) {
+            stopped = e_stop::none;
+            go_on_clock();
+        }
     }
     return stopped != e_stop::none;
+}
+
+// The move pondered on was played: from now on the search runs on the clock,
+// with the time already searched counted towards the move.
+void c_zwerk_engine::go_on_clock() {
+    if (!pondering) return;
+    pondering = false;
+    clock_start_ms = process_clock_ms();
+    const s_time_plan plan = plan_after_ponder_hit(*clock, phase_moves, own_moves_made, clock_start_ms - start_clock);
+    timed = plan.timed;
+    soft_limit_ms = plan.soft_limit_ms;
+    start_limits(plan.hard_limit_ms, timed);
+    if (timed && clock_start_ms >= deadline_ms) stopped = e_stop::move_now;
+}
+
+// Only the time on the clock is charged: none while the search was on the
+// opponent's time.
+void c_zwerk_engine::charge_clock(i32 elapsed_ms) {
+    if (pondering) return;
+    const i32 on_clock_ms = elapsed_ms - (clock_start_ms - start_clock);
+    clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(on_clock_ms));
+    clock->search_ms = on_clock_ms;
+}
+
+// The reply the search found to the chosen root move, or else the best-move
+// table's move for the position after it; only a legal move is kept.
+void c_zwerk_engine::keep_expected_reply(u8 index) {
+    c_stelling after(position);
+    after.make_move(plies[root_ply].moves[index].move);
+    move_key key = root_replies[index];
+    if (!is_move(key) && !table.table_probe(after, key)) return;
+    c_keuze_lijst legal(&after);
+    legal.fill();
+    for (int k = 0; k < legal.count; ++k) {
+        const move_key candidate = make_move_key(legal.moves[k]);
+        if (candidate.from == key.from && candidate.to == key.to) {
+            reply = legal.moves[k];
+            reply_known = true;
+            return;
+        }
+    }
+}
+
+bool c_zwerk_engine::expected_reply(Move& expected) const {
+    if (reply_known) expected = reply;
+    return reply_known;
 }
 
 // The iteration was cut: the ranking of the last complete iteration stands,
@@ -206,10 +261,14 @@ void c_zwerk_engine::finish_cut_iteration() {
 void c_zwerk_engine::think() {
     s_ply& root = plies[root_ply];
     result = status_limit_reached;
-    start_clock = process_clock_ms();
+    start_clock = clock_start_ms = process_clock_ms();
+    pondering = clock_limited && clock->pondering;
+    phase_moves = moves_to_go(position);
     // The side to move has played half the moves of the line, rounded down.
-    const s_time_plan plan = plan_search(*clock, moves_to_go(position), line.count / 2u);
-    const bool timed = clock_limited && plan.timed;
+    own_moves_made = line.count / 2u;
+    const s_time_plan plan = plan_search(*clock, phase_moves, own_moves_made);
+    timed = clock_limited && plan.timed;
+    soft_limit_ms = plan.soft_limit_ms;
     // With the clock all but gone one iteration of the least depth runs to
     // its end at once: its first move is played.
     const bool instant = clock_limited && plan.instant;
@@ -219,7 +278,7 @@ void c_zwerk_engine::think() {
     u32 elapsed = 0;
     i32 elapsed_ms = 0;
     const u8 last = instant ? 1 : last_depth();
-    for (u8 depth = 1; depth <= last && (!timed || elapsed_ms <= plan.soft_limit_ms) && result == status_limit_reached;
+    for (u8 depth = 1; depth <= last && (!timed || elapsed_ms <= soft_limit_ms) && result == status_limit_reached;
          ++depth) {
         prepare_iteration(depth);
         for (int k = 0; k < 3; ++k) previous[k] = counters[k];
@@ -242,8 +301,5 @@ void c_zwerk_engine::think() {
         elapsed = elapsed_tenths(elapsed_ms);
     }
     if (report) report_summary(elapsed);
-    if (clock_limited) {
-        clock->remaining = clock_after_search(clock->remaining, elapsed);
-        clock->search_ms = elapsed_ms;
-    }
+    if (clock_limited) charge_clock(elapsed_ms);
 }

@@ -29,6 +29,7 @@ public:
                             c_search_stop* front_end_stop = nullptr, c_search_report* front_end_report = nullptr);
 
     i32 choose_move(Move* replies, u8& count) override;
+    bool expected_reply(Move& reply) const override;
     bool move_made(const Move& m) override;
     bool move_taken_back() override;
 
@@ -88,6 +89,14 @@ private:
     bool deadline_set = false;
     u64 node_limit = 0;
     e_stop stopped = e_stop::none;
+    bool timed = false;      // the clock ends the search
+    i32 soft_limit_ms = 0;   // no iteration starts after this long since the start
+    bool pondering = false;  // on the opponent's time, until the front end reports a ponder hit
+    i32 clock_start_ms = 0;  // process clock from which the search's time is charged
+    u32 phase_moves = 0;     // the root position's moves to go, for a plan made during the search
+    u32 own_moves_made = 0;  // the side to move's moves before the root
+    Move reply;              // the reply expected to the last choice's move
+    bool reply_known = false;
     s_score iteration_start_scores[list_capacity];  // root scores of the last complete iteration
     s_search_result last_choice;                    // what last_search() shows
 
@@ -129,9 +138,13 @@ private:
     }
     void note_exact(s_ply& node, u8 index, s_score score);
     bool descend(u8& ply, u8 index);
+    void build_child_list(u8 ply, u8 index);
     void prepare_iteration(u8 depth);
     void clear_for_choice();
     void start_limits(i32 hard_limit_ms, bool timed);
+    void go_on_clock();
+    void charge_clock(i32 elapsed_ms);
+    void keep_expected_reply(u8 index);
     u8 last_depth() const;
     void finish_cut_iteration();
     void report_iteration() const;

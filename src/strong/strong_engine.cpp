@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "search/process_clock.h"
-#include "search/time_control.h"
 
 namespace {
 
@@ -46,12 +45,14 @@ void c_strong_engine::configure(const s_strong_settings& wanted) {
 
 bool c_strong_engine::move_made(const Move& m) {
     if (record.full()) return false;
+    reply_known = false;
     position.make(m);
     return c_engine::move_made(m);
 }
 
 bool c_strong_engine::move_taken_back() {
     if (record.count == 0) return false;
+    reply_known = false;
     position.unmake();
     return c_engine::move_taken_back();
 }
@@ -73,6 +74,7 @@ i32 c_strong_engine::single_reply(Move* replies, u8& count) {
 }
 
 i32 c_strong_engine::choose_move(Move* replies, u8& count) {
+    reply_known = false;
     root_list.fill();
     if (root_list.count <= 1) return single_reply(replies, count);
     start_limits();
@@ -101,8 +103,10 @@ i32 c_strong_engine::choose_move(Move* replies, u8& count) {
     // The result is seen from the side that replies.
     last_choice.score = to_report_score(reply_view(score));
     last_choice.counters[0] = static_cast<u32>(std::min<u64>(nodes_searched, UINT32_MAX));
-    const i32 elapsed = process_clock_ms() - start_ms;
-    if (clock_limited) {
+    keep_expected_reply(last_choice.move, chosen >= 0 ? s_root_move{} : best);
+    // Only the time on the clock is charged: none while on the opponent's time.
+    const i32 elapsed = process_clock_ms() - clock_start_ms;
+    if (clock_limited && !pondering) {
         clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(elapsed));
         // Compared with the GUI's next report of the clock to learn its delay.
         clock->search_ms = elapsed;
@@ -110,8 +114,32 @@ i32 c_strong_engine::choose_move(Move* replies, u8& count) {
     return last_choice.status;
 }
 
+// The second move of the chosen line, or else the table's move for the
+// position after the chosen move; only a legal move is kept.
+void c_strong_engine::keep_expected_reply(const Move& chosen, const s_root_move& line) {
+    reply_known = false;
+    position.make(chosen);
+    s_table_entry entry;
+    u16 wanted = line.pv_length >= 2 ? pack_move(line.pv[1]) : 0;
+    if (wanted == 0 && table.probe(position.key, entry)) wanted = entry.move;
+    c_keuze_lijst legal(&position.board);
+    legal.fill();
+    for (int k = 0; wanted != 0 && k < legal.count && !reply_known; ++k) {
+        if (!same_move(wanted, legal.moves[k])) continue;
+        reply = legal.moves[k];
+        reply_known = true;
+    }
+    position.unmake();
+}
+
+bool c_strong_engine::expected_reply(Move& expected) const {
+    if (reply_known) expected = reply;
+    return reply_known;
+}
+
 void c_strong_engine::start_limits() {
-    start_ms = process_clock_ms();
+    start_ms = clock_start_ms = process_clock_ms();
+    pondering = false;
     stopped = e_stop::none;
     shared.stop.store(false, std::memory_order_relaxed);
     shared.depth_limit = fixed_depth;
@@ -119,12 +147,39 @@ void c_strong_engine::start_limits() {
     timed = false;
     if (!clock_limited) return;
     if (clock->depth_limit != 0) shared.depth_limit = std::min<int>(shared.depth_limit, clock->depth_limit);
+    pondering = clock->pondering;
+    phase_moves = moves_to_go(position.board);
     // The side to move has played half the moves since the start, rounded down.
-    const s_time_plan plan = plan_search(*clock, moves_to_go(position.board), record.count / 2u);
+    own_moves_made = record.count / 2u;
+    set_limits(plan_search(*clock, phase_moves, own_moves_made));
+}
+
+void c_strong_engine::set_limits(const s_time_plan& plan) {
     timed = plan.timed;
     deadline_ms = start_ms + plan.hard_limit_ms;
     const i32 budget_ms = static_cast<i32>(plan.budget) * ms_per_tenth;
     soft_limit_ms = clock->move_time_ms > 0 ? budget_ms : budget_ms * soft_limit_percent / 100;
+}
+
+// The move pondered on was played: from now on the search runs on the clock,
+// with the time already searched counted towards the move (a fixed time a
+// move runs from now).
+void c_strong_engine::go_on_clock() {
+    if (!pondering) return;
+    pondering = false;
+    clock_start_ms = process_clock_ms();
+    const i32 pondered_ms = clock_start_ms - start_ms;
+    const s_time_plan plan = plan_after_ponder_hit(*clock, phase_moves, own_moves_made, pondered_ms);
+    set_limits(plan);
+    if (clock->move_time_ms > 0) soft_limit_ms += pondered_ms;
+    if (plan.hard_limit_ms <= pondered_ms) soft_limit_ms = std::min(soft_limit_ms, pondered_ms);
+}
+
+e_stop c_strong_engine::poll_front_end() {
+    const e_stop asked = stop_source->poll();
+    if (asked != e_stop::ponder_hit) return asked;
+    go_on_clock();
+    return timed && process_clock_ms() >= deadline_ms ? e_stop::move_now : e_stop::none;
 }
 
 void c_strong_engine::run_threads() {
@@ -134,7 +189,8 @@ void c_strong_engine::run_threads() {
     workers[0]->iterate(this);
     // Without a time limit the answer waits until the front end asks for it.
     // A depth or node limit (UCI "go depth N") answers when it is reached.
-    if (clock_limited && !timed && clock->infinite && clock->depth_limit == 0 && clock->node_limit == 0)
+    // A search on the opponent's time that has ended waits for the move it expects.
+    if (clock_limited && !timed && (clock->infinite || pondering) && clock->depth_limit == 0 && clock->node_limit == 0)
         wait_for_stop();
     shared.stop.store(true, std::memory_order_relaxed);
     for (std::thread& t : helpers) t.join();
@@ -143,7 +199,7 @@ void c_strong_engine::run_threads() {
 }
 
 void c_strong_engine::wait_for_stop() {
-    while (!shared.stop.load(std::memory_order_relaxed) && !must_stop(*workers[0]))
+    while (!shared.stop.load(std::memory_order_relaxed) && !must_stop(*workers[0]) && !timed)
         std::this_thread::sleep_for(idle_poll);
 }
 
@@ -163,7 +219,7 @@ bool c_strong_engine::must_stop(const c_strong_worker& worker) {
     } else if (level_setting.limited && total_nodes() >= level_now.nodes * level_node_overrun) {
         stopped = e_stop::move_now;
     } else if (stop_source) {
-        stopped = stop_source->poll();
+        stopped = poll_front_end();
     }
     return stopped != e_stop::none;
 }

@@ -14,6 +14,7 @@
 #include "search/search_report.h"
 #include "search/search_result.h"
 #include "search/search_stop.h"
+#include "search/time_control.h"
 #include "strong/strong_level.h"
 #include "strong/strong_worker.h"
 
@@ -42,6 +43,7 @@ public:
     void set_features(const s_search_features& features) { chosen_features = shared.features = features; }
 
     i32 choose_move(Move* replies, u8& count) override;
+    bool expected_reply(Move& reply) const override;
     bool move_made(const Move& m) override;
     bool move_taken_back() override;
 
@@ -88,6 +90,12 @@ private:
     i32 deadline_ms = 0;
     i32 soft_limit_ms = 0;
     bool timed = false;
+    bool pondering = false;  // on the opponent's time, until the front end reports a ponder hit
+    i32 clock_start_ms = 0;  // process clock from which the search's time is charged
+    u32 phase_moves = 0;     // the root's moves to go and its side's moves made, for a plan made during the search
+    u32 own_moves_made = 0;
+    Move reply;  // the reply expected to the last choice's move
+    bool reply_known = false;
     e_stop stopped = e_stop::none;
     u64 nodes_searched = 0;
     int depth_reached = 0;
@@ -97,6 +105,10 @@ private:
     bool iteration_done(const c_strong_worker& worker, int depth, int lines) override;
 
     void start_limits();
+    void set_limits(const s_time_plan& plan);
+    e_stop poll_front_end();
+    void go_on_clock();
+    void keep_expected_reply(const Move& chosen, const s_root_move& line);
     void run_threads();
     void wait_for_stop();
     u64 total_nodes() const;

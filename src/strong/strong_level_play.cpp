@@ -60,7 +60,7 @@ void c_strong_engine::think_naturally() {
     if (!timed) return;
     const i32 until = start_ms + std::min(soft_limit_ms / 2, natural_think_cap_ms);
     while (process_clock_ms() < until) {
-        const e_stop asked = stop_source ? stop_source->poll() : e_stop::none;
+        const e_stop asked = stop_source ? poll_front_end() : e_stop::none;
         if (asked != e_stop::none) {
             stopped = asked;
             return;

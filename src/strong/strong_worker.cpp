@@ -219,11 +219,78 @@ bool c_strong_worker::null_move_cuts(int beta, int depth, int ply, int eval, boo
     return score >= beta && !shared.stop.load(std::memory_order_relaxed);
 }
 
+bool c_strong_worker::table_decides(s_node& node, int alpha, int beta, s_table_entry& entry, bool& hit, int& score) {
+    hit = shared.features.transposition_table && shared.table->probe(pos.key, entry);
+    const int table_score = hit ? score_from_table(entry.score, node.ply) : 0;
+    if (hit && !node.pv_node && entry.depth >= node.depth &&
+        (entry.bound == e_bound::exact || (entry.bound == e_bound::lower && table_score >= beta) ||
+         (entry.bound == e_bound::upper && table_score <= alpha))) {
+        score = table_score;
+        return true;
+    }
+    node.in_check = pos.board.side_in_check();
+    node.eval = -infinite_score;
+    if (!node.in_check) {
+        node.eval = hit ? entry.eval : strong_evaluate(pos.board);
+        // The table's bound is a better guess than the static evaluation where it points the right way.
+        if (hit && (entry.bound == e_bound::exact || (entry.bound == e_bound::lower && table_score > node.eval) ||
+                    (entry.bound == e_bound::upper && table_score < node.eval)))
+            node.eval = table_score;
+    }
+    const int ply = node.ply;
+    plies[ply].static_eval = node.in_check ? -infinite_score : (hit ? entry.eval : node.eval);
+    node.improving = !node.in_check && ply >= 2 && plies[ply].static_eval > plies[ply - 2].static_eval;
+    return false;
+}
+
+int c_strong_worker::move_score(const s_node& node, const Move& m, int i, int alpha, int beta, int new_depth) {
+    const int ply = node.ply;
+    if (i == 0) return -search(-beta, -alpha, new_depth, ply + 1, !node.pv_node && !node.cut_node);
+    const s_search_features& f = shared.features;
+    int r = 0;
+    if (f.late_move_reductions && node.depth >= 3 && i >= (node.pv_node ? 3 : 1) && is_quiet(m)) {
+        r = reduction(node.depth, i + 1) + !node.improving - node.pv_node + node.cut_node;
+        if (f.history) r -= history[pos.board.side ^ 1][m.from][m.to] / 8192;
+        r = std::clamp(r, 0, new_depth - 1);
+    }
+    int score = -search(-alpha - 1, -alpha, new_depth - r, ply + 1, true);
+    if (score > alpha && r > 0) score = -search(-alpha - 1, -alpha, new_depth, ply + 1, !node.cut_node);
+    if (score > alpha && score < beta) score = -search(-beta, -alpha, new_depth, ply + 1, false);
+    return score;
+}
+
+void c_strong_worker::store_node(const s_node& node, int best, int original_alpha, int beta, const Move& best_move) {
+    if (!shared.features.transposition_table) return;
+    s_table_entry e;
+    e.move = best_move.value() != 0 ? pack_move(best_move) : 0;
+    e.score = static_cast<i16>(score_to_table(best, node.ply));
+    const int static_eval = plies[node.ply].static_eval;
+    e.eval = static_cast<i16>(static_eval > -infinite_score ? static_eval : 0);
+    e.depth = static_cast<u8>(node.depth);
+    e.bound = best >= beta ? e_bound::lower : best > original_alpha ? e_bound::exact : e_bound::upper;
+    shared.table->store(pos.key, e);
+}
+
+// Late move pruning and futility: a quiet move that cannot matter here.
+bool c_strong_worker::skips_quiet(const s_node& node, int quiet_count, int alpha) const {
+    if (node.in_check) return false;
+    const s_search_features& f = shared.features;
+    const int depth = node.depth;
+    if (f.late_move_pruning && depth <= late_move_pruning_depth &&
+        quiet_count >= 3 + depth * depth / (node.improving ? 1 : 2))
+        return true;
+    return f.futility && !node.pv_node && depth <= futility_depth && !is_mate_score(alpha) &&
+           node.eval + futility_base + futility_per_depth * depth <= alpha;
+}
+
 int c_strong_worker::search(int alpha, int beta, int depth, int ply, bool cut_node) {
     if (depth <= 0) return quiescence(alpha, beta, ply);
-    const bool pv_node = beta - alpha > 1;
-    s_ply_state& node = plies[ply];
-    node.pv_length = 0;
+    s_node node;
+    node.depth = depth;
+    node.ply = ply;
+    node.pv_node = beta - alpha > 1;
+    node.cut_node = cut_node;
+    plies[ply].pv_length = 0;
     if (ply > selective_depth) selective_depth = ply;
     if (shared.stop.load(std::memory_order_relaxed)) return 0;
     bool tables_exact;
@@ -231,37 +298,22 @@ int c_strong_worker::search(int alpha, int beta, int depth, int ply, bool cut_no
     if (early > -infinite_score) return early;
     if (ply >= strong_max_ply - 1) return strong_evaluate(pos.board);
 
-    const s_search_features& f = shared.features;
     s_table_entry entry;
-    const bool hit = f.transposition_table && shared.table->probe(pos.key, entry);
-    const int table_score = hit ? score_from_table(entry.score, ply) : 0;
-    if (hit && !pv_node && entry.depth >= depth &&
-        (entry.bound == e_bound::exact || (entry.bound == e_bound::lower && table_score >= beta) ||
-         (entry.bound == e_bound::upper && table_score <= alpha)))
-        return table_score;
-
-    const bool in_check = pos.board.side_in_check();
-    int eval = -infinite_score;
-    if (!in_check) {
-        eval = hit ? entry.eval : strong_evaluate(pos.board);
-        // The table's bound is a better guess than the static evaluation where it points the right way.
-        if (hit && (entry.bound == e_bound::exact || (entry.bound == e_bound::lower && table_score > eval) ||
-                    (entry.bound == e_bound::upper && table_score < eval)))
-            eval = table_score;
-    }
-    node.static_eval = in_check ? -infinite_score : (hit ? entry.eval : eval);
-    const bool improving = !in_check && ply >= 2 && node.static_eval > plies[ply - 2].static_eval;
-
-    if (!pv_node && !in_check) {
+    bool hit;
+    int table_score;
+    if (table_decides(node, alpha, beta, entry, hit, table_score)) return table_score;
+    const s_search_features& f = shared.features;
+    const int eval = node.eval;
+    if (!node.pv_node && !node.in_check) {
         if (f.reverse_futility && depth <= reverse_futility_depth && !is_mate_score(eval) && !is_mate_score(beta) &&
-            eval - reverse_futility_margin * (depth - improving) >= beta)
+            eval - reverse_futility_margin * (depth - node.improving) >= beta)
             return eval;
         if (null_move_cuts(beta, depth, ply, eval, cut_node)) return beta;
     }
 
     c_keuze_lijst& list = *lists[ply];
     list.fill();
-    if (list.count == 0) return in_check ? mated_in(ply) : draw_score;
+    if (list.count == 0) return node.in_check ? mated_in(ply) : draw_score;
     order_moves(ply, hit ? entry.move : 0);
 
     const int original_alpha = alpha;
@@ -270,36 +322,14 @@ int c_strong_worker::search(int alpha, int beta, int depth, int ply, bool cut_no
     Move quiets_tried[64];
     int quiet_count = 0;
     for (int i = 0; i < list.count; ++i) {
-        const int k = pick_next(ply, i);
-        const Move m = list.moves[k];
+        const Move m = list.moves[pick_next(ply, i)];
         const bool quiet = is_quiet(m);
         const bool checks = m.gives_check();
-        if (best > -mate_bound && !in_check && quiet && !checks) {
-            if (f.late_move_pruning && depth <= late_move_pruning_depth &&
-                quiet_count >= 3 + depth * depth / (improving ? 1 : 2))
-                continue;
-            if (f.futility && !pv_node && depth <= futility_depth && !is_mate_score(alpha) &&
-                eval + futility_base + futility_per_depth * depth <= alpha)
-                continue;
-        }
+        if (best > -mate_bound && quiet && !checks && skips_quiet(node, quiet_count, alpha)) continue;
         const int extension = f.check_extension && checks && ply < 2 * root_depth ? 1 : 0;
-        int new_depth = depth - 1 + extension;
         pos.make(m);
         count_node();
-        int score;
-        if (i == 0) {
-            score = -search(-beta, -alpha, new_depth, ply + 1, !pv_node && !cut_node);
-        } else {
-            int r = 0;
-            if (f.late_move_reductions && depth >= 3 && i >= (pv_node ? 3 : 1) && quiet) {
-                r = reduction(depth, i + 1) + !improving - pv_node + cut_node;
-                if (f.history) r -= history[pos.board.side ^ 1][m.from][m.to] / 8192;
-                r = std::clamp(r, 0, new_depth - 1);
-            }
-            score = -search(-alpha - 1, -alpha, new_depth - r, ply + 1, true);
-            if (score > alpha && r > 0) score = -search(-alpha - 1, -alpha, new_depth, ply + 1, !cut_node);
-            if (score > alpha && score < beta) score = -search(-beta, -alpha, new_depth, ply + 1, false);
-        }
+        const int score = move_score(node, m, i, alpha, beta, depth - 1 + extension);
         pos.unmake();
         if (shared.stop.load(std::memory_order_relaxed)) return 0;
         if (score > best) {
@@ -307,7 +337,7 @@ int c_strong_worker::search(int alpha, int beta, int depth, int ply, bool cut_no
             if (score > alpha) {
                 best_move = m;
                 alpha = score;
-                if (pv_node) update_pv(ply, m);
+                if (node.pv_node) update_pv(ply, m);
                 if (score >= beta) {
                     if (quiet) reward_quiet(ply, m, depth, quiets_tried, quiet_count);
                     break;
@@ -317,15 +347,7 @@ int c_strong_worker::search(int alpha, int beta, int depth, int ply, bool cut_no
         if (quiet && quiet_count < 64) quiets_tried[quiet_count++] = m;
     }
     if (best == -infinite_score) best = alpha;  // every move was pruned: the node fails low
-    if (f.transposition_table) {
-        s_table_entry e;
-        e.move = best_move.value() != 0 ? pack_move(best_move) : 0;
-        e.score = static_cast<i16>(score_to_table(best, ply));
-        e.eval = static_cast<i16>(node.static_eval > -infinite_score ? node.static_eval : 0);
-        e.depth = static_cast<u8>(depth);
-        e.bound = best >= beta ? e_bound::lower : best > original_alpha ? e_bound::exact : e_bound::upper;
-        shared.table->store(pos.key, e);
-    }
+    store_node(node, best, original_alpha, beta, best_move);
     return best;
 }
 

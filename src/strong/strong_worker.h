@@ -62,6 +62,17 @@ public:
     const s_root_move& root_move(int i) const { return root_moves[i]; }
 
 private:
+    // What one node of search() knows before its moves are tried.
+    struct s_node {
+        int depth = 0;
+        int ply = 0;
+        bool pv_node = false;
+        bool cut_node = false;
+        bool in_check = false;
+        bool improving = false;
+        int eval = 0;  // the static evaluation, or the table's better guess; -infinite_score in check
+    };
+
     struct s_ply_state {
         Move pv[strong_max_ply];
         int pv_length = 0;
@@ -95,6 +106,14 @@ private:
     // -infinite_score: draws, mate distance, endgame tables.
     int early_score(int& alpha, int& beta, int ply, bool& tables_exact);
     bool null_move_cuts(int beta, int depth, int ply, int eval, bool cut_node);
+    // Probes the table and sets the node's evaluation; true with the score
+    // when the table's bound already decides the node.
+    bool table_decides(s_node& node, int alpha, int beta, s_table_entry& entry, bool& hit, int& score);
+    // The score of move number i, already made: the first move with the full
+    // window, the others with a null window, reduced when late and quiet.
+    int move_score(const s_node& node, const Move& m, int i, int alpha, int beta, int new_depth);
+    bool skips_quiet(const s_node& node, int quiet_count, int alpha) const;
+    void store_node(const s_node& node, int best, int original_alpha, int beta, const Move& best_move);
     void order_moves(int ply, u16 table_move);
     void order_captures(int ply);
     int pick_next(int ply, int from);

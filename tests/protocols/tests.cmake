@@ -19,3 +19,7 @@ target_link_libraries(make_long_game PRIVATE pawnstorm_all)
 add_test(NAME protocols.long_games COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/long_games.py
                                            $<TARGET_FILE:pawnstorm> $<TARGET_FILE:make_long_game>)
 set_tests_properties(protocols.long_games PROPERTIES TIMEOUT 600)
+# It thinks on the opponent's time over both protocols.
+add_test(NAME protocols.pondering COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/pondering.py
+                                          $<TARGET_FILE:pawnstorm>)
+set_tests_properties(protocols.pondering PROPERTIES TIMEOUT 300)

@@ -162,6 +162,37 @@ TEST(TimeControl, InfiniteHasNoLimit) {
     EXPECT_FALSE(plan_search(clock, 100, 0).timed);
 }
 
+// On the opponent's time there is no limit; at the hit the time already
+// searched counts towards the move: five minutes give a soft limit of 1500 ms
+// and a hard one of 8900 ms from the search's start, so 1 s of pondering
+// leaves both where they were, while 1.5 s or more makes the move due at
+// once. A fixed time a move runs from the hit; the last second is instant.
+TEST(TimeControl, PonderHitCountsTheTimeSearched) {
+    s_clock pondering = clock_of(3000);
+    pondering.pondering = true;
+    EXPECT_FALSE(plan_search(pondering, 100, 0).timed);
+    const struct {
+        const char* clock_state;
+        s_clock clock;
+        i32 pondered_ms;
+        i32 soft_limit_ms, hard_limit_ms;
+    } cases[] = {
+        {"nothing pondered", clock_of(3000), 0, 1500, 8900},
+        {"a second pondered", clock_of(3000), 1000, 1500, 8900},
+        {"just short of the soft limit", clock_of(3000), 1499, 1500, 8900},
+        {"the soft limit pondered", clock_of(3000), 1500, 1500, 1500},
+        {"a minute pondered", clock_of(3000), 60000, 60000, 60000},
+        {"st 1 from the hit", clock_of(100, 0, 0, 1000), 3000, 3500, 3800},
+        {"a second left", clock_of(10), 200, 200, 200},
+    };
+    for (const auto& c : cases) {
+        const s_time_plan plan = plan_after_ponder_hit(c.clock, 100, 0, c.pondered_ms);
+        EXPECT_TRUE(plan.timed) << c.clock_state;
+        EXPECT_EQ(plan.soft_limit_ms, c.soft_limit_ms) << c.clock_state;
+        EXPECT_EQ(plan.hard_limit_ms, c.hard_limit_ms) << c.clock_state;
+    }
+}
+
 // "level 40 5 0": the moves to go count down over 40 own moves and start again.
 TEST(TimeControl, SessionMovesCountDownAndRefill) {
     const s_clock clock = clock_of(3000, 0, 40);

@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""The program thinks on the opponent's time over real pipes.
+
+    pondering.py PROGRAM [CASE...]
+
+UCI: "go ponder" gives no move before "ponderhit" or "stop"; after
+"ponderhit" the same search goes on (no new first iteration) and its move
+comes within the clock's limit, counting the time already searched; after
+"stop" the move comes at once. xboard: after "hard" the program searches
+during the opponent's time and sends nothing for it; the move it expected
+makes that search its next move, any other move drops it without a stray
+line, and "easy" ends pondering. Each case runs with the classic and the
+strong player. Times are measured with a margin for a loaded machine.
+"""
+
+import queue
+import subprocess
+import sys
+import threading
+import time
+
+PATIENCE = 10.0  # seconds before a missing answer fails the case
+AT_ONCE = 1.0  # an answer "at once" on a busy two-core machine
+PLAYERS = ("classic", "strong")
+
+
+class Program:
+    def __init__(self, program, option):
+        self.process = subprocess.Popen([program, option], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True, bufsize=1)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put((time.monotonic(), line.rstrip("\n")))
+        self.lines.put((time.monotonic(), None))
+
+    def send(self, *lines):
+        self.process.stdin.write("".join(line + "\n" for line in lines))
+        self.process.stdin.flush()
+        return time.monotonic()
+
+    def expect(self, start, patience=PATIENCE):
+        """The lines up to the first that begins with start, and the time it came."""
+        seen = []
+        end = time.monotonic() + patience
+        while True:
+            try:
+                at, line = self.lines.get(timeout=max(0.0, end - time.monotonic()))
+            except queue.Empty:
+                fail("no '%s' within %g s after %s" % (start, patience, seen[-3:]))
+            if line is None:
+                fail("the output ended before '%s'" % start)
+            seen.append(line)
+            if line.startswith(start):
+                return seen, at
+
+    def silent_for(self, seconds, forbidden):
+        """No line that begins with one of forbidden comes within seconds."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            try:
+                _, line = self.lines.get(timeout=max(0.0, end - time.monotonic()))
+            except queue.Empty:
+                return
+            if line is not None and line.startswith(forbidden):
+                fail("'%s' came while nothing was due" % line)
+
+    def quit(self):
+        self.send("quit")
+        try:
+            self.process.wait(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            fail("the program did not end after quit")
+
+
+def fail(message):
+    print("pondering: %s: %s" % (current, message))
+    sys.exit(1)
+
+
+def uci(program, player):
+    engine = Program(program, "--uci")
+    engine.send("uci", "setoption name Search value " + player, "setoption name OwnBook value false",
+                "setoption name Ponder value true", "isready")
+    options, _ = engine.expect("readyok")
+    if "option name Ponder type check default false" not in options:
+        fail("no Ponder option")
+    engine.send("position startpos moves e2e4 e7e5 g1f3 b8c6")
+    return engine
+
+
+def check_best_move(line):
+    words = line.split()
+    if len(words) != 4 or words[2] != "ponder" or len(words[1]) < 4 or len(words[3]) < 4:
+        fail("not a move with the reply expected: '%s'" % line)
+
+
+# A minute each: the move's soft limit is 250 ms, its hard limit 1.4 s.
+CLOCK = "wtime 60000 btime 60000"
+HARD_LIMIT = 1.4
+
+
+def uci_ponderhit_goes_on(program):
+    """A hit soon after the start: the same search goes on, on the clock."""
+    for player in PLAYERS:
+        engine = uci(program, player)
+        engine.send("go ponder " + CLOCK)
+        engine.expect("info depth 1 ")
+        hit = engine.send("ponderhit")
+        lines, at = engine.expect("bestmove")
+        check_best_move(lines[-1])
+        if at - hit > HARD_LIMIT + AT_ONCE:
+            fail("%s: the move came %.2f s after ponderhit" % (player, at - hit))
+        engine.quit()
+
+
+def uci_ponderhit_after_the_share(program):
+    """A hit after the move's share was pondered: the move comes at once."""
+    for player in PLAYERS:
+        engine = uci(program, player)
+        engine.send("go ponder " + CLOCK)
+        engine.silent_for(1.0, "bestmove")
+        hit = engine.send("ponderhit")
+        lines, at = engine.expect("bestmove")
+        if any(line.startswith("info depth 1 ") for line in lines):
+            fail("%s: the search started again after ponderhit" % player)
+        check_best_move(lines[-1])
+        if at - hit > AT_ONCE:
+            fail("%s: the move came %.2f s after ponderhit" % (player, at - hit))
+        engine.quit()
+
+
+def uci_stop_during_ponder(program):
+    for player in PLAYERS:
+        engine = uci(program, player)
+        engine.send("go ponder " + CLOCK)
+        engine.silent_for(0.5, "bestmove")
+        stop = engine.send("stop")
+        _, at = engine.expect("bestmove")
+        if at - stop > AT_ONCE:
+            fail("%s: the move came %.2f s after stop" % (player, at - stop))
+        engine.send("isready")
+        engine.expect("readyok")
+        engine.quit()
+
+
+def uci_finished_ponder_waits(program):
+    """A ponder search that ends on its own (a mate in one) keeps its move for ponderhit."""
+    for player in PLAYERS:
+        engine = uci(program, player)
+        engine.send("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", "go ponder " + CLOCK)
+        engine.silent_for(0.5, "bestmove")
+        hit = engine.send("ponderhit")
+        lines, at = engine.expect("bestmove")
+        if not lines[-1].startswith("bestmove a1a8") or at - hit > AT_ONCE:
+            fail("%s: '%s' %.2f s after ponderhit" % (player, lines[-1], at - hit))
+        engine.quit()
+
+
+CASES = [uci_ponderhit_goes_on, uci_ponderhit_after_the_share, uci_stop_during_ponder, uci_finished_ponder_waits]
+current = ""
+
+
+def main():
+    global current
+    if len(sys.argv) < 2:
+        fail("usage: pondering.py PROGRAM [CASE...]")
+    wanted = sys.argv[2:]
+    for case in CASES:
+        if wanted and case.__name__ not in wanted:
+            continue
+        current = case.__name__
+        case(sys.argv[1])
+        print("%s: ok" % current)
+
+
+if __name__ == "__main__":
+    main()

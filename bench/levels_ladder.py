@@ -14,13 +14,24 @@ peer's rating, and the table is printed in the form of bench/LEVELS.md.
                            [--fit-only]
 
 --fit-only reads the games of an earlier run in DIR (default bench-out/levels)
-and fits them again. Each match is written to DIR/LEVEL-OPPONENT/.
+and fits them again. Each match is written to DIR/LEVEL-OPPONENT/; a match
+already there is not played again, so a stopped ladder goes on where it was.
+The program is copied with its book and tables to DIR/program first, so that
+a rebuild during the ladder does not change the player. Matches against the
+anchor come first, then the neighbours, then the other peers: a ladder cut
+short still has the games that tie the scale to the anchor.
+
+The levels limit depth and nodes, so their strength hardly depends on the
+machine's load; the peers think on the clock and play weaker on a loaded
+machine, which makes the levels look stronger against them. Run it with
+nice -n 10 on a shared machine and report the load xboard_match records.
 """
 
 import argparse
-import itertools
+import glob
 import math
 import os
+import shutil
 import subprocess
 import sys
 
@@ -29,28 +40,42 @@ import xboard_match  # noqa: E402
 
 ROOT = xboard_match.ROOT
 
-# The anchor: Fairy-Max 4.8 as Debian ships it, at about 1950 on the CCRL 40/4
-# list (https://computerchess.org.uk/ccrl/404/). The figure is the list's
-# order of magnitude for this engine, not a measurement of ours; another
-# anchor shifts every figure by the same amount, not the spacing.
+# The anchor: Debian's Fairy-Max (package fairymax 5.0b) at 2050. Source: its
+# own manual page, fairymax(6) in that package: micro-Max "has a computer
+# rating of around 2050 on the CCRL rating list"; for orthodox chess Fairy-Max
+# is micro-Max 4.8 with its move tables read from a file (H.G. Muller,
+# http://open-aurec.com/wbforum/viewtopic.php?f=15&t=53716, where micro-Max is
+# also quoted at 1940 on CCRL 40/40). Another anchor shifts every figure by
+# the same amount, not the spacing.
 ANCHOR_NAME = "fairymax"
-ANCHOR_ELO = 1950.0
+ANCHOR_ELO = 2050.0
+PROGRAM_FILES = ["pawnstorm", "mini_boek", "*.ed"]
 
 
 def level_name(elo):
     return "level%d" % elo
 
 
-def play(args, elo, opponent, out):
+def snapshot(args):
+    """The program as built now, with its data, in its own folder; its command line."""
+    folder = os.path.join(args.out, "program")
+    os.makedirs(folder, exist_ok=True)
+    for pattern in PROGRAM_FILES:
+        for path in glob.glob(os.path.join(ROOT, args.build, pattern)):
+            shutil.copy2(path, folder)
+    return os.path.join(folder, "pawnstorm") + " -x"
+
+
+def play(args, program, elo, opponent, out):
     """One match of a level against a peer or another level, games appended to out/games.pgn."""
     first_options = "Limit strength=1,Elo=%d" % elo
     command = [sys.executable, os.path.join(ROOT, "bench", "xboard_match.py"),
-               "--engine", "build/pawnstorm -x", "--engine-name", level_name(elo),
+               "--engine", program, "--engine-name", level_name(elo),
                "--games", str(args.games), "--minutes", args.minutes, "--increment", str(args.increment),
-               "--out", out, "--no-install", "--xboard-extra", "-firstOptions", "--xboard-extra", first_options]
+               "--out", out, "--no-install", "--xboard-extra=-firstOptions", "--xboard-extra=" + first_options]
     if isinstance(opponent, int):
-        command += ["--opponent", "build/pawnstorm -x", "--opponent-name", level_name(opponent),
-                    "--xboard-extra", "-secondOptions", "--xboard-extra", "Limit strength=1,Elo=%d" % opponent]
+        command += ["--opponent", program, "--opponent-name", level_name(opponent),
+                    "--xboard-extra=-secondOptions", "--xboard-extra=Limit strength=1,Elo=%d" % opponent]
     else:
         command += ["--opponent", opponent]
     subprocess.run(command, cwd=ROOT, stdout=subprocess.DEVNULL, check=False)
@@ -128,17 +153,23 @@ def main():
     parser.add_argument("--minutes", default="0:30")
     parser.add_argument("--increment", type=int, default=0)
     parser.add_argument("--out", default=os.path.join(ROOT, "bench-out", "levels"))
+    parser.add_argument("--build", default="build", help="the build folder the program is copied from")
     parser.add_argument("--fit-only", action="store_true")
     args = parser.parse_args()
+    args.out = os.path.abspath(args.out)
     levels = [int(x) for x in args.levels.split(",")]
     peers = [p for p in args.peers.split(",") if p]
     if not args.fit_only:
-        pairs = [(a, b) for a, b in zip(levels, levels[1:])]
-        pairs += list(itertools.product(levels, peers))
+        program = snapshot(args)
+        pairs = [(elo, ANCHOR_NAME) for elo in levels if ANCHOR_NAME in peers]
+        pairs += [(a, b) for a, b in zip(levels, levels[1:])]
+        pairs += [(elo, p) for p in peers if p != ANCHOR_NAME for elo in levels]
         for elo, opponent in pairs:
             out = os.path.join(args.out, "%s-%s" % (level_name(elo), opponent))
+            if collect(out):
+                continue
             print("match %s - %s" % (level_name(elo), opponent), flush=True)
-            play(args, elo, opponent, out)
+            play(args, program, elo, opponent, out)
     print(table(collect(args.out), levels))
     return 0
 

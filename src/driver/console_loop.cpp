@@ -27,7 +27,6 @@ constexpr char default_game_file[] = "par";
 constexpr char default_pgn_file[] = "par.pgn";
 constexpr char default_position_file[] = "pos";
 constexpr char search_word[] = "search";
-constexpr char level_word[] = "level";
 
 // Blanks after the command are skipped and a missing name means the default,
 // for reading as for writing, so that ":W par" and ":L par" name the same file.
@@ -301,6 +300,9 @@ bool c_console_loop::file_command() {
         case 'e':
             choose_level(name);
             return false;
+        case 'm':
+            choose_lines(name);
+            return false;
         default:
             unknown_command(":? cmd");
             return false;
@@ -316,31 +318,11 @@ void c_console_loop::choose_search(const char* name) {
         return;
     }
     controller.choose_player(choice);
-    if (output.console()) std::cout << search_word << ' ' << search_kind_name(choice.search) << std::endl;
-}
-
-// ":e ELO" plays at that strength, ":e 0" at full strength, ":e" alone names the level.
-void c_console_loop::choose_level(const char* typed) {
-    while (*typed == ' ') ++typed;
-    s_player_choice choice = controller.player_choice();
-    if (*typed != 0) {
-        long long elo = 0;
-        for (; is_digit(*typed) && elo < greatest_level_elo; ++typed) elo = elo * 10 + (*typed - '0');
-        while (*typed == ' ') ++typed;
-        if (*typed != 0) {
-            if (output.console())
-                std::cout << "? level: " << least_level_elo << " to " << greatest_level_elo << ", or 0" << std::endl;
-            return;
-        }
-        choice.level.limited = elo != 0;
-        if (choice.level.limited) choice.level.elo = bounded_level_elo(elo);
-        controller.choose_player(choice);
-    }
     if (!output.console()) return;
-    if (choice.level.limited)
-        std::cout << level_word << ' ' << choice.level.elo << std::endl;
-    else
-        std::cout << level_word << " full" << std::endl;
+    // A level is played by the strong player whichever search is chosen.
+    const e_search_kind playing = choice.level.limited ? e_search_kind::strong : choice.search;
+    std::cout << search_word << ' ' << search_kind_name(playing) << std::endl;
+    if (choice.level.limited) say_level(choice.level);
 }
 
 // ":L FILE N" reads the file's N-th game; without N, its last.

@@ -81,6 +81,8 @@ private:
     void set_clock_minutes();
     void choose_search(const char* name);
     void choose_level(const char* typed);
+    void say_level(const s_level_setting& level) const;
+    void choose_lines(const char* typed);
     bool read_game(const char* name);
     void write_game(const char* name) const;
     void write_pgn(const char* name) const;

@@ -53,9 +53,17 @@ void c_console_thinking::root_move(const s_root_move_report& r) {
 
 void c_console_thinking::all_exact(u8 depth) { print_depth(os << std::endl, depth) << "|K|"; }
 
-// The table's line needs the counters; a player without them shows none.
+// The table's line needs the counters; a player without them shows its
+// lines only when several were asked for: depth, rank, score and line.
 void c_console_thinking::iteration_done(const s_iteration_report& r) {
-    if (!r.counted) return;
+    if (!r.counted) {
+        if (!ranked || r.pv_length == 0) return;
+        print_depth(os << std::endl, r.depth) << '|' << static_cast<int>(r.multipv) << '|';
+        print_score(os, r.score) << "| ";
+        for (int j = 0; j < r.pv_length && j < line_moves_shown; ++j) print_column(j > 0 ? os << ' ' : os, r.pv[j]);
+        os << std::flush;
+        return;
+    }
     print_depth(os << std::endl, r.depth) << "|I|";
     print_counts(os, r.counts);
     print_score(os, r.best) << '|' << std::flush;

@@ -19,6 +19,8 @@ public:
     void summary(const s_search_summary& r) override;
     void reply(const s_reply_report& r) override;
 
+    bool ranked = false;  // several lines asked for: the strong player's are shown, each with its rank
+
 private:
     std::ostream& os;
 };

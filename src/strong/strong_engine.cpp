@@ -159,6 +159,7 @@ void c_strong_engine::set_limits(const s_time_plan& plan) {
     deadline_ms = start_ms + plan.hard_limit_ms;
     const i32 budget_ms = static_cast<i32>(plan.budget) * ms_per_tenth;
     soft_limit_ms = clock->move_time_ms > 0 ? budget_ms : budget_ms * soft_limit_percent / 100;
+    share_ms = plan.share_ms;
 }
 
 // The move pondered on was played: from now on the search runs on the clock,
@@ -228,7 +229,9 @@ bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, i
     // A level searches more lines than it shows.
     if (report)
         for (int line = 0; line < std::min(lines, current.multipv); ++line) report_line(worker, depth, line);
-    if (level_setting.limited && !level_iteration_done(worker, lines)) return false;
+    // A level's strength is its nodes and depth, not the clock: only the hard
+    // deadline cuts it short.
+    if (level_setting.limited) return level_iteration_done(worker, lines);
     if (!timed) return true;
     return process_clock_ms() - start_ms < soft_limit_ms;
 }

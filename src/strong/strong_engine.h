@@ -55,6 +55,11 @@ public:
     // A level plays weaker on purpose; an unlimited one is full strength.
     void set_level(const s_level_setting& wanted);
     const s_level_setting& level() const { return level_setting; }
+    // The root lines the last choice at a level was made from, best first.
+    int last_level_lines(const s_level_line*& lines) const {
+        lines = level_lines;
+        return level_line_count;
+    }
     // Forgets what earlier searches stored (a new game).
     void clear_table() { table.clear(); }
 
@@ -89,6 +94,7 @@ private:
     i32 start_ms = 0;
     i32 deadline_ms = 0;
     i32 soft_limit_ms = 0;
+    i32 share_ms = 0;  // the move's even share of the clock
     bool timed = false;
     bool pondering = false;  // on the opponent's time, until the front end reports a ponder hit
     i32 clock_start_ms = 0;  // process clock from which the search's time is charged

@@ -10,7 +10,9 @@
 namespace {
 
 // The anchors the levels interpolate between, weakest first. The figures
-// were set by matches (bench/levels_ladder.sh) and are checked there.
+// come from a ladder of matches (bench/levels_ladder.py, bench/LEVELS.md):
+// the settings first tried measured up to 300 Elo below their names from
+// 1800 up, so each name now has the settings that measured near it.
 struct s_level_anchor {
     int elo;
     int depth;
@@ -20,8 +22,8 @@ struct s_level_anchor {
 
 constexpr s_level_anchor anchors[] = {
     // Below four plies the search's pruning may leave a piece to be taken.
-    {least_level_elo, 4, 1500, 180},     {1400, 4, 5000, 110}, {1800, 5, 15000, 60}, {2100, 6, 60000, 30},
-    {greatest_level_elo, 9, 400000, 12},
+    {least_level_elo, 4, 1500, 180},     {1400, 4, 7000, 95}, {1800, 6, 40000, 30}, {2100, 8, 150000, 15},
+    {greatest_level_elo, 10, 600000, 6},
 };
 
 // A 64-bit mix (splitmix's finaliser): nearby inputs give unrelated outputs.

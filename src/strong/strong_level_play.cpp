@@ -10,8 +10,10 @@
 
 namespace {
 
-// A person takes a while over a move even when the answer is easy: half the
-// move's share of the clock, but no longer than this.
+// A person takes a while over a move even when the answer is easy: most of
+// the move's even share of the clock (which leaves room for the GUI's delays),
+// but no longer than this.
+constexpr i32 natural_think_percent = 60;
 constexpr i32 natural_think_cap_ms = 8000;
 constexpr auto think_poll = std::chrono::milliseconds(5);
 
@@ -58,7 +60,9 @@ int c_strong_engine::level_choice() const {
 
 void c_strong_engine::think_naturally() {
     if (!timed) return;
-    const i32 until = start_ms + std::min(soft_limit_ms / 2, natural_think_cap_ms);
+    const i32 natural_ms = static_cast<i32>(static_cast<long long>(share_ms) * natural_think_percent / 100);
+    // The hard deadline stays the limit, as for any search.
+    const i32 until = std::min(start_ms + std::min(natural_ms, natural_think_cap_ms), deadline_ms);
     while (process_clock_ms() < until) {
         const e_stop asked = stop_source ? poll_front_end() : e_stop::none;
         if (asked != e_stop::none) {

@@ -126,6 +126,35 @@ TEST(StrongLevel, EveryLevelTakesAHangingPiece) {
     }
 }
 
+// Over a table of positions, the move a level plays is one of the lines it
+// searched, within its margin of the best of them.
+TEST(StrongLevel, PlayedMoveStaysWithinTheMarginOverPositions) {
+    const char* fens[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
+        "r2q1rk1/pp2bppp/2n1bn2/3p4/3P4/2NBBN2/PP3PPP/R2Q1RK1 w - - 0 11",
+        "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1",
+        "8/8/4k3/3p4/3P4/4K3/8/8 w - - 0 1",
+    };
+    for (const char* fen : fens) {
+        for (int elo : table_levels) {
+            for (u64 seed = 1; seed <= 3; ++seed) {
+                c_notatie game = game_from_fen(fen);
+                auto engine = strong_at_level(game, elo, seed);
+                const Move played = play_one(*engine);
+                const s_level_line* lines = nullptr;
+                const int count = engine->last_level_lines(lines);
+                ASSERT_GE(count, 1) << fen << " at " << elo;
+                int index = -1;
+                for (int i = 0; i < count; ++i)
+                    if (lines[i].move.value() == played.value()) index = i;
+                ASSERT_GE(index, 0) << fen << " at " << elo;
+                EXPECT_LE(lines[0].score - lines[index].score, level_limits(elo).margin) << fen << " at " << elo;
+            }
+        }
+    }
+}
+
 TEST(StrongLevel, TheSeedGivesTheSameGame) {
     for (int elo : {least_level_elo, 1700}) {
         const std::vector<u32> first = self_play(elo, 42, 24);

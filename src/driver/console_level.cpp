@@ -1,0 +1,73 @@
+// The console's commands for the strong player's ways of playing: ":e" its
+// level, ":m" the lines its analysis shows.
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <limits>
+#include <system_error>
+
+#include "driver/console_loop.h"
+#include "strong/strong_engine.h"
+
+namespace {
+
+constexpr char level_word[] = "level";
+constexpr char lines_word[] = "lines";
+
+// The whole word as a number from 0 up; a number too large to hold is the
+// largest, which every caller brings into its range. False for anything else.
+bool read_whole_number(const char* typed, long long& value) {
+    while (*typed == ' ') ++typed;
+    const char* end = typed + std::strlen(typed);
+    while (end > typed && end[-1] == ' ') --end;
+    const std::from_chars_result r = std::from_chars(typed, end, value);
+    if (r.ec == std::errc::result_out_of_range) value = std::numeric_limits<long long>::max();
+    return r.ptr == end && end > typed && r.ec != std::errc::invalid_argument && value >= 0;
+}
+
+bool nothing_typed(const char* typed) {
+    while (*typed == ' ') ++typed;
+    return *typed == 0;
+}
+
+}  // namespace
+
+// ":e ELO" plays at that strength, ":e 0" at full strength, ":e" alone names the level.
+void c_console_loop::choose_level(const char* typed) {
+    s_player_choice choice = controller.player_choice();
+    if (!nothing_typed(typed)) {
+        long long elo = 0;
+        if (!read_whole_number(typed, elo)) {
+            if (output.console())
+                std::cout << "? level: " << least_level_elo << " to " << greatest_level_elo << ", or 0" << std::endl;
+            return;
+        }
+        choice.level.limited = elo != 0;
+        if (choice.level.limited) choice.level.elo = bounded_level_elo(elo);
+        controller.choose_player(choice);
+    }
+    if (output.console()) say_level(choice.level);
+}
+
+void c_console_loop::say_level(const s_level_setting& level) const {
+    if (level.limited)
+        std::cout << level_word << ' ' << level.elo << std::endl;
+    else
+        std::cout << level_word << " full" << std::endl;
+}
+
+// ":m N" shows the N best lines in analysis, ":m" alone says how many.
+void c_console_loop::choose_lines(const char* typed) {
+    s_player_choice choice = controller.player_choice();
+    if (!nothing_typed(typed)) {
+        long long lines = 0;
+        if (!read_whole_number(typed, lines) || lines == 0) {
+            if (output.console()) std::cout << "? lines: 1 to " << strong_max_multipv << std::endl;
+            return;
+        }
+        choice.multipv = bounded_multipv(lines);
+        controller.choose_player(choice);
+        console_thinking.ranked = choice.multipv > 1;
+    }
+    if (output.console()) std::cout << lines_word << ' ' << choice.multipv << std::endl;
+}

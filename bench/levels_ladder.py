@@ -89,8 +89,21 @@ def collect(out):
     return games
 
 
+# Each pair that met gets this much of a drawn game besides its real games:
+# a clean sweep then gives a finite figure (a bound more than a measure)
+# instead of no end, and a figure with games behind it hardly moves.
+PRIOR_DRAW_WEIGHT = 0.25
+
+
+def with_prior(games):
+    pairs = sorted({tuple(sorted((g["White"], g["Black"]))) for g in games})
+    prior = [{"White": a, "Black": b, "Result": "1/2-1/2", "weight": PRIOR_DRAW_WEIGHT} for a, b in pairs]
+    return games + prior
+
+
 def fit(games, anchor, anchor_elo):
     """Ratings of every player by maximum likelihood, the anchor held fixed."""
+    games = with_prior(games)
     players = sorted({g["White"] for g in games} | {g["Black"] for g in games})
     rating = {p: anchor_elo for p in players}
     for _ in range(2000):
@@ -103,9 +116,10 @@ def fit(games, anchor, anchor_elo):
                     continue
                 other = g["Black"] if g["White"] == p else g["White"]
                 e = 1.0 / (1.0 + 10 ** ((rating[other] - rating[p]) / 400.0))
-                score += xboard_match.points_for(g, p)
-                expected += e
-                weight += e * (1 - e)
+                w = g.get("weight", 1.0)
+                score += w * xboard_match.points_for(g, p)
+                expected += w * e
+                weight += w * e * (1 - e)
             if weight > 0:
                 # A Newton step on the log-likelihood, bounded so that a clean sweep stays finite.
                 step = (score - expected) / weight * 400.0 / math.log(10)

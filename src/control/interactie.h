@@ -90,6 +90,11 @@ public:
     const c_engine* book_engine() const { return book_player; }
     // The reply the search player expects to its move, to think on in the opponent's time.
     bool expected_reply(Move& reply) const { return search_player && search_player->expected_reply(reply); }
+    // For a search on the opponent's time, which runs the search player on a
+    // move not yet on the board, and the clock and output it searches with.
+    c_engine* search_engine_to_ponder() { return search_player; }
+    s_clock& computer_clock() const { return clock; }
+    const s_output& front_end_output() const { return output; }
     // No further move can be recorded.
     bool record_full() const { return current.record_full() && !driven_by_gui; }
 

@@ -67,7 +67,10 @@ c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
     output.xboard_mode = xboard_mode;
     controller.set_listener(&messages);
     controller.set_driven_by_gui(xboard_mode);
-    controller.set_search_report(xboard_mode ? static_cast<c_search_report*>(&xboard_thinking) : &console_thinking);
+    // xboard's thinking lines pass the ponder search's filter: a miss shows none.
+    session.ponder.report.shown = &xboard_thinking;
+    controller.set_search_report(xboard_mode ? static_cast<c_search_report*>(&session.ponder.report)
+                                             : &console_thinking);
     if (xboard_mode) {
         controller.set_search_stop(&interrupt);
         clock.delay.set_floor(gui_delay_floor_ms);
@@ -87,6 +90,11 @@ void c_console_loop::run() {
             show_and_play();
         }
         show_first_prompt_hint();
+        // Lines already waiting are read first: they may change what to ponder on.
+        if (session.ponder.due(controller, session.analysing) && !line_waiting() && ponder()) {
+            redisplay = true;
+            continue;
+        }
         const char command = read_command(input, controller, session, line, typed_move);
         redisplay = carry_out(command);
     }
@@ -154,7 +162,27 @@ void c_console_loop::show_hint() const {
 
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
-    if (controller.claim_draw() || !ask_computer()) return false;
+    if (controller.claim_draw()) return false;
+    const i32 status = ask_computer();
+    if (status >= status_first_playable && reply_count > 0) session.ponder.expect_reply(controller, replies[0]);
+    return play_computer_reply(status);
+}
+
+// On the opponent's time: true when the opponent played the move expected
+// and the ponder search's move was played; after a miss the line that ended
+// it is read as usual.
+bool c_console_loop::ponder() {
+    reply_count = reply_capacity;
+    const i32 status = session.ponder.search(controller, replies, reply_count);
+    if (!session.ponder.hit()) return false;
+    if (controller.claim_draw()) return true;
+    play_computer_reply(status);
+    return true;
+}
+
+bool c_console_loop::play_computer_reply(i32 status) {
+    if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
+    if (status < status_first_playable || reply_count == 0) return false;
     if (output.protocol() && !controller.record_full()) {
         // The second protocol gets the form GUIs expect: no blank after the
         // move, a small promotion letter; the first keeps its own.
@@ -168,6 +196,11 @@ bool c_console_loop::let_computer_move() {
     return true;
 }
 
+bool c_console_loop::line_waiting() {
+    input.read_ready();
+    return input.first() < input.end() || input.ended();
+}
+
 // The person's line waits for no further computer move.
 bool c_console_loop::line_typed_ahead() {
     if (!person) return false;
@@ -177,16 +210,16 @@ bool c_console_loop::line_typed_ahead() {
 
 // Ctrl-C in the turn leaves the game as it was, with no reply. With the
 // thinking output off, the book's and the search's lines are not shown (a
-// full record's message still is). True when the answer is to be played.
-bool c_console_loop::ask_computer() {
+// full record's message still is).
+i32 c_console_loop::ask_computer() {
     reply_count = reply_capacity;
     if (person) person->begin_turn();
     std::optional<c_quiet_stream> quiet;
     if (!thinking_shown && output.console() && !controller.record_full()) quiet.emplace(std::cout);
     const s_computer_answer answer = controller.think(replies, reply_count);
     quiet.reset();
-    if (person && person->end_turn()) return false;
-    return answer.to_play;
+    if (person && person->end_turn()) reply_count = 0;
+    return answer.status;
 }
 
 bool c_console_loop::carry_out(char command) {

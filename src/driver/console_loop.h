@@ -70,8 +70,11 @@ private:
     void show_board() const;
     void show_hint() const;
     bool let_computer_move();
+    bool play_computer_reply(i32 status);
+    bool ponder();
+    bool line_waiting();
     bool line_typed_ahead();
-    bool ask_computer();
+    i32 ask_computer();
 
     // Each returns whether the game is to be shown again.
     bool carry_out(char command);

@@ -140,7 +140,9 @@ enum class e_xboard_action {
     exit_analysis,
     option,
     memory,
-    cores
+    cores,
+    ponder_on,
+    ponder_off
 };
 
 struct s_xboard_word {
@@ -177,8 +179,8 @@ constexpr s_xboard_word xboard_words[] = {
     {"result", e_match::prefix, e_xboard_action::command, "!.", '!', e_during::abandon},
     {"undo", e_match::exact, e_xboard_action::command, nullptr, 't', e_during::abandon},
     {"remove", e_match::exact, e_xboard_action::command, nullptr, 'T', e_during::abandon},
-    {"hard", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
-    {"easy", e_match::exact, e_xboard_action::ignore, nullptr, 0, e_during::wait},
+    {"hard", e_match::exact, e_xboard_action::ponder_on, nullptr, 0, e_during::wait},
+    {"easy", e_match::exact, e_xboard_action::ponder_off, nullptr, 0, e_during::wait},
     {"post", e_match::exact, e_xboard_action::post, nullptr, 0, e_during::wait},
     {"nopost", e_match::exact, e_xboard_action::nopost, nullptr, 0, e_during::wait},
     {"protover", e_match::word, e_xboard_action::protover, nullptr, 0, e_during::wait},
@@ -408,6 +410,10 @@ char xboard_command(c_interactie& controller, s_xboard_session& session, char (&
             if (!set_remaining_time(session.clock, line + std::strlen(entry.word)))
                 report_xboard_error("time invalid", line);
             break;
+        case e_xboard_action::ponder_on:
+        case e_xboard_action::ponder_off:
+            session.ponder.enabled = entry.action == e_xboard_action::ponder_on;
+            break;
         case e_xboard_action::post:
             session.output.post_mode = true;
             break;
@@ -448,16 +454,36 @@ bool answered_during_analysis(e_xboard_action action) {
         case e_xboard_action::ping:
         case e_xboard_action::post:
         case e_xboard_action::nopost:
+        case e_xboard_action::ponder_on:
             return true;
         default:
             return false;
     }
 }
 
+// On the opponent's time the move expected is a hit; "time" and "otim",
+// which come just before it, are carried out at once as during an analysis,
+// and "?" asks nothing of a computer that is not to move. Any other move,
+// "easy" and every word that changes the game drop the search.
+e_line_during_search line_during_ponder(c_interactie& controller, s_xboard_session& session, const char* line,
+                                        const s_xboard_word* entry) {
+    if (!entry || entry->action == e_xboard_action::usermove) {
+        const char* move = entry ? after_word(line, *entry) : line;
+        return session.ponder.take_hit(controller, move) ? e_line_during_search::ponder_hit
+                                                         : e_line_during_search::abandon;
+    }
+    if (!answered_during_analysis(entry->action)) return e_line_during_search::abandon;
+    char copy[command_line_size];
+    set_line(copy, line);
+    xboard_command(controller, session, copy, *entry);
+    return e_line_during_search::answered;
+}
+
 }  // namespace
 
 e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboard_session& session, const char* line) {
     const s_xboard_word* entry = find_xboard_word(line, session.output.protocol_version);
+    if (session.ponder.searching()) return line_during_ponder(controller, session, line, entry);
     if (!session.analysing) return entry ? entry->during_search : e_line_during_search::wait;
     if (!entry || !answered_during_analysis(entry->action)) return e_line_during_search::abandon;
     char copy[command_line_size];

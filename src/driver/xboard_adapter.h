@@ -8,6 +8,7 @@
 #include "control/interactie.h"
 #include "driver/command_line.h"
 #include "driver/input_interrupt.h"
+#include "driver/xboard_ponder.h"
 
 constexpr char no_command = 0;           // the line was dealt with here
 constexpr char not_a_protocol_word = 1;  // the line is no word of the protocol (a move, perhaps)
@@ -25,6 +26,7 @@ struct s_xboard_session {
     s_clock& clock;                  // set by the clock words
     c_input_lines* input = nullptr;  // takes longer lines after "protover 2"
     bool analysing = false;          // from "analyze" to "exit"
+    c_xboard_ponder ponder;          // thinking on the opponent's time
 };
 
 // The command character the protocol line stands for (its text replaced by
@@ -35,8 +37,9 @@ char xboard_line_command(c_interactie& controller, s_xboard_session& session, ch
 void report_xboard_error(const char* kind, const char* line);
 
 // What a protocol line does when it arrives while the computer searches.
-// During an analysis the words that change nothing on the board are carried
-// out at once, and every other line ends the search.
+// During an analysis or on the opponent's time the words that change nothing
+// on the board are carried out at once, and every other line ends the search
+// (but the move a search on the opponent's time expects).
 e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboard_session& session, const char* line);
 
 // The search's watch on the input in xboard mode.

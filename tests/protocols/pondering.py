@@ -160,7 +160,90 @@ def uci_finished_ponder_waits(program):
         engine.quit()
 
 
-CASES = [uci_ponderhit_goes_on, uci_ponderhit_after_the_share, uci_stop_during_ponder, uci_finished_ponder_waits]
+# Black's Rxd1+ wins the queen; White's one answer, Rxd1, is the reply the
+# program expects. Without the pawn on g2 the king may also answer Kg2.
+FORCED_REPLY = "3r2k1/5ppp/8/8/8/8/6PP/R2Q3K b - - 0 1"
+OTHER_ANSWER = "3r2k1/5ppp/8/8/8/8/7P/R2Q3K b - - 0 1"
+THINKING = (" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ", "10 ", "11 ", "12 ", "13 ", "14 ", "15 ")
+
+
+def xboard(program, player, setting, fen):
+    """The program has played d8d1 as Black, one minute each, thinking lines on."""
+    engine = Program(program, "-x")
+    engine.send("xboard", "protover 2", setting, "post", "new", "force", "option Search=" + player,
+                "setboard " + fen, "level 0 1 0", "time 6000", "otim 6000", "go")
+    engine.expect("feature done=1")
+    lines, _ = engine.expect("move ")
+    if lines[-1] != "move d8d1":
+        fail("%s: '%s' in place of move d8d1" % (player, lines[-1]))
+    return engine
+
+
+def xboard_hit_is_the_next_move(program):
+    """Pondered past the move's share: the expected move brings the move at once, from the same search."""
+    for player in PLAYERS:
+        engine = xboard(program, player, "hard", FORCED_REPLY)
+        engine.silent_for(1.5, THINKING + ("move",))
+        hit = engine.send("time 5990", "otim 5800", "usermove a1d1")
+        lines, at = engine.expect("move ")
+        if any(line.startswith(" 1 ") for line in lines):
+            fail("%s: the search started again after the hit: %s" % (player, lines))
+        if at - hit > AT_ONCE:
+            fail("%s: the move came %.2f s after the hit" % (player, at - hit))
+        engine.send("ping 1")
+        engine.expect("pong 1")
+        engine.quit()
+
+
+def xboard_miss_sends_nothing(program):
+    """Another answer drops the ponder search unseen: one new search, one move."""
+    for player in PLAYERS:
+        engine = xboard(program, player, "hard", OTHER_ANSWER)
+        engine.silent_for(0.5, THINKING + ("move",))
+        engine.send("time 5990", "otim 5900", "usermove h1g2", "ping 1")
+        lines, _ = engine.expect("pong 1")
+        moves = [line for line in lines if line.startswith("move ")]
+        if len(moves) != 1 or not any(line.startswith(" 1 ") for line in lines):
+            fail("%s: not one new search and one move after the miss: %s" % (player, lines))
+        engine.quit()
+
+
+def xboard_words_during_ponder(program):
+    """ping is answered at once; force, new, easy and quit drop the ponder search without a move."""
+    for player in PLAYERS:
+        for word in ("force", "new", "easy", "result 0-1 {Black mates}", "quit"):
+            engine = xboard(program, player, "hard", FORCED_REPLY)
+            engine.send("ping 1")
+            engine.expect("pong 1", AT_ONCE)
+            engine.send(word)
+            if word == "quit":
+                if engine.process.wait(timeout=PATIENCE) != 0:
+                    fail("%s: exit status after quit" % player)
+                continue
+            engine.send("ping 2")
+            lines, _ = engine.expect("pong 2", AT_ONCE)
+            if len(lines) != 1:
+                fail("%s: '%s' during the ponder search: %s" % (player, word, lines))
+            engine.send("usermove a1d1")
+            engine.silent_for(0.5 if word != "easy" else 0.0, ("move",))
+            engine.quit()
+
+
+def xboard_easy_does_not_ponder(program):
+    """Without "hard" (and after "easy") the expected move starts a new search."""
+    for player in PLAYERS:
+        engine = xboard(program, player, "easy", FORCED_REPLY)
+        engine.silent_for(0.3, THINKING + ("move",))
+        engine.send("time 5990", "otim 5900", "usermove a1d1")
+        lines, _ = engine.expect("move ")
+        if not any(line.startswith(" 1 ") for line in lines):
+            fail("%s: no new search without pondering: %s" % (player, lines))
+        engine.quit()
+
+
+CASES = [uci_ponderhit_goes_on, uci_ponderhit_after_the_share, uci_stop_during_ponder, uci_finished_ponder_waits,
+         xboard_hit_is_the_next_move, xboard_miss_sends_nothing, xboard_words_during_ponder,
+         xboard_easy_does_not_ponder]
 current = ""
 
 

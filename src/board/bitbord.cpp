@@ -2,9 +2,6 @@
 
 #include "board/slider_attacks.h"
 
-u32 bit_mask[32];
-u8 byte_popcount[256];
-u8 byte_lowest_bit[256];
 u8 next_square[8][64];
 u8 opposite_direction[8];
 u8 line_direction[64][64];
@@ -30,20 +27,6 @@ void add_if_on_board(c_bitbord& set, int file, int rank) {
 }
 
 }  // namespace
-
-void build_bit_tables() {
-    for (int i = 0; i < 32; ++i) bit_mask[i] = u32{1} << i;
-    for (int i = 0; i < 128; ++i) {
-        byte_popcount[i] = static_cast<u8>(std::popcount(static_cast<unsigned>(i)));
-        byte_popcount[i + 128] = byte_popcount[i] + 1;
-    }
-    byte_lowest_bit[0] = 0;
-    byte_lowest_bit[128] = 7;
-    for (int i = 1; i < 128; ++i) {
-        byte_lowest_bit[i] = static_cast<u8>(std::countr_zero(static_cast<unsigned>(i)));
-        byte_lowest_bit[i + 128] = byte_lowest_bit[i];
-    }
-}
 
 void build_board_tables() {
     static constexpr u8 opposite[8] = {2, 3, 0, 1, 6, 7, 4, 5};
@@ -105,7 +88,6 @@ void build_board_tables() {
 void init_tables() {
     static bool built = false;
     if (built) return;
-    build_bit_tables();
     build_board_tables();
     build_slider_tables();
     built = true;

@@ -26,7 +26,6 @@ struct c_bitbord {
     constexpr c_bitbord() = default;
     constexpr explicit c_bitbord(u64 b) : bits(b) {}
 
-    constexpr u32 half(int i) const { return static_cast<u32>(bits >> (32 * (i & 1))); }
     constexpr bool empty() const { return bits == 0; }
     constexpr bool any() const { return bits != 0; }
     constexpr bool has(int sq) const { return (bits >> sq) & 1; }
@@ -91,9 +90,6 @@ constexpr bool is_diagonal(int d) { return d & 4; }
 // Directions whose steps increase the square index: the nearest square on a ray is its lowest.
 constexpr bool ascending_direction(int d) { return d == north || d == east || d == north_east || d == north_west; }
 
-extern u32 bit_mask[32];
-extern u8 byte_popcount[256];
-extern u8 byte_lowest_bit[256];
 extern u8 next_square[8][64];
 extern u8 opposite_direction[8];
 extern u8 line_direction[64][64];
@@ -110,7 +106,6 @@ extern c_bitbord straight_rays[64];        // its rank and file without the squa
 constexpr u8 pawn_forward_direction[2] = {north, south};
 constexpr u8 prepromotion_rank[2] = {6, 1};
 
-void build_bit_tables();
 void build_board_tables();
 // The builders above and the slider tables, once; safe to call again.
 void init_tables();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "board/decimal.h"
 #include "board/stelling.h"
 
 namespace {
@@ -106,12 +107,9 @@ void apply_castling_rights(const std::string& rights, c_basis_stelling& out) {
 
 // A move counter: one to four digits.
 bool read_counter(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 4) return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
+    long long number = 0;
+    if (!read_decimal(text, 4, number)) return false;
+    value = static_cast<int>(number);
     return true;
 }
 

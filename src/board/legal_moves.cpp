@@ -1,6 +1,7 @@
 #include "board/legal_moves.h"
 
 #include "board/attacks.h"
+#include "board/castling.h"
 
 namespace {
 
@@ -94,20 +95,8 @@ void add_king_moves(const s_legal_frame& f, Sink& sink) {
         candidates &= candidates - 1;
         if (f.safe_for_king(to)) targets |= square_set(to).bits;
     }
-    // Castling: king and rook unmoved, the squares between empty, the king
-    // not in check and the squares it crosses and lands on safe.
-    const int k = f.king;
-    if (!f.checkers && (k == sq_e1 || k == sq_e8) && !pos.moved.has(k)) {
-        const Piece own_rook = make_piece(f.me, rook);
-        if (pos.board[k + 1] == empty && pos.board[k + 2] == empty && pos.board[k + 3] == own_rook &&
-            !pos.moved.has(k + 3) && !is_attacked(pos, f.op, k + 1) && !is_attacked(pos, f.op, k + 2))
-            targets |= square_set(k + 2).bits;
-        if (pos.board[k - 1] == empty && pos.board[k - 2] == empty && pos.board[k - 3] == empty &&
-            pos.board[k - 4] == own_rook && !pos.moved.has(k - 4) && !is_attacked(pos, f.op, k - 1) &&
-            !is_attacked(pos, f.op, k - 2))
-            targets |= square_set(k - 2).bits;
-    }
-    sink.piece(k, targets);
+    targets |= castling_targets(pos, f.checkers != 0).bits;
+    sink.piece(f.king, targets);
 }
 
 // Knights, bishops, rooks and queens; a pinned piece keeps to its line.

@@ -13,6 +13,10 @@ using u32 = std::uint32_t;
 using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
+// The board, the move word and the files rely on these exact widths.
+static_assert(sizeof(i8) == 1 && sizeof(u8) == 1 && sizeof(i16) == 2 && sizeof(u16) == 2);
+static_assert(sizeof(i32) == 4 && sizeof(u32) == 4 && sizeof(u64) == 8);
+
 // a1 = 0 .. h8 = 63; file = low 3 bits, rank = bits 3-5.
 using Square = u8;
 using Color = u8;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/attacks.h"
+#include "board/castling.h"
 
 // Pseudo-targets of a pawn of colour c on sq (own pieces not yet removed).
 inline c_bitbord pawn_targets(const c_stelling& pos, Color c, int sq) {
@@ -54,7 +55,6 @@ protected:
 private:
     template <class Maker>
     c_bitbord safe_king_targets(c_bitbord t) const;
-    c_bitbord castling_targets() const;
 };
 
 // Squares attacked by colour c, slider rays stopping at any piece.
@@ -141,25 +141,6 @@ inline c_bitbord c_zn_maker::safe_king_targets(c_bitbord t) const {
     }
 }
 
-// Castling squares of the king (not in check, king and rook unmoved, the
-// squares between empty, the squares the king crosses and lands on safe).
-inline c_bitbord c_zn_maker::castling_targets() const {
-    const c_stelling& pos = *position;
-    const Color me = pos.side, op = me ^ 1;
-    const int k = pos.king_square[me];
-    c_bitbord t;
-    if (checker_count > 0 || (k != sq_e1 && k != sq_e8) || pos.moved.has(k)) return t;
-    const Piece own_rook = make_piece(me, rook);
-    if (pos.board[k + 1] == empty && pos.board[k + 2] == empty && pos.board[k + 3] == own_rook &&
-        !pos.moved.has(k + 3) && !is_attacked(pos, op, k + 1) && !is_attacked(pos, op, k + 2))
-        t.insert(k + 2);
-    if (pos.board[k - 1] == empty && pos.board[k - 2] == empty && pos.board[k - 3] == empty &&
-        pos.board[k - 4] == own_rook && !pos.moved.has(k - 4) && !is_attacked(pos, op, k - 1) &&
-        !is_attacked(pos, op, k - 2))
-        t.insert(k - 2);
-    return t;
-}
-
 template <class Maker>
 inline void c_zn_maker::generate_with(Maker& maker) {
     c_stelling& pos = *position;
@@ -206,7 +187,7 @@ inline void c_zn_maker::generate_with(Maker& maker) {
     each(mine[bishop], [&](int s) { return bishop_targets(s, pos.occupied); });
     each(mine[rook], [&](int s) { return rook_targets(s, pos.occupied); });
     each(mine[queen], [&](int s) { return queen_targets(s, pos.occupied); });
-    targets[k] = safe_king_targets<Maker>(king_attacks[k] & own_mask) | castling_targets();
+    targets[k] = safe_king_targets<Maker>(king_attacks[k] & own_mask) | castling_targets(pos, checker_count > 0);
     // An en-passant capture is handed out past the pin and check masks.
     const int ep_takers[2] = {ep_west, ep_east};
     for (int s : ep_takers)

@@ -58,7 +58,7 @@ Square en_passant_before(const c_partij& game, int index) {
 
 }  // namespace
 
-bool insufficient_material(const c_basis_stelling& state) {
+bool mate_impossible(const c_basis_stelling& state) {
     int minor_pieces = 0, knights = 0;
     bool bishop_on_dark = false, bishop_on_light = false;
     for (int sq = 0; sq < 64; ++sq) {
@@ -104,7 +104,7 @@ int repetition_count(const c_partij& game) {
 }
 
 e_draw_rule draw_by_rule(const c_partij& game, int start_half_moves) {
-    if (insufficient_material(game.position)) return e_draw_rule::insufficient_material;
+    if (mate_impossible(game.position)) return e_draw_rule::insufficient_material;
     if (repetition_count(game) >= repetitions_for_draw) return e_draw_rule::repetition;
     if (half_moves_since_progress(game, start_half_moves) >= fifty_move_limit) return e_draw_rule::fifty_moves;
     return e_draw_rule::none;

@@ -10,9 +10,10 @@ enum class e_draw_rule : u8 { none, repetition, fifty_moves, insufficient_materi
 // Fifty moves of each side.
 constexpr int fifty_move_limit = 100;
 
-// Kings alone, a single knight or bishop, or any number of bishops all on
-// squares of one colour: no sequence of moves can mate.
-bool insufficient_material(const c_basis_stelling& state);
+// The draw rule on material: kings alone, a single knight or bishop, or any
+// number of bishops all on squares of one colour, with which no sequence of
+// moves can mate.
+bool mate_impossible(const c_basis_stelling& state);
 
 // Half-moves since the last capture or pawn move; when none was played since
 // the start position, those the start position brought with it are added.

@@ -1,4 +1,4 @@
-// Start-up diagnostics: the move-generation benchmark and the integer-width check.
+// The move-generation benchmark run on a game file at start-up.
 #pragma once
 
 #include <ostream>

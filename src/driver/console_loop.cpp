@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "board/decimal.h"
 #include "book/boek_engine.h"
 #include "driver/console_help.h"
 #include "driver/platform.h"
@@ -38,18 +39,16 @@ const char* file_name_or_default(const char* typed, const char* default_name) {
 // A game number ends the name after a blank ("games.pgn 3"): it is taken off
 // and returned; 0 when there is none, for the last game.
 int take_game_number(std::string& name) {
-    constexpr int most_games = 9999999;
+    constexpr std::size_t most_digits = 8;
     const std::size_t blank = name.find_last_of(" \t");
-    if (blank == std::string::npos || blank + 1 == name.size() || name[blank + 1] == '0') return 0;
-    int number = 0;
-    for (std::size_t i = blank + 1; i < name.size(); ++i) {
-        if (!is_digit(name[i]) || number > most_games) return 0;
-        number = number * 10 + (name[i] - '0');
-    }
+    long long number = 0;
+    if (blank == std::string::npos || name[blank + 1] == '0' ||
+        !read_decimal(name.substr(blank + 1), most_digits, number))
+        return 0;
     const std::size_t name_end = name.find_last_not_of(" \t", blank);
     if (name_end == std::string::npos) return 0;
     name.erase(name_end + 1);
-    return number;
+    return static_cast<int>(number);
 }
 
 }  // namespace
@@ -293,8 +292,8 @@ bool c_console_loop::set_players(i32 to_move, i32 other) {
 // "!n": n minutes for the whole game; 0 changes nothing.
 void c_console_loop::set_clock_minutes() {
     long long minutes = 0;
-    for (const char* digit = line + 1; is_digit(*digit) && minutes < max_clock; ++digit)
-        minutes = minutes * 10 + (*digit - '0');
+    const char* digits = line + 1;
+    read_digits(digits, minutes, max_clock);
     if (minutes == 0) return;
     clock.base = bounded_clock(minutes * tenths_per_minute);
     clock.restart();

@@ -7,7 +7,6 @@
 #include "driver/command_reader.h"
 #include "driver/console_interrupt.h"
 #include "driver/console_loop.h"
-#include "driver/integer_widths.h"
 #include "driver/line_editor.h"
 #include "driver/move_completion.h"
 #include "driver/platform.h"
@@ -48,7 +47,6 @@ void run_loop(bool xboard_mode, const s_player_choice& choice, bool unicode_boar
 }  // namespace
 
 int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice, bool unicode_board) {
-    if (!xboard_mode) check_integer_widths();
     // A protocol front end hears nothing of the files: its GUI would take our
     // lines for replies.
     load_data_files(data, xboard_mode ? s_output::silent_stream() : std::cout);

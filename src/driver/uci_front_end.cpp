@@ -6,10 +6,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "board/decimal.h"
 #include "board/fen.h"
 #include "board/keuze_lijst.h"
 #include "driver/version.h"
 #include "endgame/endgame.h"
+#include "game/units.h"
 #include "notation/print.h"
 #include "search/zwerk_engine.h"
 #include "strong/strong_engine.h"
@@ -59,7 +61,6 @@ constexpr char multipv_option[] = "MultiPV";
 constexpr char limit_strength_option[] = "UCI_LimitStrength";
 constexpr char elo_option[] = "UCI_Elo";
 constexpr char no_move[] = "0000";
-constexpr long long ms_per_tenth = 100;
 constexpr int reply_capacity = 128;
 
 std::vector<std::string> split_words(const std::string& line) {
@@ -76,15 +77,7 @@ std::string lower_case(std::string text) {
 }
 
 // A whole non-negative decimal number of at most 12 digits.
-bool read_count(const std::string& text, long long& value) {
-    if (text.empty() || text.size() > 12) return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
+bool read_count(const std::string& text, long long& value) { return read_decimal(text, 12, value); }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "board/decimal.h"
 #include "board/fen.h"
 #include "driver/version.h"
 #include "search/zwerk_engine.h"
@@ -11,11 +12,11 @@
 
 namespace {
 
-constexpr long long number_limit = 1000000000000LL;
 constexpr long long max_moves_per_session = 1000;
 
 // Decimal numbers of the clock words: blanks skipped first, a sign allowed,
-// values held below number_limit so that no arithmetic on them overflows.
+// digits beyond what a value can hold passed over, so that no arithmetic on
+// them overflows.
 class c_number_reader {
 public:
     explicit c_number_reader(const char* text) : at(text) {}
@@ -25,13 +26,11 @@ public:
         const char* start = at;
         bool negative = *at == '-';
         if (*at == '-' || *at == '+') ++at;
-        if (!is_digit(*at)) {
+        if (!read_digits(at, value)) {
             at = start;
             return false;
         }
-        value = 0;
-        for (; is_digit(*at); ++at)
-            if (value < number_limit) value = value * 10 + (*at - '0');
+        skip_digits(at);
         if (negative) value = -value;
         return true;
     }
@@ -47,7 +46,6 @@ public:
 
 private:
     const char* at;
-    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 };
 
 // "level MPS BASE INC": MPS moves in BASE (minutes, or minutes:seconds), then

@@ -7,6 +7,7 @@
 
 #include "board/types.h"
 #include "game/gui_delay.h"
+#include "game/units.h"
 
 constexpr i32 default_clock = 3000;  // five minutes
 // Clock settings are kept within 1000 hours, so that typed numbers of any
@@ -34,8 +35,6 @@ struct s_clock {
     bool pondering = false;
     c_gui_delay delay;  // what the GUI charges each move beyond the thinking
     i32 search_ms = 0;  // thinking time of the last search; 0 after a move without one
-
-    static constexpr i32 ms_per_tenth = 100;
 
     // The learned delay stays: a new game's full clock is no fall to compare.
     void restart() { remaining = base; }

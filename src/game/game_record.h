@@ -55,12 +55,8 @@ public:
     u16 cursor = 0;
     // The legal moves of position, check flags exact; kept in step with every change.
     c_keuze_lijst legal_moves{&position};
-    // Views handed to the controller.
-    c_notatie* record_view;
-    c_stelling* position_view;
-    u16* cursor_view;
 
-    c_partij() : record_view(this), position_view(&position), cursor_view(&cursor) { reset(); }
+    c_partij() { reset(); }
     explicit c_partij(const c_basis_stelling& state) : c_partij() { set_position(state); }
     c_partij(const c_partij&) = delete;
     c_partij& operator=(const c_partij&) = delete;

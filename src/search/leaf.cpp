@@ -20,7 +20,7 @@ i16 compress_evaluation(i32 r) {
 void evaluate_leaf(const c_stelling& position, const s_material& material, i32 lower, i32 upper, s_result& result,
                    u32& evaluations) {
     if (material.count[0] + material.count[1] <= 3) {
-        if (insufficient_material(material)) {
+        if (material_scores_as_draw(material)) {
             result.score = {0, 0};
             result.kind = kind_exact;
             return;

@@ -41,7 +41,7 @@ bool c_lijst_maker::add_entry(const Move& move, u8 key, u8 flags, s_score score)
                                                                     bool target_attacked) const {
     s_material after = material;
     material_make(after, position->side, move);
-    if (insufficient_material(after)) return {0, 0};
+    if (material_scores_as_draw(after)) return {0, 0};
     i16 minor = 0;
     if (type == king)
         minor = checker_count != 0 ? king_move_in_check : king_move_quiet;
@@ -101,7 +101,7 @@ void c_lijst_maker::add_moves(Square from, c_bitbord targets, c_bitbord discover
             move.flags = static_cast<u8>(checks ? move.flags | flag_check : move.flags & ~flag_check);
             s_material after = material;
             material_make(after, mover, move);
-            const s_score score = insufficient_material(after) ? s_score{0, 0} : s_score{after.balance, 0};
+            const s_score score = material_scores_as_draw(after) ? s_score{0, 0} : s_score{after.balance, 0};
             if (!add_entry(move, key_check, flags, score)) return;
         }
     }

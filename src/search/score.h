@@ -3,13 +3,14 @@
 #pragma once
 
 #include "board/basis_stelling.h"
+#include "game/units.h"
 
 struct s_score {
     i16 major = 0;  // pawns; +-200 mate; 201 = no score yet
     i16 minor = 0;  // 1/128 pawn, or the mate distance in plies
 };
 
-constexpr i16 minor_per_pawn = 128;
+constexpr i16 minor_per_pawn = units_per_pawn;
 // The largest positional part an evaluation can add to the material, either way.
 constexpr i32 largest_minor = 255;
 
@@ -82,8 +83,11 @@ inline void material_unmake(s_material& m, Color mover, const Move& move) {
         m.balance = static_cast<i16>(m.balance - (material_value[move.promoted_type()] - material_value[pawn]));
 }
 
-// Bare kings, or a lone knight or bishop besides them.
-inline bool insufficient_material(const s_material& m) {
+// The leaf shortcut: material the search scores as a draw without evaluating
+// the position, bare kings or a lone knight or bishop beside them. It is not
+// the rule that ends a game drawn (mate_impossible, which the controller
+// applies), only a cheap test on the counts the search keeps.
+inline bool material_scores_as_draw(const s_material& m) {
     int men = m.count[0] + m.count[1];
     return men == 2 || (men == 3 && (m.balance == material_value[knight] || m.balance == -material_value[knight]));
 }

@@ -10,7 +10,6 @@ constexpr u32 phase_weight[8] = {0, 0, 1, 1, 1, 2, 0, 0};
 constexpr u32 ending_moves = 50, thin_middlegame_moves = 75, middlegame_moves = 100;
 constexpr u32 thin_middlegame_phase = 2;
 constexpr i32 overrun_clock = 10;
-constexpr i32 ms_per_tenth = s_clock::ms_per_tenth;
 
 // The GUI's delay. The GUI takes from the clock, for every move, its own
 // time besides the thinking measured here (see c_gui_delay), so each move
@@ -55,10 +54,7 @@ u32 moves_to_go(const c_basis_stelling& state) {
     return middlegame_moves;
 }
 
-u32 elapsed_tenths(i32 milliseconds) {
-    if (milliseconds < 0) return 0;
-    return static_cast<u32>((static_cast<i64>(milliseconds) + ms_per_tenth / 2) / ms_per_tenth);
-}
+u32 elapsed_tenths(i32 milliseconds) { return tenths_rounded(milliseconds); }
 
 i32 clock_after_search(i32 clock_remaining, u32 elapsed) {
     if (elapsed == 0) return clock_remaining;

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <thread>
 
+#include "game/units.h"
 #include "search/process_clock.h"
 
 namespace {
 
-constexpr int ms_per_tenth = 100;
 // With the whole clock to share, an iteration that starts after this share
 // of the move's budget would most likely be cut before it ends.
 constexpr int soft_limit_percent = 60;

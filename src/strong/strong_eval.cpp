@@ -14,5 +14,5 @@ int strong_evaluate(const c_stelling& pos) {
         centipawns = -centipawns;
         pawns = -pawns;
     }
-    return centipawns + evaluate(pos, static_cast<i16>(pawns)) * 100 / minor_per_pawn;
+    return centipawns + centipawns_from_units(evaluate(pos, static_cast<i16>(pawns)));
 }

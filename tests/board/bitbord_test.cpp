@@ -4,21 +4,7 @@
 
 #include "board_fixtures.h"
 
-TEST(BitTables, ByteTablesAndMasks) {
-    EXPECT_EQ(bit_mask[0], 1u);
-    EXPECT_EQ(bit_mask[31], 0x80000000u);
-    struct {
-        int byte, count, lowest;
-    } cases[] = {
-        {0, 0, 0}, {1, 1, 0}, {0x28, 2, 3}, {0x80, 1, 7}, {0xA5, 4, 0}, {0xF0, 4, 4}, {0xFF, 8, 0},
-    };
-    for (auto c : cases) {
-        EXPECT_EQ(byte_popcount[c.byte], c.count) << c.byte;
-        EXPECT_EQ(byte_lowest_bit[c.byte], c.lowest) << c.byte;
-    }
-}
-
-TEST(Bitbord, FirstSquareAndHalves) {
+TEST(Bitbord, FirstSquare) {
     struct {
         c_bitbord set;
         u8 first;
@@ -31,11 +17,6 @@ TEST(Bitbord, FirstSquareAndHalves) {
         EXPECT_EQ(c.set.first_square(out), c.first != no_square);
         EXPECT_EQ(out, c.first);
     }
-    c_bitbord set = squares({"h4", "a5"});
-    EXPECT_EQ(set.half(0), 0x80000000u);
-    EXPECT_EQ(set.half(1), 1u);
-    EXPECT_EQ(full_bitbord.half(0), 0xFFFFFFFFu);
-    EXPECT_EQ(full_bitbord.half(1), 0xFFFFFFFFu);
 }
 
 TEST(Bitbord, PopFirstWalksAscendingUntilEmpty) {
@@ -130,7 +111,6 @@ TEST(BoardTables, BuildingAgainChangesNothing) {
     static u8 lines_before[64][64];
     std::memcpy(rays_before, ray, sizeof ray);
     std::memcpy(lines_before, line_direction, sizeof line_direction);
-    build_bit_tables();
     build_board_tables();
     EXPECT_EQ(std::memcmp(rays_before, ray, sizeof ray), 0);
     EXPECT_EQ(std::memcmp(lines_before, line_direction, sizeof line_direction), 0);

@@ -31,7 +31,7 @@ TEST(InsufficientMaterial, OnlyKingsMinorPieceOrBishopsOfOneColour) {
     };
     for (const auto& c : cases) {
         c_basis_stelling state = state_from_fen(c.fen);
-        EXPECT_EQ(insufficient_material(state), c.insufficient) << c.fen;
+        EXPECT_EQ(mate_impossible(state), c.insufficient) << c.fen;
     }
 }
 

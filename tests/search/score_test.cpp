@@ -118,7 +118,7 @@ TEST(Material, InsufficientMaterial) {
         {"4k3/8/8/8/8/8/8/3qK3 w - - 0 1", false}, {"4kn2/8/8/8/8/8/8/1N2K3 w - - 0 1", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(insufficient_material(material_init(position_from_fen(c.fen))), c.insufficient) << c.fen;
+        EXPECT_EQ(material_scores_as_draw(material_init(position_from_fen(c.fen))), c.insufficient) << c.fen;
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         c_stream_source source(in);
         c_input_lines input(source, 255);
-        s_xboard_session session;
-        session.input = &input;
         s_output output{&std::cout, (data[0] & 1) != 0};
         s_clock clock;
+        s_xboard_session session(output, clock);
+        session.input = &input;
         c_interactie controller(output, clock);
         char line[command_line_size];
         Move typed;

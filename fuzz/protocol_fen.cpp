@@ -33,10 +33,10 @@ bool read_alike(const std::string& fen) {
 }
 
 // "setboard FEN" in xboard's second protocol; false when refused.
-bool set_board(c_interactie& controller, const std::string& fen) {
+bool set_board(c_interactie& controller, s_output& output, s_clock& clock, const std::string& fen) {
     std::ostringstream said;
     std::streambuf* const saved_out = std::cout.rdbuf(said.rdbuf());
-    s_xboard_session session;
+    s_xboard_session session(output, clock);
     char line[command_line_size];
     set_line(line, ("setboard " + fen).c_str());
     const char command = xboard_line_command(controller, session, line);
@@ -47,15 +47,15 @@ bool set_board(c_interactie& controller, const std::string& fen) {
 
 // Each legal move plays and is taken back, leaving the position and the end of the game as they were.
 void play_and_take_back_each(c_interactie& controller) {
-    const c_basis_stelling before = controller.game.position;
-    const e_game_end end = controller.end;
-    const c_keuze_lijst& legal = controller.game.legal_moves;
+    const c_basis_stelling before = controller.game().position;
+    const e_game_end end = controller.game_end();
+    const c_keuze_lijst& legal = controller.game().legal_moves;
     const std::vector<Move> moves(legal.moves, legal.moves + legal.count);
     for (const Move& m : moves) {
         if (!controller.play_move(m)) continue;
         require(controller.take_back(), "a move played is taken back");
-        require(same_state(controller.game.position, before), "taking back restores the position");
-        require(controller.end == end, "taking back restores the end of the game");
+        require(same_state(controller.game().position, before), "taking back restores the position");
+        require(controller.game_end() == end, "taking back restores the end of the game");
     }
 }
 
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     output.protocol_version = 2;
     s_clock clock;
     c_interactie xboard(output, clock);
-    const bool xboard_took = set_board(xboard, fen);
+    const bool xboard_took = set_board(xboard, output, clock, fen);
 
     std::istringstream no_lines;
     c_stream_source source(no_lines);
@@ -85,17 +85,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const c_partij start;
     if (!xboard_took) {
-        require(same_state(xboard.game.position, start.position), "a refused setboard leaves the game");
-        require(same_state(uci.game_controller().game.position, start.position), "a refused position leaves the game");
+        require(same_state(xboard.game().position, start.position), "a refused setboard leaves the game");
+        require(same_state(uci.game_controller().game().position, start.position),
+                "a refused position leaves the game");
         return 0;
     }
     c_basis_stelling state;
     std::string error;
     int half_moves = 0;
     require(read_fen(fen, state, error, half_moves), "a FEN taken reads");
-    require(same_state(xboard.game.position, state), "setboard sets the position read");
-    require(same_state(uci.game_controller().game.position, state), "position sets the position read");
-    require(xboard.end == uci.game_controller().end, "both front ends see the same end of the game");
+    require(same_state(xboard.game().position, state), "setboard sets the position read");
+    require(same_state(uci.game_controller().game().position, state), "position sets the position read");
+    require(xboard.game_end() == uci.game_controller().game_end(), "both front ends see the same end of the game");
     play_and_take_back_each(xboard);
     return 0;
 }

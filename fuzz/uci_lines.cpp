@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.allow_lines_of(uci_line_length);
     c_uci_front_end front_end(input, out, no_data_files);
     front_end.run();
-    const c_partij& game = front_end.game_controller().game;
+    const c_partij& game = front_end.game_controller().game();
     require(game.cursor <= game.count && game.count <= c_notatie::max_moves, "the record holds the game");
     require(c_stelling(game.position).check_sanity() == 0, "the position could arise");
     // A "go" cut short by "quit" or the end of the input has no answer.

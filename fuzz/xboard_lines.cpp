@@ -73,13 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         c_input_lines input(source, max_protocol_line_length);
         c_console_loop loop(true, input);
         c_interactie& controller = loop.game_controller();
-        c_short_search short_search(*controller.search_stop);
-        controller.search_stop = &short_search;
+        c_short_search short_search(*controller.search_watch());
+        controller.set_search_stop(&short_search);
         loop.run();
-        const c_partij& game = controller.game;
+        const c_partij& game = controller.game();
         require(game.cursor <= game.count && game.count <= c_notatie::max_moves, "the record holds the game");
         require(c_stelling(game.position).check_sanity() == 0, "the position could arise");
-        controller.search_stop = nullptr;
+        controller.set_search_stop(nullptr);
     }
     std::cout.rdbuf(saved_out);
     const std::string out = replies.str();

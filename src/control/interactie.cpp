@@ -1,7 +1,6 @@
 #include "control/interactie.h"
 
 #include <new>
-#include <ostream>
 
 #include "book/boek_engine.h"
 #include "notation/print.h"
@@ -9,7 +8,7 @@
 c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
     : output(front_end_output), clock(front_end_clock) {
     update();
-    renew_book_player(game);
+    renew_book_player(current);
 }
 
 c_interactie::~c_interactie() {
@@ -25,19 +24,19 @@ void c_interactie::refresh(bool drawn_before) {
     end = find_end();
     if (end == e_game_end::none) return;
     int new_result = result_draw;
-    if (end == e_game_end::checkmate) new_result = game.position.side == white ? result_black_won : result_white_won;
-    if (new_result != result) {
-        result = new_result;
-        if (!(drawn_before && drawn_by_rule())) report_result(new_result);
+    if (end == e_game_end::checkmate) new_result = side_to_move() == white ? result_black_won : result_white_won;
+    if (new_result != game_result) {
+        game_result = new_result;
+        if (!(drawn_before && drawn_by_rule(end)) && listener) listener->game_over(new_result, end);
     }
     stop_computer();
-    if (game.legal_moves.count == 0) game.mark_final_move();
+    if (current.legal_moves.count == 0) current.mark_final_move();
 }
 
 e_game_end c_interactie::find_end() const {
-    if (game.legal_moves.count == 0)
-        return game.position.side_in_check() ? e_game_end::checkmate : e_game_end::stalemate;
-    switch (draw_by_rule(game, start_half_moves)) {
+    if (current.legal_moves.count == 0)
+        return current.position.side_in_check() ? e_game_end::checkmate : e_game_end::stalemate;
+    switch (draw_by_rule(current, half_moves_before_start)) {
         case e_draw_rule::repetition:
             return e_game_end::repetition;
         case e_draw_rule::fifty_moves:
@@ -47,54 +46,13 @@ e_game_end c_interactie::find_end() const {
         case e_draw_rule::none:
             break;
     }
-    // A protocol front end is told the game is over; the console computer stops when asked (ask_move).
-    return record_full() && output.protocol() ? e_game_end::record_full : e_game_end::none;
-}
-
-// Over although moves are legal.
-bool c_interactie::drawn_by_rule() const {
-    return end != e_game_end::none && end != e_game_end::checkmate && end != e_game_end::stalemate;
-}
-
-namespace {
-
-const char* end_reason(e_game_end end, int result) {
-    switch (end) {
-        case e_game_end::checkmate:
-            return result == result_white_won ? "White mates" : "Black mates";
-        case e_game_end::stalemate:
-            return "Stalemate";
-        case e_game_end::repetition:
-            return "Draw by repetition";
-        case e_game_end::fifty_moves:
-            return "Fifty move rule";
-        case e_game_end::insufficient_material:
-            return "Insufficient material";
-        case e_game_end::record_full:
-            return "Game record full";
-        case e_game_end::none:
-            break;
-    }
-    return "";
-}
-
-}  // namespace
-
-// The first protocol gives mate and stalemate without a reason, as it always did.
-void c_interactie::report_result(int new_result) const {
-    if (output.protocol()) {
-        output.out() << result_texts[new_result];
-        if (drawn_by_rule() || output.protocol_version >= 2) output.out() << " {" << end_reason(end, new_result) << '}';
-        output.out() << std::endl;
-    } else if (output.console()) {
-        output.out() << "\n  " << label_words[word_result] << ' ' << result_texts[new_result] << std::flush;
-    }
+    return e_game_end::none;
 }
 
 bool c_interactie::claim_draw() {
-    if (!drawn_by_rule()) return false;
-    result = result_draw;
-    report_result(result);
+    if (player_kind[side_to_move()] != kind_computer || !drawn_by_rule(end)) return false;
+    game_result = result_draw;
+    if (listener) listener->game_over(game_result, end);
     stop_computer();
     return true;
 }
@@ -105,14 +63,28 @@ void c_interactie::stop_computer() {
     player_kind[white] = player_kind[black] = kind_human;
 }
 
+void c_interactie::set_sides(i32 to_move, i32 other) {
+    const Color side = side_to_move();
+    player_kind[side] = to_move;
+    player_kind[side ^ 1] = other;
+    renew_search_player();
+}
+
+void c_interactie::replace_players(c_engine* book, c_engine* search) {
+    delete book_player;
+    delete search_player;
+    book_player = book;
+    search_player = search;
+}
+
 void c_interactie::stop_computer_if_playing() {
     if (player_kind[white] == kind_computer || player_kind[black] == kind_computer) stop_computer();
 }
 
 void c_interactie::renew_search_player() {
-    c_notatie* on_board = new (std::nothrow) c_notatie(game);
+    c_notatie* on_board = new (std::nothrow) c_notatie(current);
     if (!on_board) return;
-    on_board->truncate(game.cursor);
+    on_board->truncate(current.cursor);
     delete search_player;
     search_player = nullptr;
     if (player_kind[white] != kind_human || player_kind[black] != kind_human)
@@ -150,34 +122,65 @@ void c_interactie::restart_players(const c_notatie* book_record) {
 
 void c_interactie::new_game() {
     stop_computer_if_playing();
-    game.reset();
+    current.reset();
     tags.clear();
-    result = result_none;
-    start_half_moves = 0;
-    restart_players(&game);
+    game_result = result_none;
+    half_moves_before_start = 0;
+    restart_players(&current);
 }
 
 // A set-up position is never in the book.
 void c_interactie::load_position(const c_basis_stelling& state, int half_moves_before) {
     stop_computer_if_playing();
-    game.set_position(state);
+    current.set_position(state);
     tags.clear();
-    result = result_none;
-    start_half_moves = half_moves_before;
+    game_result = result_none;
+    half_moves_before_start = half_moves_before;
     restart_players(nullptr);
 }
 
 void c_interactie::load_game(const c_notatie& record, int result_code, const c_game_tags& read_tags) {
     stop_computer_if_playing();
-    game.load_record(record);
+    current.load_record(record);
     tags = read_tags;
-    result = result_code;
-    start_half_moves = 0;
+    game_result = result_code;
+    half_moves_before_start = 0;
     restart_players(&record);
 }
 
+e_position_refusal c_interactie::set_position(const std::string& fen, const std::vector<std::string>& moves,
+                                              std::string& error) {
+    c_basis_stelling state = begin_stelling;
+    int half_moves = 0;
+    if (!fen.empty()) {
+        const e_fen_refusal refusal = read_checked_fen(fen, state, half_moves, error);
+        if (refusal == e_fen_refusal::bad_text) return e_position_refusal::bad_fen;
+        if (refusal == e_fen_refusal::illegal_position) return e_position_refusal::illegal_position;
+    }
+    c_partij trial(state);
+    std::vector<Move> played;
+    for (const std::string& text : moves) {
+        Move m;
+        if (!find_coordinate_move(trial.legal_moves.moves, trial.legal_moves.count, text, m)) {
+            error = text;
+            return e_position_refusal::illegal_move;
+        }
+        // A game longer than the record goes on, as it will below.
+        if (trial.record_full()) trial.make_room(0);
+        trial.append_move(m);
+        played.push_back(m);
+    }
+    // The start position keeps the book player; a set-up one is never in the book.
+    if (fen.empty())
+        new_game();
+    else
+        load_position(state, half_moves);
+    for (const Move& m : played) play_move(m);
+    return e_position_refusal::none;
+}
+
 bool c_interactie::recognise_move(ParseBuffer buffer, Move& m) const {
-    return game.find_move(buffer, m) == e_move_lookup::found;
+    return current.find_move(buffer, m) == e_move_lookup::found;
 }
 
 i32 c_interactie::ask_move(Move* replies, u8& count) {
@@ -186,7 +189,7 @@ i32 c_interactie::ask_move(Move* replies, u8& count) {
     // both sides are then human and nobody is asked again.
     if (record_full() && player_kind[side_to_move()] == kind_computer) {
         stop_computer();
-        report_record_full_stop();
+        if (listener) listener->computer_stopped_record_full();
         count = 0;
         return status_no_answer;
     }
@@ -197,56 +200,57 @@ i32 c_interactie::ask_move(Move* replies, u8& count) {
         status = search_player->choose_move(replies, count);
     }
     if (status == status_no_answer) count = 0;
-    if (status != status_no_answer && output.console())
-        output.out() << "\n(s" << status << " n" << static_cast<int>(count) << ")" << std::flush;
+    if (status != status_no_answer && listener) listener->computer_answered(status, count);
     return status;
-}
-
-// The record holds 500 half-moves; a further move is refused and nothing changes.
-void c_interactie::report_full_record(const Move& m) const {
-    if (output.protocol())
-        output.out() << "Error (record full): " << coordinate_text(m) << std::endl;
-    else if (output.console())
-        output.out() << "? record full" << std::flush;
-}
-
-void c_interactie::report_record_full_stop() const {
-    if (output.protocol())
-        output.out() << "telluser record full" << std::endl;
-    else if (output.console())
-        output.out() << "? record full" << std::endl;
 }
 
 // The players follow the shortened record; a game this long is out of the book.
 void c_interactie::make_room() {
-    start_half_moves = game.make_room(start_half_moves);
+    half_moves_before_start = current.make_room(half_moves_before_start);
     delete_book_player();
     if (search_player) renew_search_player();
 }
 
+s_computer_answer c_interactie::think(Move* replies, u8& count) {
+    s_computer_answer answer;
+    answer.status = ask_move(replies, count);
+    answer.to_play =
+        player_kind[side_to_move()] == kind_computer && answer.status >= status_first_playable && count > 0;
+    return answer;
+}
+
+bool c_interactie::play_computer_move(const Move& m) {
+    // The side to move has played half the moves before the cursor, rounded down.
+    const u32 own_moves_made = static_cast<u32>(current.cursor) / 2 + 1;
+    if (!play_move(m)) return false;
+    clock.after_move(own_moves_made);
+    return true;
+}
+
 bool c_interactie::play_move(Move m) {
-    const bool drawn_before = drawn_by_rule();
-    if (endless_record && game.record_full()) make_room();
-    switch (game.play_legal(m)) {
+    const bool drawn_before = drawn_by_rule(end);
+    if (driven_by_gui && current.record_full()) make_room();
+    switch (current.play_legal(m)) {
         case e_play_outcome::not_legal:
             return false;
         case e_play_outcome::record_full:
-            report_full_record(m);
+            // The record holds 500 half-moves; nothing changes.
+            if (listener) listener->move_refused_record_full(m);
             return false;
         case e_play_outcome::played:
             break;
     }
     tell_move_made(m);
-    result = result_none;
+    game_result = result_none;
     refresh(drawn_before);
     return true;
 }
 
 bool c_interactie::take_back() {
-    if (game.cursor == 0) return false;
+    if (current.cursor == 0) return false;
     // Taking back at the console puts the computer aside; a front end says itself who plays.
-    if (!output.xboard_mode) stop_computer_if_playing();
-    if (!game.undo()) return false;
+    if (!driven_by_gui) stop_computer_if_playing();
+    if (!current.undo()) return false;
     tell_move_taken_back();
     update();
     return true;
@@ -254,7 +258,7 @@ bool c_interactie::take_back() {
 
 bool c_interactie::step_forward() {
     Move m;
-    if (!game.redo(m)) return false;
+    if (!current.redo(m)) return false;
     tell_move_made(m);
     update();
     return true;

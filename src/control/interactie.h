@@ -1,9 +1,14 @@
 // c_interactie: the game controller. It owns the game, who plays each colour,
 // the legal moves of the current position, the result and the two computer
 // players, and keeps them in step after every change to the game. It writes
-// only through the front end's output and plays on the front end's clock.
+// nothing: the end of a game and its refusals go to the front end's listener
+// as values, and it plays on the front end's clock.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "board/fen.h"
 #include "control/draw_rules.h"
 #include "control/player_choice.h"
 #include "game/clock.h"
@@ -20,33 +25,84 @@ constexpr i32 kind_analyse = 1;  // the computer is asked and shows its answer, 
 constexpr i32 kind_computer = 2;
 
 // Why the game is over; none while it goes on.
-enum class e_game_end : u8 { none, checkmate, stalemate, repetition, fifty_moves, insufficient_material, record_full };
+enum class e_game_end : u8 { none, checkmate, stalemate, repetition, fifty_moves, insufficient_material };
+
+// Over although moves are legal: a draw by rule.
+constexpr bool drawn_by_rule(e_game_end end) {
+    return end != e_game_end::none && end != e_game_end::checkmate && end != e_game_end::stalemate;
+}
+
+// What the controller tells its front end, as values; the front end words them.
+class c_game_listener {
+public:
+    virtual ~c_game_listener() = default;
+    // The game has a new result (or a draw is claimed again), for this reason.
+    virtual void game_over(int /*result*/, e_game_end /*reason*/) {}
+    // A player answered for a side the computer plays or analyses.
+    virtual void computer_answered(i32 /*status*/, u8 /*count*/) {}
+    // The record is full: the move is refused and nothing changes.
+    virtual void move_refused_record_full(const Move& /*m*/) {}
+    // The record is full: the computer stops playing, as after a mate.
+    virtual void computer_stopped_record_full() {}
+};
+
+// Why set_position refused a position.
+enum class e_position_refusal : u8 { none, bad_fen, illegal_position, illegal_move };
+
+// The computer's answer at its turn.
+struct s_computer_answer {
+    i32 status = status_no_answer;  // the player's status (player.h)
+    bool to_play = false;           // the computer plays the side to move and offers replies[0]
+};
 
 class c_interactie {
 public:
-    s_output& output;
-    s_clock& clock;
-    c_search_stop* search_stop = nullptr;      // the front end's watch on its input while the computer searches
-    c_search_report* search_report = nullptr;  // the front end's listener to what the search does
-    i32 player_kind[2] = {kind_human, kind_human};
-    c_partij game;  // with the legal moves of its position
-    i32 result = result_none;
-    e_game_end end = e_game_end::none;  // of the position on the board
-    int start_half_moves = 0;           // without capture or pawn move before the start position
-    bool use_book = true;               // false: the search player alone answers
-    // A protocol's game goes on past a full record, which then starts again
-    // from a later position; at the console a full record refuses the move.
-    bool endless_record = false;
-    c_engine* search_player = nullptr;
-    c_engine* book_player = nullptr;
-
     c_interactie(s_output& front_end_output, s_clock& front_end_clock);
     ~c_interactie();
     c_interactie(const c_interactie&) = delete;
     c_interactie& operator=(const c_interactie&) = delete;
 
-    // Refills the legal moves; at the end of the game reports the result and marks the last move.
-    void update();
+    // The front end's listeners and watch; null: nobody hears, nothing stops the search.
+    void set_listener(c_game_listener* game_listener) { listener = game_listener; }
+    void set_search_report(c_search_report* report) { search_report = report; }
+    void set_search_stop(c_search_stop* stop) { search_stop = stop; }
+    c_search_stop* search_watch() const { return search_stop; }
+    // A GUI's game goes on past a full record, which then starts again from a
+    // later position, and a GUI says itself who plays after a take-back; at
+    // the console a full record refuses the move and a take-back puts the
+    // computer aside.
+    void set_driven_by_gui(bool gui) { driven_by_gui = gui; }
+    // false: the search player alone answers.
+    void set_use_book(bool use) { use_book = use; }
+    bool using_book() const { return use_book; }
+
+    // The game: its record, position, cursor and legal moves.
+    const c_partij& game() const { return current; }
+    int result() const { return game_result; }
+    e_game_end game_end() const { return end; }
+    // Half-moves without capture or pawn move before the start position.
+    int start_half_moves() const { return half_moves_before_start; }
+    Color side_to_move() const { return current.position.side; }
+    i32 side_kind(Color c) const { return player_kind[c]; }
+    bool has_search_player() const { return search_player != nullptr; }
+    bool has_book_player() const { return book_player != nullptr; }
+    const c_engine* search_engine() const { return search_player; }
+    const c_engine* book_engine() const { return book_player; }
+    // The reply the search player expects to its move, to think on in the opponent's time.
+    bool expected_reply(Move& reply) const { return search_player && search_player->expected_reply(reply); }
+    // For a search on the opponent's time, which runs the search player on a
+    // move not yet on the board, and the clock and output it searches with.
+    c_engine* search_engine_to_ponder() { return search_player; }
+    s_clock& computer_clock() const { return clock; }
+    const s_output& front_end_output() const { return output; }
+    // No further move can be recorded.
+    bool record_full() const { return current.record_full() && !driven_by_gui; }
+
+    // Who plays: the side to move and the other side (kind_human, kind_analyse
+    // or kind_computer), with a search player for the moves on the board.
+    void set_sides(i32 to_move, i32 other);
+    // One side's kind alone; the search player is left as it is.
+    void set_side_kind(Color c, i32 kind) { player_kind[c] = kind; }
     // Removes the search player; both sides become human.
     void stop_computer();
     // A search player on the moves now on the board, when a side is not human.
@@ -55,8 +111,15 @@ public:
     // playing is made anew.
     void choose_player(const s_player_choice& choice);
     const s_player_choice& player_choice() const { return chosen_player; }
+    // Players of the caller's own making (tests), owned from now on.
+    void replace_players(c_engine* book, c_engine* search);
+
     void new_game();
     void load_position(const c_basis_stelling& state, int half_moves_before = 0);
+    // A new game from the start position (an empty FEN) or a position from a
+    // FEN, then moves in coordinates, all checked before anything changes. On
+    // refusal the game is as it was; error names the FEN's fault or the move.
+    e_position_refusal set_position(const std::string& fen, const std::vector<std::string>& moves, std::string& error);
     // The tags read with the game go with it until the next game or position.
     void load_game(const c_notatie& record, int result_code, const c_game_tags& read_tags = {});
     const c_game_tags& game_tags() const { return tags; }
@@ -66,34 +129,48 @@ public:
     // Asks the book player, then the search player, for the side to move.
     // count: capacity in, number of replies out. Returns the player's status.
     i32 ask_move(Move* replies, u8& count);
+    // At the turn of a side the computer plays or analyses: the players are
+    // asked; the answer is to be played when the computer plays that side
+    // and offers a move.
+    s_computer_answer think(Move* replies, u8& count);
+    // The computer's move played on its clock (the increment, a new session).
+    bool play_computer_move(const Move& m);
     bool play_move(Move m);
     bool take_back();
     bool step_forward();
-    // At the computer's turn in a game that a draw rule (or the full record)
-    // has ended: the result is claimed again and the computer stops. False
-    // when the game goes on.
+    // At the computer's turn in a game that a draw rule has ended: the
+    // result is claimed again and the computer stops. False when the game
+    // goes on or a person is to move.
     bool claim_draw();
 
-    Color side_to_move() const { return game.position.side; }
-    // No further move can be recorded.
-    bool record_full() const { return game.record_full() && !endless_record; }
-
 private:
+    s_output& output;  // the book player's lines
+    s_clock& clock;
+    c_search_stop* search_stop = nullptr;      // the front end's watch on its input while the computer searches
+    c_search_report* search_report = nullptr;  // the front end's listener to what the search does
+    c_game_listener* listener = nullptr;
+    i32 player_kind[2] = {kind_human, kind_human};
+    c_partij current;  // with the legal moves of its position
+    int game_result = result_none;
+    e_game_end end = e_game_end::none;  // of the position on the board
+    int half_moves_before_start = 0;
+    bool use_book = true;
+    bool driven_by_gui = false;
+    c_engine* search_player = nullptr;
+    c_engine* book_player = nullptr;
     s_player_choice chosen_player;
     c_game_tags tags;
 
+    // Refills the legal moves; at the end of the game reports the result and marks the last move.
+    void update();
     // update, where a game that was drawn before the move played on it
     // does not report the draw again.
     void refresh(bool drawn_before);
     e_game_end find_end() const;
-    bool drawn_by_rule() const;
-    void report_result(int new_result) const;
     void renew_book_player(const c_notatie& record);
     void delete_book_player();
     void stop_computer_if_playing();
     void restart_players(const c_notatie* book_record);
-    void report_record_full_stop() const;
-    void report_full_record(const Move& m) const;
     void make_room();
     void tell_move_made(const Move& m);
     void tell_move_taken_back();

@@ -58,20 +58,20 @@ char console_command(char (&line)[command_line_size]) {
 char read_command(c_input_lines& input, c_interactie& controller, s_xboard_session& session,
                   char (&line)[command_line_size], Move& typed) {
     for (;;) {
-        if (controller.output.console()) std::cout << '\n' << console_prompt << std::flush;
+        if (session.output.console()) std::cout << '\n' << console_prompt << std::flush;
         // A session piped from a file ends with its input, as after ":x"; so
         // does a protocol session whose replies can no longer be written.
-        if ((controller.output.protocol() && !std::cout) || !input.next_line(line)) {
+        if ((session.output.protocol() && !std::cout) || !input.next_line(line)) {
             set_line(line, end_of_input_command);
             return end_of_input_command[0];
         }
         if (input.last_line_too_long()) {
-            reject_move(controller.output, line);
+            reject_move(session.output, line);
             continue;
         }
         trim_blanks(line);
         bool user_move = false;
-        if (controller.output.protocol()) {
+        if (session.output.protocol()) {
             const char command = xboard_line_command(controller, session, line);
             if (command == no_command) continue;
             user_move = command == a_user_move;
@@ -81,14 +81,14 @@ char read_command(c_input_lines& input, c_interactie& controller, s_xboard_sessi
         }
         // xboard sends a usermove in coordinates, an underpromotion with its lower-case letter.
         if (user_move &&
-            find_coordinate_move(controller.game.legal_moves.moves, controller.game.legal_moves.count, line, typed))
+            find_coordinate_move(controller.game().legal_moves.moves, controller.game().legal_moves.count, line, typed))
             return 'z';
         if (recognise_typed_move(controller, line, typed)) return 'z';
         // The second protocol's moves come as "usermove"; a GUI takes back the one refused.
         if (user_move)
             std::cout << "Illegal move: " << line << std::endl;
         else
-            reject_move(controller.output, line);
+            reject_move(session.output, line);
         // The line ended the analysis: it goes on with the position as it was.
         if (session.analysing) {
             set_line(line, analyse_command);

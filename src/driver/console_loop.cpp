@@ -55,19 +55,23 @@ int take_game_number(std::string& name) {
 
 c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
     : input(input_lines),
+      session(output, clock),
       interrupt(input_lines, controller, session),
+      messages(output),
       console_thinking(std::cout),
       xboard_thinking(output),
       controller(output, clock) {
     session.input = &input_lines;
     output.stream = &std::cout;
     output.xboard_mode = xboard_mode;
-    controller.endless_record = xboard_mode;
+    controller.set_listener(&messages);
+    controller.set_driven_by_gui(xboard_mode);
     // xboard's thinking lines pass the ponder search's filter: a miss shows none.
     session.ponder.report.shown = &xboard_thinking;
-    controller.search_report = xboard_mode ? static_cast<c_search_report*>(&session.ponder.report) : &console_thinking;
+    controller.set_search_report(xboard_mode ? static_cast<c_search_report*>(&session.ponder.report)
+                                             : &console_thinking);
     if (xboard_mode) {
-        controller.search_stop = &interrupt;
+        controller.set_search_stop(&interrupt);
         clock.delay.set_floor(gui_delay_floor_ms);
         clock.delay.set_assumed(gui_delay_assumed_ms);
     }
@@ -75,7 +79,7 @@ c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
 
 void c_console_loop::listen_to_person(c_console_interrupt& person_interrupt) {
     person = &person_interrupt;
-    controller.search_stop = person;
+    controller.set_search_stop(person);
 }
 
 void c_console_loop::run() {
@@ -106,10 +110,10 @@ void c_console_loop::show_first_prompt_hint() {
 // that ended it.
 void c_console_loop::resume_analysis() {
     if (!session.analysing) return;
-    if (controller.search_player && controller.player_kind[white] == kind_analyse &&
-        controller.player_kind[black] == kind_analyse)
+    if (controller.has_search_player() && controller.side_kind(white) == kind_analyse &&
+        controller.side_kind(black) == kind_analyse)
         return;
-    set_players(kind_analyse, kind_analyse);
+    controller.set_sides(kind_analyse, kind_analyse);
 }
 
 // Shows the game and lets the computer move, until it is someone else's turn.
@@ -121,7 +125,7 @@ void c_console_loop::show_and_play() {
 }
 
 void c_console_loop::show_game() const {
-    const c_partij& game = controller.game;
+    const c_partij& game = controller.game();
     const Color side = game.position.side;
     std::cout << std::endl;
     Move last;
@@ -141,14 +145,14 @@ void c_console_loop::show_game() const {
 // A pipe always gets the text picture.
 void c_console_loop::show_board() const {
     if (unicode_board && terminal_output)
-        print_unicode_board(std::cout, controller.game.position, colour);
+        print_unicode_board(std::cout, controller.game().position, colour);
     else
-        print_board(std::cout, controller.game.position, display_flag);
+        print_board(std::cout, controller.game().position, display_flag);
 }
 
 // The move "v" would replay, shown before the prompt.
 void c_console_loop::show_hint() const {
-    const c_partij& game = controller.game;
+    const c_partij& game = controller.game();
     Move next;
     if (game.count == 0 || !game.get_move(game.cursor, next)) return;
     std::cout << "(";
@@ -157,7 +161,7 @@ void c_console_loop::show_hint() const {
 
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
-    if (controller.player_kind[controller.side_to_move()] == kind_computer && controller.claim_draw()) return false;
+    if (controller.claim_draw()) return false;
     const i32 status = ask_computer();
     if (status >= status_first_playable && reply_count > 0) session.ponder.expect_reply(controller, replies[0]);
     return play_computer_reply(status);
@@ -170,13 +174,13 @@ bool c_console_loop::ponder() {
     reply_count = reply_capacity;
     const i32 status = session.ponder.search(controller, replies, reply_count);
     if (!session.ponder.hit()) return false;
-    if (controller.player_kind[controller.side_to_move()] == kind_computer && controller.claim_draw()) return true;
+    if (controller.claim_draw()) return true;
     play_computer_reply(status);
     return true;
 }
 
 bool c_console_loop::play_computer_reply(i32 status) {
-    if (controller.player_kind[controller.side_to_move()] != kind_computer) return false;
+    if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
     if (status < status_first_playable || reply_count == 0) return false;
     if (output.protocol() && !controller.record_full()) {
         // The second protocol gets the form GUIs expect: no blank after the
@@ -186,11 +190,8 @@ bool c_console_loop::play_computer_reply(i32 status) {
         print_coordinate(std::cout, replies[0], form) << std::endl;
     }
     const Color side = controller.side_to_move();
-    // The side to move has played half the moves before the cursor, rounded down.
-    const u32 own_moves_made = static_cast<u32>(controller.game.cursor) / 2 + 1;
-    if (!controller.play_move(replies[0])) return false;
+    if (!controller.play_computer_move(replies[0])) return false;
     computer_played[side] = true;
-    clock.after_move(own_moves_made);
     return true;
 }
 
@@ -214,10 +215,10 @@ i32 c_console_loop::ask_computer() {
     if (person) person->begin_turn();
     std::optional<c_quiet_stream> quiet;
     if (!thinking_shown && output.console() && !controller.record_full()) quiet.emplace(std::cout);
-    const i32 status = controller.ask_move(replies, reply_count);
+    const s_computer_answer answer = controller.think(replies, reply_count);
     quiet.reset();
     if (person && person->end_turn()) reply_count = 0;
-    return status;
+    return answer.status;
 }
 
 bool c_console_loop::carry_out(char command) {
@@ -284,10 +285,7 @@ bool c_console_loop::player_command() {
 }
 
 bool c_console_loop::set_players(i32 to_move, i32 other) {
-    const Color side = controller.side_to_move();
-    controller.player_kind[side] = to_move;
-    controller.player_kind[side ^ 1] = other;
-    controller.renew_search_player();
+    controller.set_sides(to_move, other);
     return true;
 }
 
@@ -381,7 +379,7 @@ bool c_console_loop::read_game(const char* typed) {
 }
 
 void c_console_loop::write_game(const char* name) const {
-    if (write_game_file(controller.game, controller.result, name, output.console_or_silent()) != 0) return;
+    if (write_game_file(controller.game(), controller.result(), name, output.console_or_silent()) != 0) return;
     if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
 }
 
@@ -395,7 +393,7 @@ void c_console_loop::write_pgn(const char* name) const {
     tags.black = computer_played[black] ? program_name : user_name;
     tags.date = date.c_str();
     tags.read = &controller.game_tags();
-    if (write_pgn_file(controller.game, controller.result, tags, name, output.console_or_silent()) != 0) return;
+    if (write_pgn_file(controller.game(), controller.result(), tags, name, output.console_or_silent()) != 0) return;
     if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
 }
 
@@ -419,7 +417,7 @@ bool c_console_loop::read_position(const char* name) {
 }
 
 void c_console_loop::write_position(const char* name) const {
-    if (write_position_file(controller.game.position, name, output.console_or_silent()) != 0) return;
+    if (write_position_file(controller.game().position, name, output.console_or_silent()) != 0) return;
     if (output.console()) std::cout << label_words[word_position] << " > " << name << std::endl;
 }
 

@@ -7,6 +7,7 @@
 #include "driver/console_interrupt.h"
 #include "driver/console_thinking.h"
 #include "driver/data_files.h"
+#include "driver/game_messages.h"
 #include "driver/input_lines.h"
 #include "driver/xboard_adapter.h"
 #include "driver/xboard_thinking.h"
@@ -25,6 +26,7 @@ public:
     void run();
 
     c_interactie& game_controller() { return controller; }
+    s_clock& computer_clock() { return clock; }
     // A person at a terminal: Ctrl-C ends the computer's search, and a line
     // typed while the computer plays is read before its next move.
     void listen_to_person(c_console_interrupt& person_interrupt);
@@ -41,6 +43,7 @@ private:
     s_xboard_session session;
     c_xboard_interrupt interrupt;
     s_output output;
+    c_game_messages messages;             // the controller's news in words
     c_console_thinking console_thinking;  // the search's report at the console
     c_xboard_thinking xboard_thinking;    // the search's report to an xboard GUI
     s_clock clock;

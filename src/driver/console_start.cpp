@@ -31,7 +31,7 @@ void run_loop(bool xboard_mode, const s_player_choice& choice, bool unicode_boar
                         xboard_mode ? max_protocol_line_length : max_line_length);
     c_console_loop loop(xboard_mode, input);
     loop.game_controller().choose_player(choice);
-    const c_partij& game = loop.game_controller().game;
+    const c_partij& game = loop.game_controller().game();
     if (editor)
         editor->complete_with([&game](std::string_view typed) {
             return console_completions(game.legal_moves.moves, game.legal_moves.count, typed);

@@ -129,10 +129,10 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
 
 c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
     : input(input_lines), out(replies), data(folders), info(replies), controller(output, clock) {
-    controller.search_report = &info;
+    controller.set_search_report(&info);
     clock.delay.set_floor(gui_delay_floor_ms);
     clock.delay.set_assumed(gui_delay_assumed_ms);
-    controller.endless_record = true;
+    controller.set_driven_by_gui(true);
 }
 
 void c_uci_front_end::run() {
@@ -208,8 +208,8 @@ void c_uci_front_end::identify() {
 
 void c_uci_front_end::report_error(const std::string& text) { out << "info string " << text << std::endl; }
 
-// "position startpos|fen FEN [moves ...]": the whole line is checked on a
-// trial game first, so a bad one leaves the position as it was.
+// "position startpos|fen FEN [moves ...]": the controller checks the whole
+// line before it changes anything, so a bad one leaves the position as it was.
 void c_uci_front_end::set_position(const t_words& words) {
     std::size_t at = 1;
     if (at >= words.size() || (words[at] != "startpos" && words[at] != "fen")) {
@@ -217,46 +217,32 @@ void c_uci_front_end::set_position(const t_words& words) {
         return;
     }
     const bool from_start = words[at++] == "startpos";
-    c_basis_stelling state = begin_stelling;
-    int half_moves = 0;
-    if (!from_start) {
-        std::string fen;
+    std::string fen;
+    if (!from_start)
         for (; at < words.size() && words[at] != "moves"; ++at) fen += (fen.empty() ? "" : " ") + words[at];
-        std::string error;
-        switch (read_checked_fen(fen, state, half_moves, error)) {
-            case e_fen_refusal::bad_text:
-                report_error("bad FEN: " + error);
-                return;
-            case e_fen_refusal::illegal_position:
-                report_error("illegal position: " + fen);
-                return;
-            case e_fen_refusal::none:
-                break;
-        }
-    }
     if (at < words.size() && words[at++] != "moves") {
         report_error("position: expected moves, not " + words[at - 1]);
         return;
     }
-    c_partij trial(state);
-    std::vector<Move> moves;
-    for (; at < words.size(); ++at) {
-        const c_keuze_lijst& legal = trial.legal_moves;
-        Move m;
-        if (!find_coordinate_move(legal.moves, legal.count, words[at], m)) {
-            report_error("illegal move " + words[at] + "; position unchanged");
-            return;
-        }
-        // A game longer than the record goes on, as it will in the controller.
-        if (trial.record_full()) trial.make_room(0);
-        trial.append_move(m);
-        moves.push_back(m);
+    if (!from_start && fen.empty()) {
+        report_error("bad FEN: empty FEN");
+        return;
     }
-    if (from_start)
-        controller.new_game();
-    else
-        controller.load_position(state, half_moves);
-    for (const Move& m : moves) controller.play_move(m);
+    const t_words moves(words.begin() + static_cast<std::ptrdiff_t>(at), words.end());
+    std::string error;
+    switch (controller.set_position(fen, moves, error)) {
+        case e_position_refusal::bad_fen:
+            report_error("bad FEN: " + error);
+            break;
+        case e_position_refusal::illegal_position:
+            report_error("illegal position: " + fen);
+            break;
+        case e_position_refusal::illegal_move:
+            report_error("illegal move " + error + "; position unchanged");
+            break;
+        case e_position_refusal::none:
+            break;
+    }
 }
 
 void c_uci_front_end::set_option(const t_words& words) {
@@ -296,7 +282,8 @@ void c_uci_front_end::set_option(const t_words& words) {
     // answered the same whatever it says.
     if (key == lower_case(ponder_option)) return;
     if (key == lower_case(own_book_option)) {
-        own_book = controller.use_book = on;
+        own_book = on;
+        controller.set_use_book(on);
     } else if (on != tables_on) {
         tables_on = on;
         if (on)
@@ -428,22 +415,18 @@ void c_uci_front_end::read_go_limits(const t_words& words, s_go_mode& mode) {
 void c_uci_front_end::go(const t_words& words) {
     s_go_mode mode;
     read_go_limits(words, mode);
-    controller.use_book = own_book && !mode.skip_book;
-    const Color side = controller.side_to_move();
-    controller.player_kind[side] = kind_computer;
-    controller.player_kind[side ^ 1] = kind_human;
+    controller.set_use_book(own_book && !mode.skip_book);
     // A new watch for each search: a line judged during one search is judged again in the next.
     c_interrupt interrupt(input, out, clock, mode.infinite || mode.unclocked, mode.unclocked);
-    controller.search_stop = &interrupt;
-    controller.renew_search_player();
+    controller.set_search_stop(&interrupt);
+    controller.set_sides(kind_computer, kind_human);
     Move replies[reply_capacity];
     u8 count = reply_capacity;
     const i32 status = controller.ask_move(replies, count);
     Move reply;
-    const bool reply_known = status >= status_first_playable && count > 0 && controller.search_player &&
-                             controller.search_player->expected_reply(reply);
+    const bool reply_known = status >= status_first_playable && count > 0 && controller.expected_reply(reply);
     controller.stop_computer();
-    controller.search_stop = nullptr;
+    controller.set_search_stop(nullptr);
     // The end of the input ends the search as "quit" does.
     quit_seen = interrupt.quit_seen || (status == status_no_answer && input.ended()) || !out;
     // A search that ended before the GUI wanted its move keeps it until then.
@@ -457,7 +440,7 @@ void c_uci_front_end::go(const t_words& words) {
 // opponent's time that was stopped before its hit was no move of ours.
 void c_uci_front_end::send_best_move(i32 status, const Move* replies, u8 count, const Move* reply) {
     if (!clock.pondering) clock.after_move(1);
-    controller.use_book = own_book;
+    controller.set_use_book(own_book);
     out << "bestmove " << (status >= status_first_playable && count > 0 ? coordinate_text(replies[0]) : no_move);
     if (reply) out << " ponder " << coordinate_text(*reply);
     out << std::endl;

@@ -31,6 +31,7 @@ public:
     bool carry_out(const std::string& line);
 
     const c_interactie& game_controller() const { return controller; }
+    const s_clock& computer_clock() const { return clock; }
     // The search player before the GUI's options change it.
     void choose_player(const s_player_choice& choice) { controller.choose_player(choice); }
 

@@ -258,7 +258,7 @@ bool start_second_protocol(c_interactie& controller, s_xboard_session& session, 
     c_number_reader reader(numbers);
     long long version = 0;
     if (!reader.read(version) || version < 2) return false;
-    controller.output.protocol_version = 2;
+    session.output.protocol_version = 2;
     if (session.input) session.input->allow_lines_of(max_protocol_line_length);
     std::cout << "feature myname=\"" << program_name << ' ' << program_version << "\"\n"
               << feature_lines << "feature option=\"" << search_option << " -combo";
@@ -333,8 +333,8 @@ bool set_board(c_interactie& controller, const char* fen) {
 // Analysis searches without end and without the book until "exit".
 void set_analysis(c_interactie& controller, s_xboard_session& session, bool on) {
     session.analysing = on;
-    controller.clock.infinite = on;
-    controller.use_book = !on;
+    session.clock.infinite = on;
+    controller.set_use_book(!on);
 }
 
 char restart_analysis(char (&line)[command_line_size]) {
@@ -344,12 +344,11 @@ char restart_analysis(char (&line)[command_line_size]) {
 
 // The second protocol's "new": the engine plays black, or goes on analysing.
 char new_game_as_black(c_interactie& controller, s_xboard_session& session, char (&line)[command_line_size]) {
-    controller.clock.depth_limit = 0;
+    session.clock.depth_limit = 0;
     controller.new_game();
     if (session.analysing) return restart_analysis(line);
-    controller.player_kind[white] = kind_human;
-    controller.player_kind[black] = kind_computer;
-    controller.renew_search_player();
+    // White is to move in the new game.
+    controller.set_sides(kind_human, kind_computer);
     return no_command;
 }
 
@@ -385,28 +384,28 @@ char xboard_command(c_interactie& controller, s_xboard_session& session, char (&
             return stop_command[0];
         case e_xboard_action::new_game:
             // A new game searches without a depth limit again; the time control stays.
-            controller.clock.depth_limit = 0;
+            session.clock.depth_limit = 0;
             [[fallthrough]];
         case e_xboard_action::command:
             if (entry.line) set_line(line, entry.line);
             return entry.command;
         case e_xboard_action::level:
-            if (!set_time_control(controller.clock, line + std::strlen(entry.word)))
+            if (!set_time_control(session.clock, line + std::strlen(entry.word)))
                 report_xboard_error("time control invalid", line);
             break;
         case e_xboard_action::move_time:
-            if (!set_move_time(controller.clock, line + std::strlen(entry.word)))
+            if (!set_move_time(session.clock, line + std::strlen(entry.word)))
                 report_xboard_error("time control invalid", line);
             break;
         case e_xboard_action::depth:
-            if (!set_depth_limit(controller.clock, line + std::strlen(entry.word)))
+            if (!set_depth_limit(session.clock, line + std::strlen(entry.word)))
                 report_xboard_error("depth invalid", line);
             break;
         case e_xboard_action::ping:
             answer_ping(line + std::strlen(entry.word));
             break;
         case e_xboard_action::time:
-            if (!set_remaining_time(controller.clock, line + std::strlen(entry.word)))
+            if (!set_remaining_time(session.clock, line + std::strlen(entry.word)))
                 report_xboard_error("time invalid", line);
             break;
         case e_xboard_action::ponder_on:
@@ -414,10 +413,10 @@ char xboard_command(c_interactie& controller, s_xboard_session& session, char (&
             session.ponder.enabled = entry.action == e_xboard_action::ponder_on;
             break;
         case e_xboard_action::post:
-            controller.output.post_mode = true;
+            session.output.post_mode = true;
             break;
         case e_xboard_action::nopost:
-            controller.output.post_mode = false;
+            session.output.post_mode = false;
             break;
         case e_xboard_action::option:
             if (!set_option(controller, after_word(line, entry))) report_xboard_error("bad option", line);
@@ -481,7 +480,7 @@ e_line_during_search line_during_ponder(c_interactie& controller, s_xboard_sessi
 }  // namespace
 
 e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboard_session& session, const char* line) {
-    const s_xboard_word* entry = find_xboard_word(line, controller.output.protocol_version);
+    const s_xboard_word* entry = find_xboard_word(line, session.output.protocol_version);
     if (session.ponder.searching()) return line_during_ponder(controller, session, line, entry);
     if (!session.analysing) return entry ? entry->during_search : e_line_during_search::wait;
     if (!entry || !answered_during_analysis(entry->action)) return e_line_during_search::abandon;
@@ -492,6 +491,6 @@ e_line_during_search xboard_line_during_search(c_interactie& controller, s_xboar
 }
 
 char xboard_line_command(c_interactie& controller, s_xboard_session& session, char (&line)[command_line_size]) {
-    const s_xboard_word* entry = find_xboard_word(line, controller.output.protocol_version);
+    const s_xboard_word* entry = find_xboard_word(line, session.output.protocol_version);
     return entry ? xboard_command(controller, session, line, *entry) : not_a_protocol_word;
 }

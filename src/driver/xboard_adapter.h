@@ -20,6 +20,10 @@ constexpr char stop_command[] = "!.";
 
 // What the xboard front end keeps from one line to the next.
 struct s_xboard_session {
+    s_xboard_session(s_output& front_end_output, s_clock& front_end_clock)
+        : output(front_end_output), clock(front_end_clock) {}
+    s_output& output;                // the protocol's version and "post"
+    s_clock& clock;                  // set by the clock words
     c_input_lines* input = nullptr;  // takes longer lines after "protover 2"
     bool analysing = false;          // from "analyze" to "exit"
     c_xboard_ponder ponder;          // thinking on the opponent's time

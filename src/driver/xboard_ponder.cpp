@@ -17,20 +17,21 @@ bool same_move(const Move& a, const Move& b) {
 }  // namespace
 
 void c_xboard_ponder::expect_reply(const c_interactie& controller, const Move& chosen) {
-    expected_known = controller.search_player && controller.search_player->expected_reply(expected);
+    expected_known = controller.expected_reply(expected);
     own_move = chosen;
-    own_move_at = controller.game.cursor;
+    own_move_at = controller.game().cursor;
 }
 
 // Never at the console, in an analysis, in force mode or with the game over;
 // and only while the computer's move is the last on the board.
 bool c_xboard_ponder::due(const c_interactie& controller, bool analysing) const {
     const Color side = controller.side_to_move();
-    if (!enabled || !expected_known || analysing || !controller.output.protocol() || !controller.search_player ||
-        controller.end != e_game_end::none || controller.result != result_none ||
-        controller.player_kind[side] != kind_human || controller.player_kind[side ^ 1] != kind_computer)
+    if (!enabled || !expected_known || analysing || !controller.front_end_output().protocol() ||
+        !controller.has_search_player() || controller.game_end() != e_game_end::none ||
+        controller.result() != result_none || controller.side_kind(side) != kind_human ||
+        controller.side_kind(side ^ 1) != kind_computer)
         return false;
-    const c_partij& game = controller.game;
+    const c_partij& game = controller.game();
     Move last;
     if (game.cursor != own_move_at + 1 || !game.get_move(own_move_at, last) || !same_move(last, own_move)) return false;
     const c_keuze_lijst& legal = game.legal_moves;
@@ -41,12 +42,12 @@ bool c_xboard_ponder::due(const c_interactie& controller, bool analysing) const 
 
 i32 c_xboard_ponder::search(c_interactie& controller, Move* replies, u8& count) {
     expected_known = was_hit = false;
-    c_engine* player = controller.search_player;
+    c_engine* player = controller.search_engine_to_ponder();
     if (!player->move_made(expected)) return status_no_answer;
-    controller.clock.pondering = on_opponent_time = report.muted = true;
+    controller.computer_clock().pondering = on_opponent_time = report.muted = true;
     i32 status = player->choose_move(replies, count);
     if (on_opponent_time && status != status_no_answer) wait_for_hit(controller);
-    controller.clock.pondering = on_opponent_time = report.muted = false;
+    controller.computer_clock().pondering = on_opponent_time = report.muted = false;
     // The reply the search expects to its own move, for the next ponder search.
     Move next;
     const bool next_known = was_hit && player->expected_reply(next);
@@ -61,15 +62,16 @@ i32 c_xboard_ponder::search(c_interactie& controller, Move* replies, u8& count) 
     expected_known = next_known;
     if (count > 0) {
         own_move = replies[0];
-        own_move_at = controller.game.cursor;
+        own_move_at = controller.game().cursor;
     }
     return status;
 }
 
 // Every line but the move expected ends the wait, as it would have ended the search.
 void c_xboard_ponder::wait_for_hit(c_interactie& controller) {
-    if (!controller.search_stop) return;
-    while (on_opponent_time && controller.search_stop->poll() == e_stop::none) std::this_thread::sleep_for(idle_poll);
+    if (!controller.search_watch()) return;
+    while (on_opponent_time && controller.search_watch()->poll() == e_stop::none)
+        std::this_thread::sleep_for(idle_poll);
 }
 
 bool c_xboard_ponder::take_hit(c_interactie& controller, const char* move_text) {
@@ -78,6 +80,6 @@ bool c_xboard_ponder::take_hit(c_interactie& controller, const char* move_text) 
     Move typed;
     if (!controller.recognise_move(buffer, typed) || !same_move(typed, expected)) return false;
     was_hit = true;
-    controller.clock.pondering = on_opponent_time = report.muted = false;
+    controller.computer_clock().pondering = on_opponent_time = report.muted = false;
     return true;
 }

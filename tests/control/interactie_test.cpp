@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/console_capture.h"
+#include "driver/game_messages.h"
 #include "support/fake_engine.h"
 #include "support/positions.h"
 #include "support/test_front_end.h"
@@ -15,33 +16,34 @@ namespace {
 class Interactie : public testing::Test {
 protected:
     c_interactie controller{test_output, test_clock};
+    c_game_messages messages{test_output};  // the console's and xboard's words for the controller's news
     c_front_end_guard guard;
     std::string log;
 
+    Interactie() { controller.set_listener(&messages); }
+
     void play(const std::vector<std::string>& moves) {
         for (const std::string& text : moves)
-            ASSERT_TRUE(controller.play_move(legal_move(controller.game.position, text))) << text;
+            ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, text))) << text;
     }
     // Fake players that log their calls in place of the real ones.
     void use_fake_players(i32 book_status = status_no_answer, Move book_reply = {}) {
-        delete controller.book_player;
-        delete controller.search_player;
-        controller.book_player = new c_fake_engine(controller.game, "book", log, book_status, book_reply);
-        controller.search_player = new c_fake_engine(controller.game, "search", log);
+        controller.replace_players(new c_fake_engine(controller.game(), "book", log, book_status, book_reply),
+                                   new c_fake_engine(controller.game(), "search", log));
     }
 };
 
 TEST_F(Interactie, StartsWithBothSidesHumanAndABookPlayer) {
-    EXPECT_EQ(controller.player_kind[white], kind_human);
-    EXPECT_EQ(controller.player_kind[black], kind_human);
-    EXPECT_EQ(controller.result, result_none);
-    EXPECT_EQ(controller.game.legal_moves.count, 20);
-    EXPECT_NE(controller.book_player, nullptr);
-    EXPECT_EQ(controller.search_player, nullptr);
+    EXPECT_EQ(controller.side_kind(white), kind_human);
+    EXPECT_EQ(controller.side_kind(black), kind_human);
+    EXPECT_EQ(controller.result(), result_none);
+    EXPECT_EQ(controller.game().legal_moves.count, 20);
+    EXPECT_TRUE(controller.has_book_player());
+    EXPECT_FALSE(controller.has_search_player());
 }
 
 TEST_F(Interactie, AsksNobodyForAHumanSide) {
-    use_fake_players(status_book_move, legal_move(controller.game.position, "e2e4"));
+    use_fake_players(status_book_move, legal_move(controller.game().position, "e2e4"));
     Move replies[128];
     u8 count = 128;
     c_console_capture console("");
@@ -51,9 +53,9 @@ TEST_F(Interactie, AsksNobodyForAHumanSide) {
 }
 
 TEST_F(Interactie, AsksTheBookFirstAndShowsItsStatus) {
-    const Move e4 = legal_move(controller.game.position, "e2e4");
+    const Move e4 = legal_move(controller.game().position, "e2e4");
     use_fake_players(status_book_move, e4);
-    controller.player_kind[white] = kind_analyse;
+    controller.set_side_kind(white, kind_analyse);
     Move replies[128];
     u8 count = 128;
     c_console_capture console("");
@@ -66,7 +68,7 @@ TEST_F(Interactie, AsksTheBookFirstAndShowsItsStatus) {
 
 TEST_F(Interactie, AsksTheSearchPlayerWhenTheBookHasNothing) {
     use_fake_players();
-    controller.player_kind[white] = kind_computer;
+    controller.set_side_kind(white, kind_computer);
     Move replies[128];
     u8 count = 128;
     c_console_capture console("", true);
@@ -95,7 +97,7 @@ TEST_F(Interactie, PlayersFollowEveryChangeSearchPlayerFirst) {
     EXPECT_TRUE(controller.take_back());
     EXPECT_TRUE(controller.step_forward());
     EXPECT_EQ(log, "search.made book.made search.back book.back search.made book.made ");
-    EXPECT_EQ(controller.book_player->record.count, 1);
+    EXPECT_EQ(controller.book_engine()->record.count, 1);
 }
 
 TEST_F(Interactie, TakeBackAndStepForwardStopAtTheEnds) {
@@ -105,48 +107,49 @@ TEST_F(Interactie, TakeBackAndStepForwardStopAtTheEnds) {
     EXPECT_FALSE(controller.step_forward());
     EXPECT_TRUE(controller.take_back());
     EXPECT_FALSE(controller.take_back());
-    EXPECT_EQ(controller.game.legal_moves.count, 20);
+    EXPECT_EQ(controller.game().legal_moves.count, 20);
 }
 
 TEST_F(Interactie, RefusesMovesThatAreNotLegal) {
-    Move wild = make_move_word(controller.game.position, square_named("e2"), square_named("e5"));
+    Move wild = make_move_word(controller.game().position, square_named("e2"), square_named("e5"));
     EXPECT_FALSE(controller.play_move(wild));
     // A pinned knight whose move shares its square with a free knight's move.
     controller.load_position(state_from_fen("7k/8/8/2N5/1b6/8/3N4/4K3 w - - 0 1"));
-    const Move pinned = make_move_word(controller.game.position, square_named("d2"), square_named("e4"));
+    const Move pinned = make_move_word(controller.game().position, square_named("d2"), square_named("e4"));
     EXPECT_FALSE(controller.play_move(pinned));
-    EXPECT_EQ(controller.game.cursor, 0);
-    EXPECT_TRUE(controller.play_move(make_move_word(controller.game.position, square_named("c5"), square_named("e4"))));
+    EXPECT_EQ(controller.game().cursor, 0);
+    EXPECT_TRUE(
+        controller.play_move(make_move_word(controller.game().position, square_named("c5"), square_named("e4"))));
 }
 
 // A move from a player is played with the flags of the legal-move list.
 TEST_F(Interactie, PlaysTheLegalMoveWordWithItsFlags) {
     play({"e2e4", "f7f5"});
-    const Move bare = make_move_word(controller.game.position, square_named("d1"), square_named("h5"));
+    const Move bare = make_move_word(controller.game().position, square_named("d1"), square_named("h5"));
     ASSERT_FALSE(bare.gives_check());
     EXPECT_TRUE(controller.play_move(bare));
     Move last;
-    ASSERT_TRUE(controller.game.get_move(controller.game.cursor - 1, last));
+    ASSERT_TRUE(controller.game().get_move(controller.game().cursor - 1, last));
     EXPECT_TRUE(last.gives_check());
 }
 
 TEST_F(Interactie, MateReportsTheResultOnceAndMarksTheLastMove) {
     c_console_capture console("");
     play({"f2f3", "e7e5", "g2g4"});
-    controller.player_kind[black] = kind_computer;
+    controller.set_side_kind(black, kind_computer);
     controller.renew_search_player();
     play({"d8h4"});
     EXPECT_EQ(console.output(), "\n  result 0-1");
-    EXPECT_EQ(controller.result, result_black_won);
-    EXPECT_EQ(controller.player_kind[black], kind_human);
-    EXPECT_EQ(controller.search_player, nullptr);
+    EXPECT_EQ(controller.result(), result_black_won);
+    EXPECT_EQ(controller.side_kind(black), kind_human);
+    EXPECT_FALSE(controller.has_search_player());
     Move last;
-    ASSERT_TRUE(controller.game.get_move(3, last));
+    ASSERT_TRUE(controller.game().get_move(3, last));
     EXPECT_EQ(last.flags & (flag_check | flag_no_reply), flag_check | flag_no_reply);
     EXPECT_TRUE(controller.take_back());
     EXPECT_TRUE(controller.step_forward());
     EXPECT_EQ(console.output(), "\n  result 0-1");
-    EXPECT_EQ(controller.result, result_black_won);
+    EXPECT_EQ(controller.result(), result_black_won);
 }
 
 TEST_F(Interactie, XboardGetsTheResultTextOnItsOwnLine) {
@@ -154,7 +157,7 @@ TEST_F(Interactie, XboardGetsTheResultTextOnItsOwnLine) {
     controller.load_position(state_from_fen("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"));
     play({"f1f7"});
     EXPECT_EQ(console.output(), "1/2-1/2\n");
-    EXPECT_EQ(controller.result, result_draw);
+    EXPECT_EQ(controller.result(), result_draw);
 }
 
 TEST_F(Interactie, DrawRulesEndTheGameWithTheirReasons) {
@@ -175,16 +178,17 @@ TEST_F(Interactie, DrawRulesEndTheGameWithTheirReasons) {
         for (const auto& c : cases) {
             c_console_capture console("", xboard);
             controller.load_position(state_from_fen(c.fen), c.half_moves);
-            controller.player_kind[white] = controller.player_kind[black] = kind_analyse;
+            controller.set_side_kind(white, kind_analyse);
+            controller.set_side_kind(black, kind_analyse);
             controller.renew_search_player();
             play(c.moves);
             const std::string expected = xboard ? std::string("1/2-1/2 {") + c.reason + "}\n" : "\n  result 1/2-1/2";
             EXPECT_EQ(console.output(), expected) << c.reason;
-            EXPECT_EQ(controller.result, result_draw);
-            EXPECT_EQ(controller.player_kind[white], kind_human);
-            EXPECT_EQ(controller.search_player, nullptr);
+            EXPECT_EQ(controller.result(), result_draw);
+            EXPECT_EQ(controller.side_kind(white), kind_human);
+            EXPECT_FALSE(controller.has_search_player());
             Move last;
-            ASSERT_TRUE(controller.game.get_move(controller.game.cursor - 1, last));
+            ASSERT_TRUE(controller.game().get_move(controller.game().cursor - 1, last));
             EXPECT_FALSE(last.flags & flag_no_reply) << c.reason;
         }
     }
@@ -205,12 +209,12 @@ TEST_F(Interactie, ComputerClaimsADrawOnTheBoardAtItsTurn) {
     c_console_capture console("", true);
     controller.load_position(state_from_fen("4k3/8/8/8/8/8/8/4K3 w - - 0 1"));
     EXPECT_EQ(console.output(), "1/2-1/2 {Insufficient material}\n");
-    controller.player_kind[white] = kind_computer;
+    controller.set_side_kind(white, kind_computer);
     controller.renew_search_player();
     EXPECT_TRUE(controller.claim_draw());
     EXPECT_EQ(console.output(), "1/2-1/2 {Insufficient material}\n1/2-1/2 {Insufficient material}\n");
-    EXPECT_EQ(controller.player_kind[white], kind_human);
-    EXPECT_EQ(controller.search_player, nullptr);
+    EXPECT_EQ(controller.side_kind(white), kind_human);
+    EXPECT_FALSE(controller.has_search_player());
     controller.new_game();
     EXPECT_FALSE(controller.claim_draw());
 }
@@ -236,64 +240,99 @@ TEST_F(Interactie, LoadedGameEndingInMateGetsTheNoReplyFlag) {
     test_clock.remaining = 17;
     controller.load_game(fools_mate, result_black_won);
     EXPECT_EQ(console.output(), "");  // the file already said so
-    EXPECT_EQ(controller.game.cursor, 4);
-    EXPECT_TRUE(controller.game.moves[3].flags & flag_no_reply);
+    EXPECT_EQ(controller.game().cursor, 4);
+    EXPECT_TRUE(controller.game().moves[3].flags & flag_no_reply);
     EXPECT_EQ(test_clock.remaining, test_clock.base);
-    ASSERT_NE(controller.book_player, nullptr);
-    EXPECT_EQ(controller.book_player->record.count, 4);
+    ASSERT_NE(controller.book_engine(), nullptr);
+    EXPECT_EQ(controller.book_engine()->record.count, 4);
 }
 
 TEST_F(Interactie, NewGameStopsAComputerButKeepsAnalysis) {
     play({"e2e4"});
-    controller.player_kind[white] = kind_computer;
+    controller.set_side_kind(white, kind_computer);
     controller.renew_search_player();
     controller.new_game();
-    EXPECT_EQ(controller.player_kind[white], kind_human);
-    EXPECT_EQ(controller.search_player, nullptr);
-    EXPECT_EQ(controller.game.count, 0);
+    EXPECT_EQ(controller.side_kind(white), kind_human);
+    EXPECT_FALSE(controller.has_search_player());
+    EXPECT_EQ(controller.game().count, 0);
 
     play({"e2e4"});
-    controller.player_kind[white] = controller.player_kind[black] = kind_analyse;
+    controller.set_side_kind(white, kind_analyse);
+    controller.set_side_kind(black, kind_analyse);
     controller.renew_search_player();
     controller.new_game();
-    EXPECT_EQ(controller.player_kind[white], kind_analyse);
-    ASSERT_NE(controller.search_player, nullptr);
-    EXPECT_EQ(controller.search_player->record.count, 0);
+    EXPECT_EQ(controller.side_kind(white), kind_analyse);
+    ASSERT_NE(controller.search_engine(), nullptr);
+    EXPECT_EQ(controller.search_engine()->record.count, 0);
+}
+
+// A position with moves is taken whole or not at all.
+TEST_F(Interactie, SetPositionChangesNothingOnRefusal) {
+    play({"d2d4"});
+    const struct {
+        const char* fen;
+        std::vector<std::string> moves;
+        e_position_refusal refusal;
+        const char* error;
+    } cases[] = {
+        {"", {"e2e4", "e7e5", "e1e3"}, e_position_refusal::illegal_move, "e1e3"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", {"e1g1", "e8d8", "g1g3"}, e_position_refusal::illegal_move, "g1g3"},
+        {"4k3/8/8/8/8/8/8/4K2R w X - 0 1", {}, e_position_refusal::bad_fen, ""},
+        {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", {}, e_position_refusal::illegal_position, ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(controller.set_position(c.fen, c.moves, error), c.refusal) << c.fen;
+        if (c.refusal == e_position_refusal::illegal_move) {
+            EXPECT_EQ(error, c.error);
+        }
+        EXPECT_EQ(controller.game().count, 1) << c.fen;
+        EXPECT_TRUE(controller.has_book_player()) << c.fen;
+    }
+    std::string error;
+    ASSERT_EQ(controller.set_position("4k3/8/8/8/8/8/8/4K2R w K - 0 1", {"e1g1", "e8d8"}, error),
+              e_position_refusal::none);
+    EXPECT_EQ(controller.game().count, 2);
+    EXPECT_FALSE(controller.has_book_player());
+    ASSERT_EQ(controller.set_position("", {"e2e4"}, error), e_position_refusal::none);
+    EXPECT_EQ(controller.game().count, 1);
+    EXPECT_TRUE(controller.has_book_player());
 }
 
 TEST_F(Interactie, LoadedPositionHasNoBookPlayer) {
     test_clock.remaining = 17;
-    controller.result = result_white_won;
+    controller.load_game(c_notatie(), result_white_won);
     controller.load_position(state_from_fen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
-    EXPECT_EQ(controller.book_player, nullptr);
-    EXPECT_EQ(controller.result, result_none);
+    EXPECT_FALSE(controller.has_book_player());
+    EXPECT_EQ(controller.result(), result_none);
     EXPECT_EQ(test_clock.remaining, test_clock.base);
     EXPECT_EQ(controller.side_to_move(), black);
-    EXPECT_EQ(controller.game.legal_moves.count, 5);
+    EXPECT_EQ(controller.game().legal_moves.count, 5);
 }
 
 TEST_F(Interactie, SearchPlayerGetsTheMovesOnTheBoard) {
     play({"e2e4", "e7e5", "g1f3"});
-    controller.player_kind[black] = kind_analyse;
+    controller.set_side_kind(black, kind_analyse);
     ASSERT_TRUE(controller.take_back());
     controller.renew_search_player();
-    ASSERT_NE(controller.search_player, nullptr);
-    EXPECT_EQ(controller.search_player->record.count, 2);
-    controller.player_kind[black] = kind_human;
+    ASSERT_NE(controller.search_engine(), nullptr);
+    EXPECT_EQ(controller.search_engine()->record.count, 2);
+    controller.set_side_kind(black, kind_human);
     controller.renew_search_player();
-    EXPECT_EQ(controller.search_player, nullptr);
+    EXPECT_FALSE(controller.has_search_player());
 }
 
 TEST_F(Interactie, ConsoleTakeBackPutsTheComputerAside) {
     for (bool xboard : {false, true}) {
         c_console_capture console("", xboard);
+        controller.set_driven_by_gui(xboard);
         controller.new_game();
         play({"e2e4"});
-        controller.player_kind[white] = kind_computer;
+        controller.set_side_kind(white, kind_computer);
         controller.renew_search_player();
         ASSERT_TRUE(controller.take_back());
-        EXPECT_EQ(controller.player_kind[white], xboard ? kind_computer : kind_human) << xboard;
-        EXPECT_EQ(controller.search_player != nullptr, xboard) << xboard;
+        EXPECT_EQ(controller.side_kind(white), xboard ? kind_computer : kind_human) << xboard;
+        EXPECT_EQ(controller.search_engine() != nullptr, xboard) << xboard;
     }
 }
 
@@ -301,7 +340,7 @@ TEST_F(Interactie, ConsoleTakeBackPutsTheComputerAside) {
 void fill_record(c_interactie& controller) {
     const char* cycle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
     for (int i = 0; i < c_notatie::max_moves; ++i)
-        ASSERT_TRUE(controller.play_move(legal_move(controller.game.position, cycle[i % 4])));
+        ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, cycle[i % 4])));
 }
 
 TEST_F(Interactie, FullRecordRefusesTheNextMove) {
@@ -310,18 +349,18 @@ TEST_F(Interactie, FullRecordRefusesTheNextMove) {
         controller.new_game();
         fill_record(controller);
         ASSERT_TRUE(controller.record_full());
-        const c_stelling before = controller.game.position;
-        EXPECT_FALSE(controller.play_move(legal_move(controller.game.position, "g1f3")));
+        const c_stelling before = controller.game().position;
+        EXPECT_FALSE(controller.play_move(legal_move(controller.game().position, "g1f3")));
         // The knights repeat the start position on the eighth half-move; the draw is reported once.
         EXPECT_EQ(console.output(), xboard ? "1/2-1/2 {Draw by repetition}\nError (record full): g1f3\n"
                                            : "\n  result 1/2-1/2? record full");
-        EXPECT_EQ(controller.game.cursor, c_notatie::max_moves);
-        EXPECT_EQ(controller.game.count, c_notatie::max_moves);
-        EXPECT_EQ(state_difference(controller.game.position, before), "");
-        EXPECT_EQ(controller.game.legal_moves.count, 20);
+        EXPECT_EQ(controller.game().cursor, c_notatie::max_moves);
+        EXPECT_EQ(controller.game().count, c_notatie::max_moves);
+        EXPECT_EQ(state_difference(controller.game().position, before), "");
+        EXPECT_EQ(controller.game().legal_moves.count, 20);
         ASSERT_TRUE(controller.take_back());
-        EXPECT_TRUE(controller.play_move(legal_move(controller.game.position, "b8c6")));
-        EXPECT_EQ(controller.book_player->record.count, c_notatie::max_moves);
+        EXPECT_TRUE(controller.play_move(legal_move(controller.game().position, "b8c6")));
+        EXPECT_EQ(controller.book_engine()->record.count, c_notatie::max_moves);
     }
 }
 
@@ -350,15 +389,15 @@ TEST(InteractieTags, TravelWithTheLoadedGame) {
 // here: the knights only dance), and the book is left behind.
 TEST_F(Interactie, EndlessRecordMakesRoomAndKeepsTheDrawRules) {
     c_console_capture console("", true);
-    controller.endless_record = true;
+    controller.set_driven_by_gui(true);
     controller.new_game();
     fill_record(controller);
     EXPECT_FALSE(controller.record_full());
-    ASSERT_TRUE(controller.play_move(legal_move(controller.game.position, "g1f3")));
-    EXPECT_EQ(controller.game.cursor, c_partij::kept_moves + 1);
-    EXPECT_EQ(half_moves_since_progress(controller.game, controller.start_half_moves), c_notatie::max_moves + 1);
-    EXPECT_EQ(controller.end, e_game_end::repetition);
-    EXPECT_EQ(controller.book_player, nullptr);
+    ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, "g1f3")));
+    EXPECT_EQ(controller.game().cursor, c_partij::kept_moves + 1);
+    EXPECT_EQ(half_moves_since_progress(controller.game(), controller.start_half_moves()), c_notatie::max_moves + 1);
+    EXPECT_EQ(controller.game_end(), e_game_end::repetition);
+    EXPECT_FALSE(controller.has_book_player());
     EXPECT_EQ(console.output(), "1/2-1/2 {Draw by repetition}\n");
 }
 

@@ -49,25 +49,25 @@ TEST(PlayerChoice, SizesAreBroughtIntoTheirRanges) {
 // replaces a player that is playing, the same choice keeps it.
 TEST(PlayerChoice, TheControllerMakesTheChosenPlayer) {
     c_interactie controller{test_output, test_clock};
-    controller.player_kind[white] = kind_computer;
+    controller.set_side_kind(white, kind_computer);
     controller.renew_search_player();
-    EXPECT_NE(dynamic_cast<c_zwerk_engine*>(controller.search_player), nullptr);
+    EXPECT_NE(dynamic_cast<const c_zwerk_engine*>(controller.search_engine()), nullptr);
 
     s_player_choice choice;
     choice.search = e_search_kind::strong;
     choice.hash_mib = 2;
     choice.threads = 2;
     controller.choose_player(choice);
-    const auto* strong = dynamic_cast<const c_strong_engine*>(controller.search_player);
+    const auto* strong = dynamic_cast<const c_strong_engine*>(controller.search_engine());
     ASSERT_NE(strong, nullptr);
     EXPECT_EQ(strong->settings().hash_mib, 2);
     EXPECT_EQ(strong->settings().threads, 2);
     controller.choose_player(choice);
-    EXPECT_EQ(controller.search_player, strong);
+    EXPECT_EQ(controller.search_engine(), strong);
 
     choice.search = e_search_kind::classic;
     controller.choose_player(choice);
-    EXPECT_NE(dynamic_cast<c_zwerk_engine*>(controller.search_player), nullptr);
+    EXPECT_NE(dynamic_cast<const c_zwerk_engine*>(controller.search_engine()), nullptr);
 }
 
 // The strong player on two threads answers a legal move on a short clock

@@ -319,9 +319,9 @@ TEST_F(CommandReader, SetboardTakesALegalPositionAndRefusesAnImpossibleOne) {
         << output;
     // The first position stands: black to move, white may still castle long, 17 half-moves counted.
     EXPECT_EQ(controller.side_to_move(), black);
-    EXPECT_EQ(controller.start_half_moves, 17);
-    EXPECT_FALSE(controller.game.position.moved.has(sq_a1));
-    EXPECT_FALSE(controller.game.position.moved.has(sq_e1));
+    EXPECT_EQ(controller.start_half_moves(), 17);
+    EXPECT_FALSE(controller.game().position.moved.has(sq_a1));
+    EXPECT_FALSE(controller.game().position.moved.has(sq_e1));
 }
 
 }  // namespace

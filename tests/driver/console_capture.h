@@ -29,6 +29,6 @@ private:
     std::istringstream in;
     c_stream_source source{in};
     c_input_lines lines{source, max_protocol_line_length};
-    s_xboard_session xboard_session;
+    s_xboard_session xboard_session{test_output, test_clock};
     c_captured_output out;
 };

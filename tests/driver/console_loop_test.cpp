@@ -26,13 +26,12 @@ protected:
     c_console_loop& start_loop(bool xboard, c_console_capture& console) {
         loop = std::make_unique<c_console_loop>(xboard, console.input());
         c_interactie& controller = loop->game_controller();
-        delete controller.book_player;
-        const Move e4 = legal_move(controller.game.position, "e2e4");
-        controller.book_player = new c_fake_engine(controller.game, "book", log, status_book_move, e4);
+        const Move e4 = legal_move(controller.game().position, "e2e4");
+        controller.replace_players(new c_fake_engine(controller.game(), "book", log, status_book_move, e4), nullptr);
         return *loop;
     }
-    const c_partij& game() { return loop->game_controller().game; }
-    s_clock& clock() { return loop->game_controller().clock; }
+    const c_partij& game() { return loop->game_controller().game(); }
+    s_clock& clock() { return loop->computer_clock(); }
 };
 
 TEST_F(ConsoleLoop, ComputerMovesForItsSideAndGetsTheIncrement) {
@@ -104,8 +103,7 @@ TEST_F(ConsoleLoop, XboardInputDuringASearch) {
         c_console_capture console(c.input, true);
         start_loop(true, console);
         c_interactie& controller = loop->game_controller();
-        delete controller.book_player;
-        controller.book_player = nullptr;
+        controller.replace_players(nullptr, nullptr);
         clock().move_time_ms = 1000 * 1000;
         loop->run();
         std::string output = console.output();
@@ -181,9 +179,9 @@ TEST_F(ConsoleLoop, FullRecordStopsTheComputerOnce) {
     EXPECT_EQ(occurrences(output, "? record full"), 2u) << output;
     EXPECT_NE(output.find("> ? record full\n> "), std::string::npos) << output;
     EXPECT_EQ(output.find("(s"), std::string::npos) << output;
-    EXPECT_EQ(loop->game_controller().player_kind[white], kind_human);
+    EXPECT_EQ(loop->game_controller().side_kind(white), kind_human);
     EXPECT_EQ(game().count, c_notatie::max_moves);
-    EXPECT_EQ(loop->game_controller().end, e_game_end::none);
+    EXPECT_EQ(loop->game_controller().game_end(), e_game_end::none);
     EXPECT_EQ(log, "");
 }
 

@@ -130,7 +130,7 @@ TEST(XboardInterrupt, LinesDuringASearch) {
         {"?\nnew\n", e_stop::move_now, {"new"}},  // the move first: "new" comes after it
     };
     c_interactie controller{test_output, test_clock};
-    s_xboard_session session;
+    s_xboard_session session{test_output, test_clock};
     for (const auto& c : cases) {
         // The input goes on: a pause follows the lines.
         c_piece_source source({c.arriving, "", "", ""});
@@ -143,7 +143,7 @@ TEST(XboardInterrupt, LinesDuringASearch) {
 
 TEST(XboardInterrupt, LineArrivingLaterIsSeenAtALaterPoll) {
     c_interactie controller{test_output, test_clock};
-    s_xboard_session session;
+    s_xboard_session session{test_output, test_clock};
     c_piece_source source({"otim 100\n", "", "?\n", "", ""});
     c_input_lines input(source);
     c_xboard_interrupt interrupt(input, controller, session);
@@ -157,7 +157,7 @@ TEST(XboardInterrupt, LineArrivingLaterIsSeenAtALaterPoll) {
 // after it.
 TEST(XboardInterrupt, EndOfInputOrAClosedOutputEndsTheSearch) {
     c_interactie controller{test_output, test_clock};
-    s_xboard_session session;
+    s_xboard_session session{test_output, test_clock};
     for (const std::vector<std::string>& arriving : {std::vector<std::string>{}, {"ping 1\n"}}) {
         c_piece_source source(arriving);
         c_input_lines input(source);

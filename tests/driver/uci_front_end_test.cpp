@@ -48,18 +48,18 @@ TEST(UciFrontEnd, BadPositionLinesLeaveTheGameAsItWas) {
               "info string position: expected moves, not e2e4\n"
               "info string position needs startpos or fen\n");
     const c_interactie& controller = uci.front().game_controller();
-    EXPECT_EQ(controller.game.cursor, 3);
+    EXPECT_EQ(controller.game().cursor, 3);
     c_stelling expected(static_cast<const c_basis_stelling&>(begin_stelling));
     for (const char* m : {"e2e4", "e7e5", "g1f3"}) expected.make_move(legal_move(expected, m));
-    EXPECT_EQ(state_difference(controller.game.position, expected), "");
+    EXPECT_EQ(state_difference(controller.game().position, expected), "");
 }
 
 TEST(UciFrontEnd, FenPositionKeepsItsHalfMoveClockAndTakesUnderpromotions) {
     c_uci_run uci("position fen 7k/4P3/8/8/8/8/8/K7 w - - 42 80 moves e7e8n\n");
     EXPECT_EQ(uci.run(), "");
     const c_interactie& controller = uci.front().game_controller();
-    EXPECT_EQ(controller.start_half_moves, 42);
-    EXPECT_EQ(controller.game.position.board[square_named("e8")], make_piece(white, knight));
+    EXPECT_EQ(controller.start_half_moves(), 42);
+    EXPECT_EQ(controller.game().position.board[square_named("e8")], make_piece(white, knight));
 }
 
 TEST(UciFrontEnd, InfiniteSearchAnswersOnlyAfterStop) {
@@ -78,11 +78,11 @@ TEST(UciFrontEnd, OptionsSwitchTheBookAndTheTablesOff) {
     const bool tables_were_loaded = endgame_tables_ok;
     c_uci_run off("setoption name ownbook value false\nsetoption name EndgameTables value false\n");
     EXPECT_EQ(off.run(), "");
-    EXPECT_FALSE(off.front().game_controller().use_book);
+    EXPECT_FALSE(off.front().game_controller().using_book());
     EXPECT_FALSE(endgame_tables_ok);
     c_uci_run on_again("setoption name EndgameTables value false\nsetoption name EndgameTables value true\n");
     EXPECT_EQ(on_again.run(), "");
-    EXPECT_TRUE(on_again.front().game_controller().use_book);
+    EXPECT_TRUE(on_again.front().game_controller().using_book());
     EXPECT_TRUE(endgame_tables_ok);  // read again from the build folder
     if (!tables_were_loaded) free_endgame_tables();
 }
@@ -95,8 +95,8 @@ TEST(UciFrontEnd, MoveOverheadIsTheLeastDelay) {
     EXPECT_EQ(uci.run(),
               "info string Move Overhead takes 0 to 5000, not 5001\n"
               "info string Move Overhead takes 0 to 5000, not -3\n");
-    EXPECT_EQ(uci.front().game_controller().clock.delay.floor(), 250);
-    EXPECT_EQ(uci.front().game_controller().clock.delay.estimate_ms(), 250);
+    EXPECT_EQ(uci.front().computer_clock().delay.floor(), 250);
+    EXPECT_EQ(uci.front().computer_clock().delay.estimate_ms(), 250);
 }
 
 // The clock fell by 300 ms over a move that took a few: the GUI's delay is
@@ -110,7 +110,7 @@ TEST(UciFrontEnd, DelayIsLearnedFromTheClocksOfTwoSearches) {
         "go wtime 9700 btime 9700 movetime 50\n"
         "go wtime 9000 btime 9700\n");
     uci.run();
-    const c_gui_delay& delay = uci.front().game_controller().clock.delay;
+    const c_gui_delay& delay = uci.front().computer_clock().delay;
     EXPECT_EQ(delay.samples_taken(), 1);
     EXPECT_GT(delay.estimate_ms(), 200);
     EXPECT_LE(delay.estimate_ms(), 300);
@@ -135,7 +135,7 @@ TEST(UciFrontEnd, GoDuringASearchIsForTheNextSearch) {
         ASSERT_NE(ready, std::string::npos) << answers;
         EXPECT_LT(first_best, ready) << answers;
         EXPECT_NE(answers.find("bestmove ", ready), std::string::npos) << answers;
-        EXPECT_EQ(uci.front().game_controller().game.cursor, 1) << answers;
+        EXPECT_EQ(uci.front().game_controller().game().cursor, 1) << answers;
     }
 }
 

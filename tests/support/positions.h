@@ -79,6 +79,12 @@ inline Move legal_move(c_stelling& position, std::string_view squares) {
     return Move{};
 }
 
+// The same for a position seen through a const view (the controller's game).
+inline Move legal_move(const c_stelling& position, std::string_view squares) {
+    c_stelling copy(position);
+    return legal_move(copy, squares);
+}
+
 // The move is among the legal moves of the position (same squares and promotion).
 inline bool is_legal_move(const c_stelling& position, const Move& m) {
     c_stelling copy(position);

@@ -1,5 +1,6 @@
-// The console's commands for the strong player's ways of playing: ":e" its
-// level, ":m" the lines its analysis shows.
+// The console's commands for the search player: ":s" which one plays, and
+// the strong player's ways of playing, ":e" its level and ":m" the lines its
+// analysis shows.
 #include <charconv>
 #include <cstring>
 #include <iostream>
@@ -11,6 +12,7 @@
 
 namespace {
 
+constexpr char search_word[] = "search";
 constexpr char level_word[] = "level";
 constexpr char lines_word[] = "lines";
 
@@ -70,4 +72,20 @@ void c_console_loop::choose_lines(const char* typed) {
         console_thinking.ranked = choice.multipv > 1;
     }
     if (output.console()) std::cout << lines_word << ' ' << choice.multipv << std::endl;
+}
+
+// ":s NAME" chooses the search player, ":s" alone names the one playing.
+void c_console_loop::choose_search(const char* name) {
+    while (*name == ' ') ++name;
+    s_player_choice choice = controller.player_choice();
+    if (*name != 0 && !read_search_kind(name, choice.search)) {
+        if (output.console()) std::cout << "? search: classic or strong" << std::endl;
+        return;
+    }
+    controller.choose_player(choice);
+    if (!output.console()) return;
+    // A level is played by the strong player whichever search is chosen.
+    const e_search_kind playing = choice.level.limited ? e_search_kind::strong : choice.search;
+    std::cout << search_word << ' ' << search_kind_name(playing) << std::endl;
+    if (choice.level.limited) say_level(choice.level);
 }

@@ -10,6 +10,7 @@
 #include "driver/platform.h"
 #include "files/game_file.h"
 #include "files/position_file.h"
+#include "notation/print.h"
 
 namespace {
 

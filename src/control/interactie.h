@@ -105,10 +105,13 @@ public:
     void set_sides(i32 to_move, i32 other);
     // One side's kind alone; the search player is left as it is.
     void set_side_kind(Color c, i32 kind) { player_kind[c] = kind; }
-    // Removes the search player; both sides become human.
+    // The search player stops and is kept aside for the next one; both sides become human.
     void stop_computer();
     // A search player on the moves now on the board, when a side is not human.
     void renew_search_player();
+    // A new game in a GUI: the search player no longer plays on what its
+    // earlier searches learned.
+    void forget_searches();
     // The search player renew_search_player makes from now on; one that is
     // playing is made anew.
     void choose_player(const s_player_choice& choice);
@@ -167,6 +170,9 @@ private:
     bool use_book = true;
     bool driven_by_gui = false;
     c_engine* search_player = nullptr;
+    // The search player while the computer plays no side: the next one is
+    // made from it, with what its searches learned.
+    c_engine* idle_search_player = nullptr;
     c_engine* book_player = nullptr;
     s_player_choice chosen_player;
     c_game_tags tags;
@@ -180,6 +186,7 @@ private:
     void renew_book_player(const c_notatie& record);
     void delete_book_player();
     void stop_computer_if_playing();
+    void put_search_player_aside();
     void restart_players(const c_notatie* book_record);
     void make_room();
     void tell_move_made(const Move& m);

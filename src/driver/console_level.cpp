@@ -84,8 +84,6 @@ void c_console_loop::choose_search(const char* name) {
     }
     controller.choose_player(choice);
     if (!output.console()) return;
-    // A level is played by the strong player whichever search is chosen.
-    const e_search_kind playing = choice.level.limited ? e_search_kind::strong : choice.search;
-    std::cout << search_word << ' ' << search_kind_name(playing) << std::endl;
+    std::cout << search_word << ' ' << search_kind_name(playing_search(choice)) << std::endl;
     if (choice.level.limited) say_level(choice.level);
 }

@@ -77,6 +77,8 @@ bool c_uci_front_end::carry_out(const std::string& line) {
             break;
         case e_uci_action::ucinewgame:
             controller.new_game();
+            // The GUI's next game owes nothing to the searches of this one.
+            controller.forget_searches();
             break;
         case e_uci_action::position:
             set_position(words);

@@ -9,7 +9,6 @@
 #include "driver/uci_words.h"
 #include "game/units.h"
 #include "notation/print.h"
-#include "search/zwerk_engine.h"
 
 namespace {
 
@@ -136,7 +135,7 @@ void c_uci_front_end::set_go_clock(s_go_numbers n, s_go_mode& mode) {
         clock.moves_to_go = static_cast<u32>(std::min<long long>(n.moves_to_go, max_clock));
     }
     clock.move_time_ms = static_cast<i32>(std::min<long long>(n.move_time, max_move_time_ms));
-    clock.depth_limit = c_zwerk_engine::bounded_depth(n.depth);
+    clock.depth_limit = bounded_search_depth(controller.player_choice(), n.depth);
     clock.node_limit = static_cast<u64>(n.nodes);
     // On the opponent's time the search runs without limit until "ponderhit",
     // then on the clock given here; without a clock "ponderhit" ends it with

@@ -73,7 +73,6 @@ public:
     void set_listener(c_game_listener* game_listener) { listener = game_listener; }
     void set_search_report(c_search_report* report) { search_report = report; }
     void set_search_stop(c_search_stop* stop) { search_stop = stop; }
-    c_search_stop* search_watch() const { return search_stop; }
     // A GUI's game goes on past a full record, which then starts again from a
     // later position, and a GUI says itself who plays after a take-back; at
     // the console a full record refuses the move and a take-back puts the

@@ -10,9 +10,11 @@
 namespace {
 
 // The anchors the levels interpolate between, weakest first. The figures
-// come from a ladder of matches (bench/levels_ladder.py, bench/LEVELS.md):
-// the settings first tried measured up to 300 Elo below their names from
-// 1800 up, so each name now has the settings that measured near it.
+// come from ladders of matches (bench/levels_ladder.py, bench/LEVELS.md):
+// each name has the settings whose measured strength was that name, read
+// off the measured curve of the settings before (which played 70 to 190
+// Elo above their names below 2100). The top anchor is as it was: at half
+// a minute a game its clock, not its nodes, bounds it.
 struct s_level_anchor {
     int elo;
     int depth;
@@ -22,7 +24,7 @@ struct s_level_anchor {
 
 constexpr s_level_anchor anchors[] = {
     // Below four plies the search's pruning may leave a piece to be taken.
-    {least_level_elo, 4, 1500, 180},     {1400, 4, 7000, 95}, {1800, 6, 40000, 30}, {2100, 8, 150000, 15},
+    {least_level_elo, 4, 870, 210},      {1400, 4, 5300, 110}, {1800, 5, 21000, 54}, {2100, 7, 78000, 22},
     {greatest_level_elo, 10, 600000, 6},
 };
 

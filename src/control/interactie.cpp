@@ -238,6 +238,18 @@ s_computer_answer c_interactie::think(Move* replies, u8& count) {
     return answer;
 }
 
+s_ponder_answer c_interactie::ponder(const Move& reply, Move* replies, u8& count) {
+    s_ponder_answer answer;
+    if (!search_player || !search_player->move_made(reply)) {
+        count = 0;
+        return answer;
+    }
+    answer.status = search_player->choose_move(replies, count);
+    answer.next_known = search_player->expected_reply(answer.next_reply);
+    search_player->move_taken_back();
+    return answer;
+}
+
 bool c_interactie::play_computer_move(const Move& m) {
     // The side to move has played half the moves before the cursor, rounded down.
     const u32 own_moves_made = static_cast<u32>(current.cursor) / 2 + 1;

@@ -20,28 +20,11 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
-    : input(input_lines),
-      session(output, clock),
-      interrupt(input_lines, controller, session),
-      messages(output),
-      console_thinking(std::cout),
-      xboard_thinking(output),
-      controller(output, clock) {
-    session.input = &input_lines;
+c_console_loop::c_console_loop(c_input_lines& input_lines)
+    : input(input_lines), messages(output), console_thinking(std::cout), controller(output, clock) {
     output.stream = &std::cout;
-    output.xboard_mode = xboard_mode;
     controller.set_listener(&messages);
-    controller.set_driven_by_gui(xboard_mode);
-    // xboard's thinking lines pass the ponder search's filter: a miss shows none.
-    session.ponder.report.shown = &xboard_thinking;
-    controller.set_search_report(xboard_mode ? static_cast<c_search_report*>(&session.ponder.report)
-                                             : &console_thinking);
-    if (xboard_mode) {
-        controller.set_search_stop(&interrupt);
-        clock.delay.set_floor(gui_delay_floor_ms);
-        clock.delay.set_assumed(gui_delay_assumed_ms);
-    }
+    controller.set_search_report(&console_thinking);
 }
 
 void c_console_loop::listen_to_person(c_console_interrupt& person_interrupt) {
@@ -51,17 +34,9 @@ void c_console_loop::listen_to_person(c_console_interrupt& person_interrupt) {
 
 void c_console_loop::run() {
     while (running) {
-        if (redisplay) {
-            resume_analysis();
-            show_and_play();
-        }
+        if (redisplay) show_and_play();
         show_first_prompt_hint();
-        // Lines already waiting are read first: they may change what to ponder on.
-        if (session.ponder.due(controller, session.analysing) && !line_waiting() && ponder()) {
-            redisplay = true;
-            continue;
-        }
-        const char command = read_command(input, controller, session, line, typed_move);
+        const char command = read_command(input, controller, output, line, typed_move);
         redisplay = carry_out(command);
     }
 }
@@ -71,16 +46,6 @@ void c_console_loop::show_first_prompt_hint() {
     if (hint_shown || !terminal_input || !output.console()) return;
     std::cout << '\n' << first_prompt_hint;
     hint_shown = true;
-}
-
-// xboard's analysis goes on after every change to the game, also after one
-// that ended it.
-void c_console_loop::resume_analysis() {
-    if (!session.analysing) return;
-    if (controller.has_search_player() && controller.side_kind(white) == kind_analyse &&
-        controller.side_kind(black) == kind_analyse)
-        return;
-    controller.set_sides(kind_analyse, kind_analyse);
 }
 
 // Shows the game and lets the computer move, until it is someone else's turn.
@@ -129,42 +94,16 @@ void c_console_loop::show_hint() const {
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
     if (controller.claim_draw()) return false;
-    const i32 status = ask_computer();
-    if (status >= status_first_playable && reply_count > 0) session.ponder.expect_reply(controller, replies[0]);
-    return play_computer_reply(status);
-}
-
-// On the opponent's time: true when the opponent played the move expected
-// and the ponder search's move was played; after a miss the line that ended
-// it is read as usual.
-bool c_console_loop::ponder() {
-    reply_count = reply_capacity;
-    const i32 status = session.ponder.search(controller, replies, reply_count);
-    if (!session.ponder.hit()) return false;
-    if (controller.claim_draw()) return true;
-    play_computer_reply(status);
-    return true;
+    return play_computer_reply(ask_computer());
 }
 
 bool c_console_loop::play_computer_reply(i32 status) {
     if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
     if (status < status_first_playable || reply_count == 0) return false;
-    if (output.protocol() && !controller.record_full()) {
-        // The second protocol gets the form GUIs expect: no blank after the
-        // move, a small promotion letter; the first keeps its own.
-        const auto form = output.protocol_version >= 2 ? e_coordinate_form::plain : e_coordinate_form::protocol;
-        std::cout << "move ";
-        print_coordinate(std::cout, replies[0], form) << std::endl;
-    }
     const Color side = controller.side_to_move();
     if (!controller.play_computer_move(replies[0])) return false;
     computer_played[side] = true;
     return true;
-}
-
-bool c_console_loop::line_waiting() {
-    input.read_ready();
-    return input.first() < input.end() || input.ended();
 }
 
 // The person's line waits for no further computer move.
@@ -297,9 +236,4 @@ bool c_console_loop::redraw() const {
     return true;
 }
 
-void c_console_loop::unknown_command(const char* message) const {
-    if (output.protocol())
-        std::cout << "Error (unknown command): " << line << std::endl;
-    else
-        std::cout << message << std::endl;
-}
+void c_console_loop::unknown_command(const char* message) const { std::cout << message << std::endl; }

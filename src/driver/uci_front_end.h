@@ -1,5 +1,5 @@
-// The UCI front end: a second front end beside the console loop and its
-// xboard adapter, over the same game controller. It keeps the position the
+// The UCI front end: a front end beside the console loop and the xboard
+// front end, over the same game controller. It keeps the position the
 // GUI last set, searches it on "go", reports each iteration as an "info" line
 // and answers "bestmove". Bad input is answered with "info string" and never
 // changes the position or ends the program.

@@ -162,8 +162,8 @@ void c_console_loop::show_hint() const {
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
     if (controller.claim_draw()) return false;
-    const i32 status = ask_computer();
-    if (status >= status_first_playable && reply_count > 0) session.ponder.expect_reply(controller, replies[0]);
+    const e_status status = ask_computer();
+    if (playable(status) && reply_count > 0) session.ponder.expect_reply(controller, replies[0]);
     return play_computer_reply(status);
 }
 
@@ -172,16 +172,16 @@ bool c_console_loop::let_computer_move() {
 // it is read as usual.
 bool c_console_loop::ponder() {
     reply_count = reply_capacity;
-    const i32 status = session.ponder.search(controller, replies, reply_count);
+    const e_status status = session.ponder.search(controller, replies, reply_count);
     if (!session.ponder.hit()) return false;
     if (controller.claim_draw()) return true;
     play_computer_reply(status);
     return true;
 }
 
-bool c_console_loop::play_computer_reply(i32 status) {
+bool c_console_loop::play_computer_reply(e_status status) {
     if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
-    if (status < status_first_playable || reply_count == 0) return false;
+    if (!playable(status) || reply_count == 0) return false;
     if (output.protocol() && !controller.record_full()) {
         // The second protocol gets the form GUIs expect: no blank after the
         // move, a small promotion letter; the first keeps its own.
@@ -210,7 +210,7 @@ bool c_console_loop::line_typed_ahead() {
 // Ctrl-C in the turn leaves the game as it was, with no reply. With the
 // thinking output off, the book's and the search's lines are not shown (a
 // full record's message still is).
-i32 c_console_loop::ask_computer() {
+e_status c_console_loop::ask_computer() {
     reply_count = reply_capacity;
     if (person) person->begin_turn();
     std::optional<c_quiet_stream> quiet;

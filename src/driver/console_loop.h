@@ -70,11 +70,11 @@ private:
     void show_board() const;
     void show_hint() const;
     bool let_computer_move();
-    bool play_computer_reply(i32 status);
+    bool play_computer_reply(e_status status);
     bool ponder();
     bool line_waiting();
     bool line_typed_ahead();
-    i32 ask_computer();
+    e_status ask_computer();
 
     // Each returns whether the game is to be shown again.
     bool carry_out(char command);
@@ -99,9 +99,9 @@ private:
     void unknown_command(const char* message) const;
 };
 
-// Start-up after the tables and the mode are settled: the integer-width check
-// (console only), endgame tables and opening book from the first of the data
-// folders that holds them, the loop; returns the exit status. A person at a
+// Start-up after the tables and the mode are settled: endgame tables and
+// opening book from the first of the data folders that holds them, the loop;
+// returns the exit status. A person at a
 // terminal edits the lines and may have the board drawn with the symbols.
 int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice = {},
                 bool unicode_board = false);

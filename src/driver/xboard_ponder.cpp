@@ -40,12 +40,12 @@ bool c_xboard_ponder::due(const c_interactie& controller, bool analysing) const 
     return false;
 }
 
-i32 c_xboard_ponder::search(c_interactie& controller, Move* replies, u8& count) {
+e_status c_xboard_ponder::search(c_interactie& controller, Move* replies, u8& count) {
     expected_known = was_hit = false;
     c_engine* player = controller.search_engine_to_ponder();
     if (!player->move_made(expected)) return status_no_answer;
     controller.computer_clock().pondering = on_opponent_time = report.muted = true;
-    i32 status = player->choose_move(replies, count);
+    e_status status = player->choose_move(replies, count);
     if (on_opponent_time && status != status_no_answer) wait_for_hit(controller);
     controller.computer_clock().pondering = on_opponent_time = report.muted = false;
     // The reply the search expects to its own move, for the next ponder search.

@@ -26,7 +26,7 @@ namespace {
 // Step results: go on, or end the iteration with the status of the choice.
 constexpr i32 code_continue = 0;
 constexpr i32 code_mate_found = status_mate_found;
-constexpr i32 code_all_exact = status_all_exact;
+constexpr i32 code_all_exact = status_settled;
 constexpr i32 code_root_done = status_limit_reached;
 
 constexpr s_score draw_score{0, 0};

@@ -14,7 +14,6 @@
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     if (size == 0) return 0;
     std::istringstream in(input_text(data + 1, size - 1));
     std::ostringstream out;

@@ -125,7 +125,6 @@ double elo(double score) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    init_tables();
     s_match m;
     if (!read_arguments(argc, argv, m)) {
         std::fprintf(stderr,

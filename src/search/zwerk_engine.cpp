@@ -1,5 +1,7 @@
 #include "search/zwerk_engine.h"
 
+#include <cassert>
+
 #include "board/keuze_lijst.h"
 #include "search/process_clock.h"
 #include "search/time_control.h"
@@ -34,6 +36,7 @@ c_zwerk_engine::c_zwerk_engine(const c_notatie& game, s_clock* front_end_clock, 
 }
 
 void c_zwerk_engine::play(const Move& m) {
+    assert(line.count < s_line::capacity);
     if (is_irreversible(m)) irreversible[irreversible_count++] = line.count;
     material_make(material, position.side, m);
     position.make_move(m);
@@ -42,6 +45,7 @@ void c_zwerk_engine::play(const Move& m) {
 
 void c_zwerk_engine::take_back() {
     const int n = line.count;
+    assert(n > 0);
     if (n == 0) return;
     const Square saved = n >= 2 ? en_passant_after(line.moves[n - 2]) : line.start_en_passant;
     const Move& m = line.moves[n - 1];

@@ -1,7 +1,7 @@
-// The command reader, at the console (first byte even) or as the xboard
-// adapter (odd): the rest of the input is the front end's input, read command by
-// command; typed moves are played and take-backs carried out, so that later
-// lines meet other positions.
+// The console's command reader: the input is the console's input, read
+// command by command; typed moves are played and take-backs carried out, so
+// that later lines meet other positions. (The xboard front end's lines have
+// their own target, xboard_lines.)
 #include "driver/command_reader.h"
 
 #include <cstring>
@@ -10,26 +10,24 @@
 
 #include "control/interactie.h"
 #include "driver/input_lines.h"
-#include "driver/xboard_adapter.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
+    // The first byte once chose the protocol; it is passed over, so that the seeds keep their meaning.
     std::istringstream in(input_text(data + 1, size - 1));
     std::ostringstream out;
     std::streambuf* const saved_out = std::cout.rdbuf(out.rdbuf());
     {
         c_stream_source source(in);
         c_input_lines input(source, 255);
-        s_output output{&std::cout, (data[0] & 1) != 0};
+        s_output output{&std::cout};
         s_clock clock;
-        s_xboard_session session(output, clock);
-        session.input = &input;
         c_interactie controller(output, clock);
         char line[command_line_size];
         Move typed;
         for (;;) {
-            const char command = read_command(input, controller, session, line, typed);
+            const char command = read_command(input, controller, output, line, typed);
             require(std::strlen(line) < command_line_size, "the command line's length");
             if (command == 'z') require(controller.play_move(typed) || controller.record_full(), "a typed move plays");
             if (command == 't') controller.take_back();

@@ -12,7 +12,7 @@
 
 #include "board/fen.h"
 #include "driver/uci_front_end.h"
-#include "driver/xboard_adapter.h"
+#include "driver/xboard_front_end.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -27,21 +27,20 @@ bool same_state(const c_basis_stelling& a, const c_basis_stelling& b) {
 }
 
 // A FEN both front ends see whole: "position" ends it at the word "moves",
-// and a protocol line at a zero byte.
+// and a protocol line at a zero byte or a line end.
 bool read_alike(const std::string& fen) {
-    return fen.size() <= longest_fen && fen.find('\0') == std::string::npos && fen.find("moves") == std::string::npos;
+    return fen.size() <= longest_fen && fen.find_first_of(std::string("\n\r\0", 3)) == std::string::npos &&
+           fen.find("moves") == std::string::npos;
 }
 
-// "setboard FEN" in xboard's second protocol; false when refused.
-bool set_board(c_interactie& controller, s_output& output, s_clock& clock, const std::string& fen) {
+// "setboard FEN" in xboard's second protocol, on the front end given the
+// line; false when refused.
+bool set_board(c_xboard_front_end& front_end, std::istringstream& lines, const std::string& fen) {
     std::ostringstream said;
     std::streambuf* const saved_out = std::cout.rdbuf(said.rdbuf());
-    s_xboard_session session(output, clock);
-    char line[command_line_size];
-    set_line(line, ("setboard " + fen).c_str());
-    const char command = xboard_line_command(controller, session, line);
+    lines.str("protover 2\nsetboard " + fen + "\n");
+    front_end.run();
     std::cout.rdbuf(saved_out);
-    require(command == no_command, "setboard is carried out at once");
     return said.str().find("tellusererror") == std::string::npos;
 }
 
@@ -64,13 +63,12 @@ void play_and_take_back_each(c_interactie& controller) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string fen = input_text(data, size);
     if (!read_alike(fen)) return 0;
-    c_discard_buffer discarded;
-    std::ostream nowhere(&discarded);
-    s_output output{&nowhere, true};
-    output.protocol_version = 2;
-    s_clock clock;
-    c_interactie xboard(output, clock);
-    const bool xboard_took = set_board(xboard, output, clock, fen);
+    std::istringstream xboard_lines;
+    c_stream_source xboard_source(xboard_lines);
+    c_input_lines xboard_input(xboard_source, max_protocol_line_length);
+    c_xboard_front_end xboard_front_end(xboard_input);
+    c_interactie& xboard = xboard_front_end.game_controller();
+    const bool xboard_took = set_board(xboard_front_end, xboard_lines, fen);
 
     std::istringstream no_lines;
     c_stream_source source(no_lines);

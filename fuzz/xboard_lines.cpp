@@ -1,4 +1,4 @@
-// xboard protocol 2: the console loop in xboard mode after "protover 2", the
+// xboard protocol 2: the xboard front end after "protover 2", the
 // input read as the GUI's lines (setboard, usermove, level, st, sd, time,
 // ping, analyze, ...). Every search stops at its first look at the input, and
 // "sd 1" follows each line that may lift the depth limit ("new", "sd"), and
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/console_loop.h"
+#include "driver/xboard_front_end.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -70,11 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         c_stream_source source(in);
         c_input_lines input(source, max_protocol_line_length);
-        c_console_loop loop(true, input);
-        c_interactie& controller = loop.game_controller();
-        c_short_search short_search(*controller.search_watch());
+        c_xboard_front_end front_end(input);
+        c_interactie& controller = front_end.game_controller();
+        c_short_search short_search(front_end.input_watch());
         controller.set_search_stop(&short_search);
-        loop.run();
+        front_end.run();
         const c_partij& game = controller.game();
         require(game.cursor <= game.count && game.count <= c_notatie::max_moves, "the record holds the game");
         require(c_stelling(game.position).check_sanity() == 0, "the position could arise");

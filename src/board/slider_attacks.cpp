@@ -92,7 +92,7 @@ constexpr c_table<u64, size> slider_table([[maybe_unused]] const u64 (&magics)[6
         [[maybe_unused]] const u8 shift = static_cast<u8>(64 - count_bits(blockers));
         u64* slice = table.cells + start[sq];
         u64 subset = 0;
-        u64 order = 0;
+        [[maybe_unused]] u64 order = 0;
         do {
 #if defined(PAWNSTORM_FAST_PEXT)
             const u64 slot = order++;

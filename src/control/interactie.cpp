@@ -13,6 +13,7 @@ c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
 
 c_interactie::~c_interactie() {
     delete search_player;
+    delete idle_search_player;
     delete book_player;
 }
 
@@ -58,8 +59,7 @@ bool c_interactie::claim_draw() {
 }
 
 void c_interactie::stop_computer() {
-    delete search_player;
-    search_player = nullptr;
+    put_search_player_aside();
     player_kind[white] = player_kind[black] = kind_human;
 }
 
@@ -85,11 +85,30 @@ void c_interactie::renew_search_player() {
     c_notatie* on_board = new (std::nothrow) c_notatie(current);
     if (!on_board) return;
     on_board->truncate(current.cursor);
+    put_search_player_aside();
+    if (player_kind[white] != kind_human || player_kind[black] != kind_human) {
+        search_player =
+            make_search_player(chosen_player, *on_board, &clock, search_stop, search_report, idle_search_player);
+        idle_search_player = nullptr;
+    }
+    delete on_board;
+}
+
+// Kept for the next search player, with what its searches learned.
+void c_interactie::put_search_player_aside() {
+    if (!search_player) return;
+    delete idle_search_player;
+    idle_search_player = search_player;
+    search_player = nullptr;
+}
+
+void c_interactie::forget_searches() {
+    delete idle_search_player;
+    idle_search_player = nullptr;
+    if (!search_player) return;
     delete search_player;
     search_player = nullptr;
-    if (player_kind[white] != kind_human || player_kind[black] != kind_human)
-        search_player = make_search_player(chosen_player, *on_board, &clock, search_stop, search_report);
-    delete on_board;
+    renew_search_player();
 }
 
 // A GUI repeats its settings before every game: the same choice keeps the player and its tables.
@@ -215,6 +234,18 @@ s_computer_answer c_interactie::think(Move* replies, u8& count) {
     s_computer_answer answer;
     answer.status = ask_move(replies, count);
     answer.to_play = player_kind[side_to_move()] == kind_computer && playable(answer.status) && count > 0;
+    return answer;
+}
+
+s_ponder_answer c_interactie::ponder(const Move& reply, Move* replies, u8& count) {
+    s_ponder_answer answer;
+    if (!search_player || !search_player->move_made(reply)) {
+        count = 0;
+        return answer;
+    }
+    answer.status = search_player->choose_move(replies, count);
+    answer.next_known = search_player->expected_reply(answer.next_reply);
+    search_player->move_taken_back();
     return answer;
 }
 

@@ -49,6 +49,13 @@ public:
 // Why set_position refused a position.
 enum class e_position_refusal : u8 { none, bad_fen, illegal_position, illegal_move };
 
+// What a search on the opponent's time found.
+struct s_ponder_answer {
+    e_status status = status_no_answer;  // the player's status (player.h)
+    bool next_known = false;             // the search expects a reply to its own answer:
+    Move next_reply;                     // this one
+};
+
 // The computer's answer at its turn.
 struct s_computer_answer {
     e_status status = status_no_answer;  // the player's status (player.h)
@@ -66,7 +73,6 @@ public:
     void set_listener(c_game_listener* game_listener) { listener = game_listener; }
     void set_search_report(c_search_report* report) { search_report = report; }
     void set_search_stop(c_search_stop* stop) { search_stop = stop; }
-    c_search_stop* search_watch() const { return search_stop; }
     // A GUI's game goes on past a full record, which then starts again from a
     // later position, and a GUI says itself who plays after a take-back; at
     // the console a full record refuses the move and a take-back puts the
@@ -90,11 +96,6 @@ public:
     const c_engine* book_engine() const { return book_player; }
     // The reply the search player expects to its move, to think on in the opponent's time.
     bool expected_reply(Move& reply) const { return search_player && search_player->expected_reply(reply); }
-    // For a search on the opponent's time, which runs the search player on a
-    // move not yet on the board, and the clock and output it searches with.
-    c_engine* search_engine_to_ponder() { return search_player; }
-    s_clock& computer_clock() const { return clock; }
-    const s_output& front_end_output() const { return output; }
     // No further move can be recorded.
     bool record_full() const { return current.record_full() && !driven_by_gui; }
 
@@ -103,10 +104,13 @@ public:
     void set_sides(i32 to_move, i32 other);
     // One side's kind alone; the search player is left as it is.
     void set_side_kind(Color c, i32 kind) { player_kind[c] = kind; }
-    // Removes the search player; both sides become human.
+    // The search player stops and is kept aside for the next one; both sides become human.
     void stop_computer();
     // A search player on the moves now on the board, when a side is not human.
     void renew_search_player();
+    // A new game in a GUI: the search player no longer plays on what its
+    // earlier searches learned.
+    void forget_searches();
     // The search player renew_search_player makes from now on; one that is
     // playing is made anew.
     void choose_player(const s_player_choice& choice);
@@ -138,6 +142,14 @@ public:
     bool play_move(Move m);
     bool take_back();
     bool step_forward();
+    // Thinks on the opponent's time about the reply expected to the
+    // computer's move: the search player plays it on its own copy of the
+    // game, searches the position after it and takes it back, and the game
+    // is left as it was (the front end plays the reply once the opponent
+    // does). The front end's clock says whether the search is still on the
+    // opponent's time. The reply is a legal move on the board;
+    // status_no_answer when there is no search player.
+    s_ponder_answer ponder(const Move& reply, Move* replies, u8& count);
     // At the computer's turn in a game that a draw rule has ended: the
     // result is claimed again and the computer stops. False when the game
     // goes on or a person is to move.
@@ -157,6 +169,9 @@ private:
     bool use_book = true;
     bool driven_by_gui = false;
     c_engine* search_player = nullptr;
+    // The search player while the computer plays no side: the next one is
+    // made from it, with what its searches learned.
+    c_engine* idle_search_player = nullptr;
     c_engine* book_player = nullptr;
     s_player_choice chosen_player;
     c_game_tags tags;
@@ -170,6 +185,7 @@ private:
     void renew_book_player(const c_notatie& record);
     void delete_book_player();
     void stop_computer_if_playing();
+    void put_search_player_aside();
     void restart_players(const c_notatie* book_record);
     void make_room();
     void tell_move_made(const Move& m);

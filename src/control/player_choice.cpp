@@ -34,13 +34,25 @@ int bounded_threads(long long threads) {
 
 int bounded_multipv(long long lines) { return static_cast<int>(std::clamp<long long>(lines, 1, strong_max_multipv)); }
 
+u8 bounded_search_depth(const s_player_choice& choice, long long depth) {
+    if (playing_search(choice) == e_search_kind::classic) return c_zwerk_engine::bounded_depth(depth);
+    return static_cast<u8>(std::clamp<long long>(depth, 0, strong_max_depth));
+}
+
 c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
-                             c_search_report* report) {
-    // A level is a way of playing of the strong player's.
-    if (choice.search == e_search_kind::classic && !choice.level.limited)
+                             c_search_report* report, c_engine* previous) {
+    if (playing_search(choice) == e_search_kind::classic) {
+        delete previous;
         return new (std::nothrow) c_zwerk_engine(game, clock, stop, report);
-    // The strong player writes nothing either: it reports to the listener.
-    c_strong_engine* player = new (std::nothrow) c_strong_engine(game, silent_output, clock, stop, report);
+    }
+    c_strong_engine* player = dynamic_cast<c_strong_engine*>(previous);
+    if (player) {
+        player->take_up(game, clock, stop, report);
+    } else {
+        delete previous;
+        // The strong player writes nothing either: it reports to the listener.
+        player = new (std::nothrow) c_strong_engine(game, silent_output, clock, stop, report);
+    }
     if (player) {
         s_strong_settings settings;
         settings.hash_mib = choice.hash_mib;

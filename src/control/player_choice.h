@@ -27,6 +27,15 @@ struct s_player_choice {
     bool operator==(const s_player_choice&) const = default;
 };
 
+// A level is a way of playing of the strong player's, whichever search is chosen.
+constexpr e_search_kind playing_search(const s_player_choice& choice) {
+    return choice.level.limited ? e_search_kind::strong : choice.search;
+}
+
+// A depth limit asked for, within what the player that plays can search; 0
+// and below give 0 (no limit).
+u8 bounded_search_depth(const s_player_choice& choice, long long depth);
+
 // The names as the command line, the options and the console spell them.
 constexpr const char* search_kind_names[] = {"classic", "strong"};
 
@@ -44,6 +53,8 @@ class c_search_report;
 class c_search_stop;
 struct s_clock;
 
-// The chosen search player on the game; null when memory runs out.
+// The chosen search player on the game; null when memory runs out. The
+// player of an earlier search (previous, owned from here on) plays again
+// when it is a strong one, its table kept; any other is deleted.
 c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
-                             c_search_report* report);
+                             c_search_report* report, c_engine* previous = nullptr);

@@ -1,5 +1,6 @@
-// The console's commands for the strong player's ways of playing: ":e" its
-// level, ":m" the lines its analysis shows.
+// The console's commands for the search player: ":s" which one plays, and
+// the strong player's ways of playing, ":e" its level and ":m" the lines its
+// analysis shows.
 #include <iostream>
 #include <limits>
 
@@ -9,6 +10,7 @@
 
 namespace {
 
+constexpr char search_word[] = "search";
 constexpr char level_word[] = "level";
 constexpr char lines_word[] = "lines";
 
@@ -68,4 +70,18 @@ void c_console_loop::choose_lines(const char* typed) {
         console_thinking.ranked = choice.multipv > 1;
     }
     if (output.console()) std::cout << lines_word << ' ' << choice.multipv << std::endl;
+}
+
+// ":s NAME" chooses the search player, ":s" alone names the one playing.
+void c_console_loop::choose_search(const char* name) {
+    while (*name == ' ') ++name;
+    s_player_choice choice = controller.player_choice();
+    if (*name != 0 && !read_search_kind(name, choice.search)) {
+        if (output.console()) std::cout << "? search: classic or strong" << std::endl;
+        return;
+    }
+    controller.choose_player(choice);
+    if (!output.console()) return;
+    std::cout << search_word << ' ' << search_kind_name(playing_search(choice)) << std::endl;
+    if (choice.level.limited) say_level(choice.level);
 }

@@ -1,19 +1,13 @@
 #include "driver/console_loop.h"
 
 #include <iostream>
-#include <memory>
-#include <new>
 #include <optional>
-#include <string>
 
 #include "board/decimal.h"
 #include "book/boek_engine.h"
 #include "driver/console_help.h"
-#include "driver/platform.h"
 #include "driver/quiet_stream.h"
 #include "driver/unicode_board.h"
-#include "files/game_file.h"
-#include "files/position_file.h"
 #include "notation/print.h"
 
 namespace {
@@ -24,57 +18,13 @@ constexpr i32 tenths_per_minute = 600;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-constexpr char default_game_file[] = "par";
-constexpr char default_pgn_file[] = "par.pgn";
-constexpr char default_position_file[] = "pos";
-constexpr char search_word[] = "search";
-
-// Blanks after the command are skipped and a missing name means the default,
-// for reading as for writing, so that ":W par" and ":L par" name the same file.
-const char* file_name_or_default(const char* typed, const char* default_name) {
-    while (*typed == ' ' || *typed == '\t') ++typed;
-    return *typed ? typed : default_name;
-}
-
-// A game number ends the name after a blank ("games.pgn 3"): it is taken off
-// and returned; 0 when there is none, for the last game.
-int take_game_number(std::string& name) {
-    constexpr std::size_t most_digits = 8;
-    const std::size_t blank = name.find_last_of(" \t");
-    long long number = 0;
-    if (blank == std::string::npos || name[blank + 1] == '0' ||
-        !read_decimal(name.substr(blank + 1), most_digits, number))
-        return 0;
-    const std::size_t name_end = name.find_last_not_of(" \t", blank);
-    if (name_end == std::string::npos) return 0;
-    name.erase(name_end + 1);
-    return static_cast<int>(number);
-}
-
 }  // namespace
 
-c_console_loop::c_console_loop(bool xboard_mode, c_input_lines& input_lines)
-    : input(input_lines),
-      session(output, clock),
-      interrupt(input_lines, controller, session),
-      messages(output),
-      console_thinking(std::cout),
-      xboard_thinking(output),
-      controller(output, clock) {
-    session.input = &input_lines;
+c_console_loop::c_console_loop(c_input_lines& input_lines)
+    : input(input_lines), messages(output), console_thinking(std::cout), controller(output, clock) {
     output.stream = &std::cout;
-    output.xboard_mode = xboard_mode;
     controller.set_listener(&messages);
-    controller.set_driven_by_gui(xboard_mode);
-    // xboard's thinking lines pass the ponder search's filter: a miss shows none.
-    session.ponder.report.shown = &xboard_thinking;
-    controller.set_search_report(xboard_mode ? static_cast<c_search_report*>(&session.ponder.report)
-                                             : &console_thinking);
-    if (xboard_mode) {
-        controller.set_search_stop(&interrupt);
-        clock.delay.set_floor(gui_delay_floor_ms);
-        clock.delay.set_assumed(gui_delay_assumed_ms);
-    }
+    controller.set_search_report(&console_thinking);
 }
 
 void c_console_loop::listen_to_person(c_console_interrupt& person_interrupt) {
@@ -84,17 +34,9 @@ void c_console_loop::listen_to_person(c_console_interrupt& person_interrupt) {
 
 void c_console_loop::run() {
     while (running) {
-        if (redisplay) {
-            resume_analysis();
-            show_and_play();
-        }
+        if (redisplay) show_and_play();
         show_first_prompt_hint();
-        // Lines already waiting are read first: they may change what to ponder on.
-        if (session.ponder.due(controller, session.analysing) && !line_waiting() && ponder()) {
-            redisplay = true;
-            continue;
-        }
-        const char command = read_command(input, controller, session, line, typed_move);
+        const char command = read_command(input, controller, output, line, typed_move);
         redisplay = carry_out(command);
     }
 }
@@ -104,16 +46,6 @@ void c_console_loop::show_first_prompt_hint() {
     if (hint_shown || !terminal_input || !output.console()) return;
     std::cout << '\n' << first_prompt_hint;
     hint_shown = true;
-}
-
-// xboard's analysis goes on after every change to the game, also after one
-// that ended it.
-void c_console_loop::resume_analysis() {
-    if (!session.analysing) return;
-    if (controller.has_search_player() && controller.side_kind(white) == kind_analyse &&
-        controller.side_kind(black) == kind_analyse)
-        return;
-    controller.set_sides(kind_analyse, kind_analyse);
 }
 
 // Shows the game and lets the computer move, until it is someone else's turn.
@@ -162,42 +94,16 @@ void c_console_loop::show_hint() const {
 // Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
     if (controller.claim_draw()) return false;
-    const e_status status = ask_computer();
-    if (playable(status) && reply_count > 0) session.ponder.expect_reply(controller, replies[0]);
-    return play_computer_reply(status);
-}
-
-// On the opponent's time: true when the opponent played the move expected
-// and the ponder search's move was played; after a miss the line that ended
-// it is read as usual.
-bool c_console_loop::ponder() {
-    reply_count = reply_capacity;
-    const e_status status = session.ponder.search(controller, replies, reply_count);
-    if (!session.ponder.hit()) return false;
-    if (controller.claim_draw()) return true;
-    play_computer_reply(status);
-    return true;
+    return play_computer_reply(ask_computer());
 }
 
 bool c_console_loop::play_computer_reply(e_status status) {
     if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
     if (!playable(status) || reply_count == 0) return false;
-    if (output.protocol() && !controller.record_full()) {
-        // The second protocol gets the form GUIs expect: no blank after the
-        // move, a small promotion letter; the first keeps its own.
-        const auto form = output.protocol_version >= 2 ? e_coordinate_form::plain : e_coordinate_form::protocol;
-        std::cout << "move ";
-        print_coordinate(std::cout, replies[0], form) << std::endl;
-    }
     const Color side = controller.side_to_move();
     if (!controller.play_computer_move(replies[0])) return false;
     computer_played[side] = true;
     return true;
-}
-
-bool c_console_loop::line_waiting() {
-    input.read_ready();
-    return input.first() < input.end() || input.ended();
 }
 
 // The person's line waits for no further computer move.
@@ -302,124 +208,7 @@ void c_console_loop::set_clock_minutes() {
     print_clock(std::cout, static_cast<u32>(clock.remaining)) << std::endl;
 }
 
-// The file name is the rest of the line after the two command characters.
-bool c_console_loop::file_command() {
-    const char* name = line + 2;
-    switch (line[1]) {
-        case 'L':
-            return read_game(file_name_or_default(name, default_game_file));
-        case 'W':
-            write_game(file_name_or_default(name, default_game_file));
-            return false;
-        case 'P':
-            write_pgn(file_name_or_default(name, default_pgn_file));
-            return false;
-        case 'l':
-            return read_position(file_name_or_default(name, default_position_file));
-        case 'w':
-            write_position(file_name_or_default(name, default_position_file));
-            return false;
-        case 'n':
-            controller.new_game();
-            start_of_game();
-            return true;
-        case 'x':
-            running = false;
-            return false;
-        case 's':
-            choose_search(name);
-            return false;
-        case 'e':
-            choose_level(name);
-            return false;
-        case 'm':
-            choose_lines(name);
-            return false;
-        default:
-            unknown_command(":? cmd");
-            return false;
-    }
-}
-
-// ":s NAME" chooses the search player, ":s" alone names the one playing.
-void c_console_loop::choose_search(const char* name) {
-    while (*name == ' ') ++name;
-    s_player_choice choice = controller.player_choice();
-    if (*name != 0 && !read_search_kind(name, choice.search)) {
-        if (output.console()) std::cout << "? search: classic or strong" << std::endl;
-        return;
-    }
-    controller.choose_player(choice);
-    if (!output.console()) return;
-    // A level is played by the strong player whichever search is chosen.
-    const e_search_kind playing = choice.level.limited ? e_search_kind::strong : choice.search;
-    std::cout << search_word << ' ' << search_kind_name(playing) << std::endl;
-    if (choice.level.limited) say_level(choice.level);
-}
-
-// ":L FILE N" reads the file's N-th game; without N, its last.
-bool c_console_loop::read_game(const char* typed) {
-    std::unique_ptr<c_notatie> record(new (std::nothrow) c_notatie);
-    if (!record) {
-        if (output.console()) std::cout << "!new c_notatie" << std::endl;
-        return false;
-    }
-    std::string name = typed;
-    c_game_tags tags;
-    s_game_choice choice;
-    choice.number = take_game_number(name);
-    choice.tags = &tags;
-    int result_code = result_none;
-    if (read_game_file(*record, result_code, name.c_str(), true, nullptr, output.console_or_silent(), choice) != 0)
-        return false;
-    if (output.console()) std::cout << label_words[word_game] << " < " << name << std::endl;
-    controller.load_game(*record, result_code, tags);
-    start_of_game();
-    return true;
-}
-
-void c_console_loop::write_game(const char* name) const {
-    if (write_game_file(controller.game(), controller.result(), name, output.console_or_silent()) != 0) return;
-    if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
-}
-
-// The PGN tags name the program for a colour it played in this game, and the user otherwise.
-void c_console_loop::write_pgn(const char* name) const {
-    constexpr const char* program_name = "pawnstorm";
-    constexpr const char* user_name = "user";
-    const std::string date = today_as_pgn_date();
-    s_pgn_tags tags;
-    tags.white = computer_played[white] ? program_name : user_name;
-    tags.black = computer_played[black] ? program_name : user_name;
-    tags.date = date.c_str();
-    tags.read = &controller.game_tags();
-    if (write_pgn_file(controller.game(), controller.result(), tags, name, output.console_or_silent()) != 0) return;
-    if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
-}
-
 void c_console_loop::start_of_game() { computer_played[white] = computer_played[black] = false; }
-
-bool c_console_loop::read_position(const char* name) {
-    int half_moves = 0;
-    if (read_position_file(setup, half_moves, name, output.console_or_silent()) != 0) return false;
-    checking = setup;
-    if (checking.check_sanity() != 0) {
-        if (output.console()) std::cout << label_words[word_illegal] << std::endl;
-        return false;
-    }
-    if (output.console()) {
-        std::cout << label_words[word_position] << " < " << name << std::endl;
-        print_placements(std::cout, checking);
-    }
-    controller.load_position(checking, half_moves);
-    start_of_game();
-    return true;
-}
-
-void c_console_loop::write_position(const char* name) const {
-    if (write_position_file(controller.game().position, name, output.console_or_silent()) != 0) return;
-    if (output.console()) std::cout << label_words[word_position] << " > " << name << std::endl;
-}
 
 bool c_console_loop::take_back_times(int times) {
     if (!controller.take_back()) return false;
@@ -447,9 +236,4 @@ bool c_console_loop::redraw() const {
     return true;
 }
 
-void c_console_loop::unknown_command(const char* message) const {
-    if (output.protocol())
-        std::cout << "Error (unknown command): " << line << std::endl;
-    else
-        std::cout << message << std::endl;
-}
+void c_console_loop::unknown_command(const char* message) const { std::cout << message << std::endl; }

@@ -9,16 +9,13 @@
 #include "driver/data_files.h"
 #include "driver/game_messages.h"
 #include "driver/input_lines.h"
-#include "driver/xboard_adapter.h"
-#include "driver/xboard_thinking.h"
 
 class c_console_loop {
 public:
     static constexpr int reply_capacity = 128;
 
     // The output and the clock belong to the front end; the controller and its players write and play through them.
-    // In xboard mode the input is watched while the computer searches.
-    c_console_loop(bool xboard_mode, c_input_lines& input_lines);
+    explicit c_console_loop(c_input_lines& input_lines);
     c_console_loop(const c_console_loop&) = delete;
     c_console_loop& operator=(const c_console_loop&) = delete;
 
@@ -40,12 +37,9 @@ public:
 
 private:
     c_input_lines& input;
-    s_xboard_session session;
-    c_xboard_interrupt interrupt;
     s_output output;
     c_game_messages messages;             // the controller's news in words
     c_console_thinking console_thinking;  // the search's report at the console
-    c_xboard_thinking xboard_thinking;    // the search's report to an xboard GUI
     s_clock clock;
     c_interactie controller;
     c_opzet_stelling setup;  // filled by the position-file reader
@@ -64,15 +58,12 @@ private:
     bool computer_played[2] = {false, false};
 
     void show_first_prompt_hint();
-    void resume_analysis();
     void show_and_play();
     void show_game() const;
     void show_board() const;
     void show_hint() const;
     bool let_computer_move();
     bool play_computer_reply(e_status status);
-    bool ponder();
-    bool line_waiting();
     bool line_typed_ahead();
     e_status ask_computer();
 
@@ -99,9 +90,8 @@ private:
     void unknown_command(const char* message) const;
 };
 
-// Start-up after the tables and the mode are settled: endgame tables and
-// opening book from the first of the data folders that holds them, the loop;
-// returns the exit status. A person at a
-// terminal edits the lines and may have the board drawn with the symbols.
-int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice = {},
-                bool unicode_board = false);
+// Start-up after the tables are built: endgame tables and opening book from
+// the first of the data folders that holds them, the loop; returns the exit
+// status. A person at a terminal edits the lines and may have the board drawn
+// with the symbols.
+int run_console(const data_folders& data, const s_player_choice& choice = {}, bool unicode_board = false);

@@ -19,17 +19,15 @@ namespace {
 // the same terminal: the editor writes there too), Ctrl-C ends a search, and
 // the board may be drawn with the symbols. Anywhere else the lines are read
 // as they come and the editing library is never called.
-void run_loop(bool xboard_mode, const s_player_choice& choice, bool unicode_board) {
-    const bool person = !xboard_mode && standard_input_is_terminal();
-    const bool screen = !xboard_mode && standard_output_is_terminal();
+void run_loop(const s_player_choice& choice, bool unicode_board) {
+    const bool person = standard_input_is_terminal();
+    const bool screen = standard_output_is_terminal();
     c_descriptor_source standard_input(0);
     std::optional<c_line_editor> editor;
     if (person && screen && c_line_editor::available()) editor.emplace(console_prompt);
     std::optional<c_console_interrupt> interrupt;
-    // A protocol's longer lines are allowed after "protover 2".
-    c_input_lines input(editor ? static_cast<c_byte_source&>(*editor) : standard_input,
-                        xboard_mode ? max_protocol_line_length : max_line_length);
-    c_console_loop loop(xboard_mode, input);
+    c_input_lines input(editor ? static_cast<c_byte_source&>(*editor) : standard_input, max_line_length);
+    c_console_loop loop(input);
     loop.game_controller().choose_player(choice);
     const c_partij& game = loop.game_controller().game();
     if (editor)
@@ -46,13 +44,10 @@ void run_loop(bool xboard_mode, const s_player_choice& choice, bool unicode_boar
 
 }  // namespace
 
-int run_console(bool xboard_mode, const data_folders& data, const s_player_choice& choice, bool unicode_board) {
-    // A protocol front end hears nothing of the files: its GUI would take our
-    // lines for replies.
-    load_data_files(data, xboard_mode ? s_output::silent_stream() : std::cout);
+int run_console(const data_folders& data, const s_player_choice& choice, bool unicode_board) {
+    load_data_files(data, std::cout);
     // Old text consoles were switched to 43 or 50 lines here; a terminal keeps the size its user gave it.
-    run_loop(xboard_mode, choice, unicode_board);
+    run_loop(choice, unicode_board);
     free_endgame_tables();
-    // A protocol front end whose output was closed ends with a failure.
     return std::cout ? 0 : 1;
 }

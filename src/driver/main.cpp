@@ -9,6 +9,7 @@
 #include "driver/platform.h"
 #include "driver/program_options.h"
 #include "driver/uci_front_end.h"
+#include "driver/xboard_front_end.h"
 
 int main(int argc, char** argv) {
     const s_start start = read_command_line(argc, argv);
@@ -19,8 +20,9 @@ int main(int argc, char** argv) {
     s_player_choice choice;
     choice.search = start.search;
     if (start.mode == e_start_mode::uci) return run_uci(data_search_path_of_this_program(argv[0]), choice);
-    const bool xboard_mode = start.mode == e_start_mode::xboard;
-    if (xboard_mode) ignore_interrupt_signal();
-    return run_console(xboard_mode, data_search_path_of_this_program(argv[0]), choice,
-                       start.mode == e_start_mode::console_unicode);
+    if (start.mode == e_start_mode::xboard) {
+        ignore_interrupt_signal();
+        return run_xboard(data_search_path_of_this_program(argv[0]), choice);
+    }
+    return run_console(data_search_path_of_this_program(argv[0]), choice, start.mode == e_start_mode::console_unicode);
 }

@@ -1,5 +1,5 @@
-// The UCI front end: a second front end beside the console loop and its
-// xboard adapter, over the same game controller. It keeps the position the
+// The UCI front end: a front end beside the console loop and the xboard
+// front end, over the same game controller. It keeps the position the
 // GUI last set, searches it on "go", reports each iteration as an "info" line
 // and answers "bestmove". Bad input is answered with "info string" and never
 // changes the position or ends the program.
@@ -91,7 +91,13 @@ private:
         bool unclocked = false;  // "ponder" with no clock to go on after "ponderhit"
         bool skip_book = false;  // analysis or a search to a limit
     };
+    // The numbers of "go" for the side to move; own_time -1: no clock.
+    struct s_go_numbers {
+        long long own_time = -1, own_increment = 0, moves_to_go = 0, move_time = 0, depth = 0, nodes = 0, mate = 0;
+    };
     void read_go_limits(const t_words& words, s_go_mode& mode);
+    void read_go_words(const t_words& words, s_go_numbers& numbers, s_go_mode& mode);
+    void set_go_clock(s_go_numbers numbers, s_go_mode& mode);
     // After "go infinite" the move waits for "stop", after a search on the
     // opponent's time that ended before its hit also for "ponderhit"; false
     // when "quit" came first.

@@ -30,6 +30,16 @@ c_strong_engine::c_strong_engine(const c_notatie& game, const s_output& front_en
 
 c_strong_engine::~c_strong_engine() = default;
 
+void c_strong_engine::take_up(const c_notatie& game, s_clock* front_end_clock, c_search_stop* front_end_stop,
+                              c_search_report* front_end_report) {
+    record = game;
+    position.set_game(game);
+    reply_known = false;
+    clock = front_end_clock ? front_end_clock : &own_clock;
+    stop_source = front_end_stop;
+    report = front_end_report;
+}
+
 void c_strong_engine::configure(const s_strong_settings& wanted) {
     s_strong_settings s = wanted;
     s.hash_mib = std::clamp(s.hash_mib, 1, strong_max_hash_mib);

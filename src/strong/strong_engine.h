@@ -36,6 +36,11 @@ public:
                              c_search_report* front_end_report = nullptr);
     ~c_strong_engine() override;
 
+    // Plays on another game, or the same one set up anew, with what earlier
+    // searches stored in the table: a GUI sets the position before each move.
+    void take_up(const c_notatie& game, s_clock* front_end_clock, c_search_stop* front_end_stop,
+                 c_search_report* front_end_report);
+
     // Sizes the table and the threads; values are brought into their ranges.
     void configure(const s_strong_settings& wanted);
     const s_strong_settings& settings() const { return current; }

@@ -14,6 +14,9 @@
 
 constexpr int strong_max_depth = 100;
 
+// A move that changes no material: neither a capture nor a promotion.
+inline bool is_quiet(const Move& m) { return !m.is_capture() && !m.is_promotion(); }
+
 // What every thread of one search shares.
 struct s_shared_search {
     c_transposition_table* table = nullptr;
@@ -102,6 +105,11 @@ private:
     int aspiration_search(int depth, int previous);
     int root_search(int depth, int alpha, int beta);
     int search(int alpha, int beta, int depth, int ply, bool cut_node);
+    // Reverse futility and the null move: a score that ends a quiet node
+    // before its moves are tried, or false.
+    bool prunes_before_moves(const s_node& node, int beta, int& score);
+    // The node's moves, best first as ordered, stored in the table at the end.
+    int search_moves(const s_node& node, int alpha, int beta, u16 table_move);
     int quiescence(int alpha, int beta, int ply);
     // A score that ends the node before its moves are searched, or
     // -infinite_score: draws, mate distance, endgame tables.

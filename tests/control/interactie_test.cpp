@@ -100,6 +100,29 @@ TEST_F(Interactie, PlayersFollowEveryChangeSearchPlayerFirst) {
     EXPECT_EQ(controller.book_engine()->record.count, 1);
 }
 
+// Thinking on the opponent's time: the search player alone plays the reply,
+// answers and takes it back; the game and the book player never see it.
+TEST_F(Interactie, PonderSearchesAfterTheReplyAndLeavesTheGame) {
+    const Move e4 = legal_move(controller.game().position, "e2e4");
+    const Move e5 = legal_move(position_from_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1"), "e7e5");
+    Move replies[4];
+    u8 count = 4;
+    controller.replace_players(nullptr, nullptr);
+    EXPECT_EQ(controller.ponder(e4, replies, count).status, status_no_answer);
+    EXPECT_EQ(count, 0);
+    controller.replace_players(new c_fake_engine(controller.game(), "book", log),
+                               new c_fake_engine(controller.game(), "search", log, status_limit_reached, e5));
+    count = 4;
+    const s_ponder_answer answer = controller.ponder(e4, replies, count);
+    EXPECT_EQ(answer.status, status_limit_reached);
+    EXPECT_FALSE(answer.next_known);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(replies[0].to, e5.to);
+    EXPECT_EQ(log, "search.made search.choose search.back ");
+    EXPECT_EQ(controller.game().count, 0);
+    EXPECT_EQ(controller.search_engine()->record.count, 0);
+}
+
 TEST_F(Interactie, TakeBackAndStepForwardStopAtTheEnds) {
     EXPECT_FALSE(controller.take_back());
     EXPECT_FALSE(controller.step_forward());

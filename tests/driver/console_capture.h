@@ -7,7 +7,6 @@
 #include <string>
 
 #include "driver/input_lines.h"
-#include "driver/xboard_adapter.h"
 #include "support/output_capture.h"
 #include "support/test_front_end.h"
 
@@ -15,20 +14,17 @@ class c_console_capture {
 public:
     explicit c_console_capture(const std::string& input, bool xboard = false) : in(input) {
         test_output.xboard_mode = xboard;
-        xboard_session.input = &lines;
     }
     c_console_capture(const c_console_capture&) = delete;
     c_console_capture& operator=(const c_console_capture&) = delete;
 
     std::string output() const { return out.str(); }
     c_input_lines& input() { return lines; }
-    s_xboard_session& session() { return xboard_session; }
 
 private:
     c_front_end_guard guard;
     std::istringstream in;
     c_stream_source source{in};
     c_input_lines lines{source, max_protocol_line_length};
-    s_xboard_session xboard_session{test_output, test_clock};
     c_captured_output out;
 };

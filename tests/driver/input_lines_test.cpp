@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "driver/input_interrupt.h"
-#include "driver/xboard_adapter.h"
+#include "driver/xboard_front_end.h"
 #include "support/test_front_end.h"
 
 namespace {
@@ -129,24 +129,21 @@ TEST(XboardInterrupt, LinesDuringASearch) {
         {"remove\n", e_stop::abandon, {"remove"}},
         {"?\nnew\n", e_stop::move_now, {"new"}},  // the move first: "new" comes after it
     };
-    c_interactie controller{test_output, test_clock};
-    s_xboard_session session{test_output, test_clock};
     for (const auto& c : cases) {
         // The input goes on: a pause follows the lines.
         c_piece_source source({c.arriving, "", "", ""});
         c_input_lines input(source);
-        c_xboard_interrupt interrupt(input, controller, session);
-        EXPECT_EQ(interrupt.poll(), c.first_poll) << c.arriving;
+        c_xboard_front_end front_end(input);
+        EXPECT_EQ(front_end.input_watch().poll(), c.first_poll) << c.arriving;
         EXPECT_EQ(all_lines(input), c.read_after) << c.arriving;
     }
 }
 
 TEST(XboardInterrupt, LineArrivingLaterIsSeenAtALaterPoll) {
-    c_interactie controller{test_output, test_clock};
-    s_xboard_session session{test_output, test_clock};
     c_piece_source source({"otim 100\n", "", "?\n", "", ""});
     c_input_lines input(source);
-    c_xboard_interrupt interrupt(input, controller, session);
+    c_xboard_front_end front_end(input);
+    c_search_stop& interrupt = front_end.input_watch();
     EXPECT_EQ(interrupt.poll(), e_stop::none);
     EXPECT_EQ(interrupt.poll(), e_stop::move_now);
     EXPECT_EQ(interrupt.poll(), e_stop::none);  // used up
@@ -156,13 +153,11 @@ TEST(XboardInterrupt, LineArrivingLaterIsSeenAtALaterPoll) {
 // once the replies can no longer be written; the lines still queued are read
 // after it.
 TEST(XboardInterrupt, EndOfInputOrAClosedOutputEndsTheSearch) {
-    c_interactie controller{test_output, test_clock};
-    s_xboard_session session{test_output, test_clock};
     for (const std::vector<std::string>& arriving : {std::vector<std::string>{}, {"ping 1\n"}}) {
         c_piece_source source(arriving);
         c_input_lines input(source);
-        c_xboard_interrupt interrupt(input, controller, session);
-        EXPECT_EQ(interrupt.poll(), e_stop::abandon);
+        c_xboard_front_end front_end(input);
+        EXPECT_EQ(front_end.input_watch().poll(), e_stop::abandon);
         EXPECT_EQ(all_lines(input).size(), arriving.size());
     }
     c_piece_source source({"", "", ""});

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "endgame/endgame.h"
 #include "support/positions.h"
@@ -142,6 +143,98 @@ TEST(UciFrontEnd, GoDuringASearchIsForTheNextSearch) {
 TEST(UciFrontEnd, QuitDuringASearchEndsWithoutAMove) {
     c_uci_run uci("setoption name OwnBook value false\nposition startpos\ngo infinite\nquit\nisready\n");
     EXPECT_EQ(uci.run().find("bestmove"), std::string::npos);
+}
+
+// Behind a "go" with a limit, another "go" lets it run to its end, where the
+// end of the input would end it at once.
+constexpr char kept_to_its_end[] = "go depth 1\n";
+
+// The nodes of each "info depth N" line, in order.
+std::vector<long long> nodes_at_depth(const std::string& answers, int depth) {
+    std::vector<long long> found;
+    std::istringstream lines(answers);
+    const std::string start = "info depth " + std::to_string(depth) + " ";
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find(" nodes ");
+        if (line.rfind(start, 0) == 0 && at != std::string::npos) found.push_back(std::stoll(line.substr(at + 7)));
+    }
+    return found;
+}
+
+// The strong player keeps its table from one "go" to the next, so the same
+// position searched again reaches its depth on far fewer nodes; "ucinewgame"
+// forgets it, and the search is then the first one again, node for node.
+TEST(UciFrontEnd, StrongTableLastsUntilANewGame) {
+    const std::string position = "position fen r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4\n";
+    c_uci_run uci("setoption name Search value strong\n" + position + "go depth 9\n" + position + "go depth 9\n" +
+                  "ucinewgame\n" + position + "go depth 9\n" + kept_to_its_end);
+    const std::vector<long long> nodes = nodes_at_depth(uci.run(), 9);
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_LT(nodes[1] * 3, nodes[0]);
+    EXPECT_EQ(nodes[2], nodes[0]);
+}
+
+// "go depth N" is held to the deepest search of the player that plays: the
+// classic one's, or the strong one's (which a level plays too).
+TEST(UciFrontEnd, DepthLimitIsThePlayersOwn) {
+    const struct {
+        const char* options;
+        int asked;
+        int limit;
+    } cases[] = {
+        {"", 20, 15},
+        {"", 7, 7},
+        {"setoption name Search value strong\n", 20, 20},
+        {"setoption name Search value strong\n", 1000, 100},
+        {"setoption name UCI_LimitStrength value true\n", 20, 20},
+    };
+    for (const auto& c : cases) {
+        // One legal move: the answer comes at once.
+        c_uci_run uci(std::string(c.options) + "position fen 7k/8/8/8/8/8/6r1/7K w - - 0 1\ngo depth " +
+                      std::to_string(c.asked) + "\nisready\n");
+        EXPECT_NE(uci.run().find("bestmove h1g2"), std::string::npos) << c.options << c.asked;
+        EXPECT_EQ(uci.front().computer_clock().depth_limit, c.limit) << c.options << c.asked;
+    }
+    // The strong player searches past the classic limit.
+    c_uci_run deep(
+        std::string(
+            "setoption name Search value strong\nposition fen 4k3/4p3/8/8/8/8/4P3/4K3 w - - 0 1\ngo depth 20\n") +
+        kept_to_its_end);
+    EXPECT_EQ(nodes_at_depth(deep.run(), 20).size(), 1u);
+}
+
+// The clock words of "go" become the clock of the side to move: its own time,
+// increment and the moves to go, never the opponent's. Positions with one
+// legal move answer at once, so the clock is read as "go" set it.
+TEST(UciFrontEnd, GoClockWordsBecomeTheMoversClock) {
+    constexpr const char* white_to_move = "7k/8/8/8/8/8/6r1/7K w - - 0 1";  // Kxg2 only
+    constexpr const char* black_to_move = "7k/6R1/8/8/8/8/8/7K b - - 0 1";  // Kxg7 only
+    const struct {
+        const char* fen;
+        const char* go;
+        i32 base, increment;
+        u32 moves_to_go;
+        i32 move_time_ms;
+    } cases[] = {
+        {white_to_move, "wtime 60000 btime 30000 winc 2000 binc 1000 movestogo 20", 600, 20, 20, 0},
+        {black_to_move, "wtime 60000 btime 30000 winc 2000 binc 1000 movestogo 20", 300, 10, 20, 0},
+        {white_to_move, "btime 30000 wtime 60000", 600, 0, 0, 0},
+        {black_to_move, "binc 500 btime 1000 movestogo 3", 10, 5, 3, 0},
+        // Only the opponent's clock: the mover has none and keeps the default.
+        {black_to_move, "wtime 60000 winc 2000", default_clock, 0, 0, 0},
+        {white_to_move, "btime 60000 binc 2000 movestogo 5", default_clock, 0, 0, 0},
+        {white_to_move, "movetime 1500 wtime 60000", 600, 0, 0, 1500},
+        {black_to_move, "movetime 1500", default_clock, 0, 0, 1500},
+    };
+    for (const auto& c : cases) {
+        c_uci_run uci(std::string("setoption name OwnBook value false\nposition fen ") + c.fen + "\ngo " + c.go + "\n");
+        uci.run();
+        const s_clock& clock = uci.front().computer_clock();
+        EXPECT_EQ(clock.base, c.base) << c.fen << " go " << c.go;
+        EXPECT_EQ(clock.increment, c.increment) << c.fen << " go " << c.go;
+        EXPECT_EQ(clock.moves_to_go, c.moves_to_go) << c.fen << " go " << c.go;
+        EXPECT_EQ(clock.move_time_ms, c.move_time_ms) << c.fen << " go " << c.go;
+    }
 }
 
 }  // namespace

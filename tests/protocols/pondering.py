@@ -9,8 +9,9 @@ comes within the clock's limit, counting the time already searched; after
 "stop" the move comes at once. xboard: after "hard" the program searches
 during the opponent's time and sends nothing for it; the move it expected
 makes that search its next move, any other move drops it without a stray
-line, and "easy" ends pondering. Each case runs with the classic and the
-strong player. Times are measured with a margin for a loaded machine.
+line, and "easy" ends pondering; "hint" names the move it expects. Each
+case runs with the classic and the strong player. Times are measured with
+a margin for a loaded machine.
 """
 
 import queue
@@ -241,9 +242,27 @@ def xboard_easy_does_not_ponder(program):
         engine.quit()
 
 
+def xboard_hint_names_the_expected_reply(program):
+    """hint names the reply the program expects, pondering or not, and nothing once its move is taken back."""
+    for player in PLAYERS:
+        for setting in ("hard", "easy"):
+            engine = xboard(program, player, setting, FORCED_REPLY)
+            engine.send("hint")
+            lines, _ = engine.expect("Hint: ", AT_ONCE)
+            if lines[-1] != "Hint: a1d1":
+                fail("%s, %s: '%s' in place of Hint: a1d1" % (player, setting, lines[-1]))
+            engine.send("usermove a1d1")
+            engine.expect("move ")
+            engine.send("force", "undo", "hint", "ping 1")
+            lines, _ = engine.expect("pong 1")
+            if any(line.startswith("Hint") for line in lines):
+                fail("%s, %s: a hint with no move of its own on the board: %s" % (player, setting, lines))
+            engine.quit()
+
+
 CASES = [uci_ponderhit_goes_on, uci_ponderhit_after_the_share, uci_stop_during_ponder, uci_finished_ponder_waits,
          xboard_hit_is_the_next_move, xboard_miss_sends_nothing, xboard_words_during_ponder,
-         xboard_easy_does_not_ponder]
+         xboard_easy_does_not_ponder, xboard_hint_names_the_expected_reply]
 current = ""
 
 

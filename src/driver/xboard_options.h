@@ -1,0 +1,20 @@
+// What the xboard front end tells the GUI after "protover 2" (its features
+// and options) and the words that set the search player: "option",
+// "memory" and "cores". A setting that cannot be read changes nothing and
+// returns false.
+#pragma once
+
+#include <ostream>
+
+#include "control/interactie.h"
+
+// The feature lines, the options with the player's present choice as their
+// defaults, and "feature done=1".
+void send_xboard_features(std::ostream& out, const s_player_choice& choice);
+
+// "option NAME=VALUE" for the options given in the features.
+bool set_xboard_option(c_interactie& controller, const char* text);
+
+// "memory N" (MiB for the table of positions) or "cores N" (threads).
+bool set_xboard_memory(c_interactie& controller, const char* numbers);
+bool set_xboard_cores(c_interactie& controller, const char* numbers);

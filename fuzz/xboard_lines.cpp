@@ -78,7 +78,6 @@ bool offers_features(const std::string& out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     const bool second_protocol = size == 0 || data[0] != first_protocol_byte;
     const std::size_t skipped = second_protocol ? 0 : 1;
     s_lines_seen seen_words;

@@ -2,6 +2,8 @@
 // stop, the report of each iteration, several threads, and its signature.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,8 +50,8 @@ TEST(StrongPlay, PlaysLegalMovesOnTheClock) {
     for (int ply = 0; ply < 24; ++ply) {
         Move replies[4];
         u8 count = 4;
-        const i32 status = engine->choose_move(replies, count);
-        ASSERT_GE(status, status_first_playable);
+        const e_status status = engine->choose_move(replies, count);
+        ASSERT_TRUE(playable(status));
         ASSERT_GE(count, 1);
         ASSERT_TRUE(is_legal_move(pos, replies[0])) << ply;
         const Move played = legal_move(pos, std::string(square_text(replies[0].from)) + square_text(replies[0].to));
@@ -203,6 +205,47 @@ TEST(StrongPlay, MultiPvLinesAreDistinctAndOrdered) {
     count = 1;
     cornered->choose_move(replies, count);
     EXPECT_TRUE(few.kept.empty());  // a single legal move is played without a search
+}
+
+// Asked for more lines than the root has moves, every legal move gets a line
+// at every depth, late quiet king moves included: no root move is pruned or
+// reduced away when several lines are searched.
+TEST(StrongPlay, MultiPvGivesEveryRootMoveALine) {
+    const c_notatie game = game_from_fen("7k/8/8/8/8/8/5PPP/6K1 w - - 0 1");
+    c_stelling pos(static_cast<const c_basis_stelling&>(game));
+    c_keuze_lijst legal(&pos);
+    legal.fill();
+    ASSERT_EQ(legal.count, 8);
+    c_kept_reports reports;
+    auto engine = std::make_unique<c_strong_engine>(game, silent_output, nullptr, nullptr, &reports);
+    s_strong_settings settings;
+    settings.multipv = strong_max_multipv;
+    engine->configure(settings);
+    engine->use_fixed_depth(7);
+    Move replies[1];
+    u8 count = 1;
+    engine->choose_move(replies, count);
+    ASSERT_EQ(reports.kept.size(), 7u * 8u);
+    for (std::size_t at = 0; at < reports.kept.size(); at += 8) {
+        std::vector<u32> moves;
+        for (int rank = 0; rank < 8; ++rank) {
+            const c_kept_reports::s_kept& line = reports.kept[at + static_cast<std::size_t>(rank)];
+            EXPECT_EQ(line.multipv, rank + 1);
+            ASSERT_FALSE(line.pv.empty());
+            moves.push_back(line.pv.front().value());
+            // Searched, not left unscored: no mate is in reach either way.
+            EXPECT_LT(std::abs(line.score.major), mate_major);
+            if (rank > 0) {
+                EXPECT_GE(score_key(reports.kept[at + static_cast<std::size_t>(rank) - 1].score),
+                          score_key(line.score));
+            }
+        }
+        std::vector<u32> all;
+        for (const Move& m : legal) all.push_back(m.value());
+        std::sort(moves.begin(), moves.end());
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(moves, all) << "depth " << reports.kept[at].depth;
+    }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     std::istringstream in(input_text(data, size));
     int faulty_line = 0;
     if (!load_book_text(in, &faulty_line)) return 0;

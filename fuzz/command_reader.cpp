@@ -13,7 +13,6 @@
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     if (size == 0) return 0;
     // The first byte once chose the protocol; it is passed over, so that the seeds keep their meaning.
     std::istringstream in(input_text(data + 1, size - 1));

@@ -16,7 +16,6 @@ bool same_state(const c_basis_stelling& a, const c_basis_stelling& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     c_opzet_stelling state;
     std::string error;
     if (!read_fen(input_text(data, size), state, error)) return 0;

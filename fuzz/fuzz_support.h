@@ -1,4 +1,4 @@
-// What the fuzz targets share: the tables built once, the input as text, and
+// What the fuzz targets share: the input as text, and
 // a check that stops the run with a message when an oracle fails.
 #pragma once
 
@@ -8,13 +8,6 @@
 #include <cstdlib>
 #include <streambuf>
 #include <string>
-
-#include "board/bitbord.h"
-
-inline void build_tables_once() {
-    static const bool built = (init_tables(), true);
-    (void)built;
-}
 
 inline std::string input_text(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);

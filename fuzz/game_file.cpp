@@ -40,7 +40,6 @@ void require_reads_back(const std::string& text, const c_notatie& game, int resu
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     c_text_input input(reinterpret_cast<const char*>(data), size);
     c_notatie game;
     int result = -1;

@@ -17,7 +17,6 @@ const char* const fens[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     const std::string text = input_text(data, size);
     ParseBuffer placement;
     set_parse_text(placement, text.c_str());

@@ -10,7 +10,6 @@
 #include "game/game_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     c_text_input input(reinterpret_cast<const char*>(data), size);
     c_opzet_stelling state;
     std::ostringstream messages;

@@ -61,7 +61,6 @@ void play_and_take_back_each(c_interactie& controller) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     const std::string fen = input_text(data, size);
     if (!read_alike(fen)) return 0;
     std::istringstream xboard_lines;

@@ -66,7 +66,6 @@ bool ends_with_line(const std::string& text, const std::string& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     int go_lines = 0;
     bool quit_seen = false;
     std::istringstream in(session_input(input_text(data, size), go_lines, quit_seen));

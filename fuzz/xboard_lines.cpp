@@ -63,7 +63,6 @@ std::string session_input(const std::string& text, bool& quit_seen) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    build_tables_once();
     bool quit_seen = false;
     std::istringstream in(session_input(input_text(data, size), quit_seen));
     std::stringbuf replies;

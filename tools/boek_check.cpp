@@ -9,7 +9,6 @@
 #include "book/boek_lezer.h"
 
 int main(int argc, char** argv) {
-    init_tables();
     const char* name = argc > 1 ? argv[1] : "mini_boek";
     int faulty_line = 0;
     if (load_book(name, &faulty_line)) {

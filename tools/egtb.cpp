@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: egtb OUTPUT_DIR\n");
         return 2;
     }
-    init_tables();
     const auto start = std::chrono::steady_clock::now();
     const full_table queen_table = solve_piece_endgame(queen);
     const full_table rook_table = solve_piece_endgame(rook);

@@ -30,7 +30,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: eval_bench [ROUNDS]\n");
         return 2;
     }
-    init_tables();
     std::vector<c_stelling> positions;
     for (const char* fen : bench_fens) {
         c_basis_stelling state;

@@ -64,7 +64,6 @@ void print_magics(const char* name, bool diagonal) {
 }  // namespace
 
 int main() {
-    init_tables();
     print_magics("bishop_magics", true);
     print_magics("rook_magics", false);
     return 0;

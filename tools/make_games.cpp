@@ -32,7 +32,6 @@ bool read_number(const char* text, unsigned long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    init_tables();
     const bool pgn = argc > 1 && std::strcmp(argv[1], "--pgn") == 0;
     if (pgn) {
         --argc;

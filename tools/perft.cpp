@@ -60,7 +60,6 @@ u64 divide(c_stelling& position, int depth) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    init_tables();
     int arg = 1;
     bool divided = false;
     if (arg < argc && std::string(argv[arg]) == "--divide") {

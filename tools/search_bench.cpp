@@ -91,7 +91,6 @@ int strong_bench(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    init_tables();
     if (argc >= 2 && std::string(argv[1]) == "--strong") return strong_bench(argc, argv);
     int depth = default_depth;
     if (argc > 2 || (argc == 2 && !read_depth(argv[1], depth))) {

@@ -103,8 +103,8 @@ double play_game(const s_match& m, const c_notatie& start, bool full_is_white) {
     for (int ply = 0; ply < greatest_plies; ++ply) {
         Move replies[1];
         u8 count = 1;
-        const i32 status = players[pos.board.side]->choose_move(replies, count);
-        if (status < status_first_playable || count == 0)
+        const e_status status = players[pos.board.side]->choose_move(replies, count);
+        if (!playable(status) || count == 0)
             return status == status_checkmated ? (pos.board.side == white ? 0.0 : 1.0) : 0.5;
         const Move m2 = replies[0];
         for (auto& p : players) p->move_made(m2);
@@ -125,7 +125,6 @@ double elo(double score) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    init_tables();
     s_match m;
     if (!read_arguments(argc, argv, m)) {
         std::fprintf(stderr,

@@ -1,4 +1,4 @@
-// c_bitbord, a set of squares, and the geometric tables built at start-up.
+// c_bitbord, a set of squares, and the geometric tables, made by the compiler.
 #pragma once
 
 #include "board/types.h"
@@ -90,22 +90,51 @@ constexpr bool is_diagonal(int d) { return d & 4; }
 // Directions whose steps increase the square index: the nearest square on a ray is its lowest.
 constexpr bool ascending_direction(int d) { return d == north || d == east || d == north_east || d == north_west; }
 
-extern u8 next_square[8][64];
-extern u8 opposite_direction[8];
-extern u8 line_direction[64][64];
-extern c_bitbord ray[64][8];
-extern u8 slides_along[8][8];
-extern u8 is_slider[8];
-extern c_bitbord pawn_attacks[2][64];
-extern c_bitbord knight_attacks[64];
-extern c_bitbord king_attacks[64];
-extern c_bitbord between_squares[64][64];  // squares strictly between two squares on a line
-extern c_bitbord diagonal_rays[64];        // the four diagonal rays of a square together
-extern c_bitbord straight_rays[64];        // its rank and file without the square
+// A constant table the compiler works out, indexed like a plain array (by
+// any integer, which std::array's unsigned index would have converted).
+template <class T, std::size_t size>
+struct c_table {
+    T cells[size];
+
+    constexpr const T& operator[](int i) const { return cells[i]; }
+    constexpr T& operator[](int i) { return cells[i]; }
+    constexpr const T* begin() const { return cells; }
+    constexpr const T* end() const { return cells + size; }
+};
+template <class T>
+using square_table = c_table<T, 64>;
+
+// The tables below are constants (bitbord.cpp), so the program starts
+// without building anything.
+
+extern const c_table<square_table<u8>, 8> next_square;  // [direction][square], no_square off the board
+extern const c_table<u8, 8> opposite_direction;
+extern const square_table<square_table<u8>> line_direction;  // no_direction when not on one line
+extern const square_table<c_table<c_bitbord, 8>> ray;        // [square][direction], the square excluded
+extern const c_table<c_table<u8, 8>, 8> slides_along;        // [piece type][direction]
+extern const c_table<u8, 8> is_slider;                       // [piece type]
+extern const c_table<square_table<c_bitbord>, 2> pawn_attacks;
+extern const square_table<c_bitbord> knight_attacks;
+extern const square_table<c_bitbord> king_attacks;
+extern const square_table<square_table<c_bitbord>> between_squares;  // squares strictly between two on a line
+extern const square_table<c_bitbord> diagonal_rays;                  // the four diagonal rays of a square together
+extern const square_table<c_bitbord> straight_rays;                  // its rank and file without the square
 
 constexpr u8 pawn_forward_direction[2] = {north, south};
 constexpr u8 prepromotion_rank[2] = {6, 1};
 
-void build_board_tables();
-// The builders above and the slider tables, once; safe to call again.
-void init_tables();
+// Steps of the eight directions, for the tables' builders.
+constexpr int file_step[8] = {0, 1, 0, -1, 1, 1, -1, -1};
+constexpr int rank_step[8] = {1, 0, -1, 0, 1, -1, -1, 1};
+
+// The rays of every square, the base of the other tables; constexpr so that
+// each builder can work from it at compile time.
+constexpr square_table<c_table<c_bitbord, 8>> rays_of_board() {
+    square_table<c_table<c_bitbord, 8>> rays{};
+    for (int sq = 0; sq < 64; ++sq)
+        for (int d = 0; d < 8; ++d)
+            for (int f = file_of(sq) + file_step[d], r = rank_of(sq) + rank_step[d]; f >= 0 && f < 8 && r >= 0 && r < 8;
+                 f += file_step[d], r += rank_step[d])
+                rays[sq][d].insert(make_square(f, r));
+    return rays;
+}

@@ -3,7 +3,7 @@
 // an index: by PEXT where the build targets a processor that has it fast (AMD
 // before Zen 3 runs it in microcode), else by a multiplication with a magic
 // number that maps every occupancy to a slot holding the right targets. Each
-// square owns a slice of one shared table.
+// square owns a slice of one shared table, which the compiler fills.
 #pragma once
 
 #include "board/bitbord.h"
@@ -20,8 +20,8 @@ struct s_slider_slice {
     u8 shift;  // 64 - bits
 };
 
-extern s_slider_slice bishop_slices[64];
-extern s_slider_slice rook_slices[64];
+extern const square_table<s_slider_slice> bishop_slices;
+extern const square_table<s_slider_slice> rook_slices;
 
 inline u64 slider_index(const s_slider_slice& s, u64 occupied) {
 #if defined(PAWNSTORM_FAST_PEXT)
@@ -43,10 +43,7 @@ inline c_bitbord queen_targets(int sq, c_bitbord occupied) {
     return bishop_targets(sq, occupied) | rook_targets(sq, occupied);
 }
 
-// The same targets by walking the rays, to build and check the tables.
+// The same targets by walking the rays, to check the tables.
 c_bitbord walked_slider_targets(int sq, c_bitbord occupied, bool diagonal);
 // The blocker squares of a slider on sq.
 c_bitbord slider_blockers(int sq, bool diagonal);
-
-// Fills the slices; needs the board tables.
-void build_slider_tables();

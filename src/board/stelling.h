@@ -2,12 +2,16 @@
 // alone, c_stelling with bitboards, king squares and a hash key as well.
 #pragma once
 
+#include <cassert>
+
 #include "board/basis_stelling.h"
 
 // Plays a move through the three primitives of P; shared by both position
 // classes so that each gets a statically bound copy of the same code.
 template <class P>
 u8 play_move_on(P& pos, const Move& m) {
+    // The move was made for this position: its piece stands on its square.
+    assert(pos.board[m.from] == make_piece(pos.side, m.moving_type()));
     u8 saved = pos.en_passant;
     const u8 mover = m.moving_type();
     if (pos.board[m.to] != empty) pos.remove_piece(m.to);
@@ -32,6 +36,8 @@ u8 play_move_on(P& pos, const Move& m) {
 
 template <class P>
 void take_back_move_on(P& pos, const Move& m, u8 saved) {
+    // Only the last move made comes back: the piece it left stands on its target.
+    assert(pos.board[m.to] == make_piece(pos.side ^ 1, m.is_promotion() ? m.promoted_type() : m.moving_type()));
     pos.side ^= 1;
     const Color other = pos.side ^ 1;
     const u8 captured = m.captured_type();

@@ -80,7 +80,7 @@ int book_random() { return std::rand() % (book_random_max + 1); }
 
 }  // namespace
 
-i32 c_boek_engine::choose_move(Move* replies, u8& count) {
+e_status c_boek_engine::choose_move(Move* replies, u8& count) {
     // A reply array without room gets no answer rather than an overrun.
     if (record.count >= book_slots || book_line_count == 0 || count == 0) return status_no_answer;
     u16 lo = 0, hi = static_cast<u16>(book_line_count - 1);
@@ -96,5 +96,5 @@ i32 c_boek_engine::choose_move(Move* replies, u8& count) {
     const int k = j == 1 ? 0 : pick_book_index(book_random(), j);  // a single move costs no draw
     if (!game->find_move(exact_parsed_move(choices.candidates[k]), replies[0])) return status_no_answer;
     count = 1;
-    return status_book_move;
+    return status_settled;
 }

@@ -11,7 +11,7 @@ class c_boek_engine : public c_engine {
 public:
     c_boek_engine(const c_notatie& game, const s_output& front_end_output) : c_engine(game), output(front_end_output) {}
     // 10 with the book move as the single reply, or 0 when the book has none.
-    i32 choose_move(Move* replies, u8& count) override;
+    e_status choose_move(Move* replies, u8& count) override;
 
 private:
     const s_output& output;

@@ -202,7 +202,7 @@ bool c_interactie::recognise_move(ParseBuffer buffer, Move& m) const {
     return current.find_move(buffer, m) == e_move_lookup::found;
 }
 
-i32 c_interactie::ask_move(Move* replies, u8& count) {
+e_status c_interactie::ask_move(Move* replies, u8& count) {
     if (player_kind[side_to_move()] == kind_human) return status_no_answer;
     // A full record ends the computer's play, as a mate does: said once, as
     // both sides are then human and nobody is asked again.
@@ -213,7 +213,7 @@ i32 c_interactie::ask_move(Move* replies, u8& count) {
         return status_no_answer;
     }
     const u8 capacity = count;
-    i32 status = book_player && use_book ? book_player->choose_move(replies, count) : status_no_answer;
+    e_status status = book_player && use_book ? book_player->choose_move(replies, count) : status_no_answer;
     if (status == status_no_answer && search_player) {
         count = capacity;
         status = search_player->choose_move(replies, count);
@@ -233,8 +233,7 @@ void c_interactie::make_room() {
 s_computer_answer c_interactie::think(Move* replies, u8& count) {
     s_computer_answer answer;
     answer.status = ask_move(replies, count);
-    answer.to_play =
-        player_kind[side_to_move()] == kind_computer && answer.status >= status_first_playable && count > 0;
+    answer.to_play = player_kind[side_to_move()] == kind_computer && playable(answer.status) && count > 0;
     return answer;
 }
 

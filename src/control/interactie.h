@@ -39,7 +39,7 @@ public:
     // The game has a new result (or a draw is claimed again), for this reason.
     virtual void game_over(int /*result*/, e_game_end /*reason*/) {}
     // A player answered for a side the computer plays or analyses.
-    virtual void computer_answered(i32 /*status*/, u8 /*count*/) {}
+    virtual void computer_answered(e_status /*status*/, u8 /*count*/) {}
     // The record is full: the move is refused and nothing changes.
     virtual void move_refused_record_full(const Move& /*m*/) {}
     // The record is full: the computer stops playing, as after a mate.
@@ -51,15 +51,15 @@ enum class e_position_refusal : u8 { none, bad_fen, illegal_position, illegal_mo
 
 // What a search on the opponent's time found.
 struct s_ponder_answer {
-    i32 status = status_no_answer;  // the player's status (player.h)
-    bool next_known = false;        // the search expects a reply to its own answer:
-    Move next_reply;                // this one
+    e_status status = status_no_answer;  // the player's status (player.h)
+    bool next_known = false;             // the search expects a reply to its own answer:
+    Move next_reply;                     // this one
 };
 
 // The computer's answer at its turn.
 struct s_computer_answer {
-    i32 status = status_no_answer;  // the player's status (player.h)
-    bool to_play = false;           // the computer plays the side to move and offers replies[0]
+    e_status status = status_no_answer;  // the player's status (player.h)
+    bool to_play = false;                // the computer plays the side to move and offers replies[0]
 };
 
 class c_interactie {
@@ -132,7 +132,7 @@ public:
     bool recognise_move(ParseBuffer buffer, Move& m) const;
     // Asks the book player, then the search player, for the side to move.
     // count: capacity in, number of replies out. Returns the player's status.
-    i32 ask_move(Move* replies, u8& count);
+    e_status ask_move(Move* replies, u8& count);
     // At the turn of a side the computer plays or analyses: the players are
     // asked; the answer is to be played when the computer plays that side
     // and offers a move.

@@ -1,12 +1,10 @@
 // The console's commands for the search player: ":s" which one plays, and
 // the strong player's ways of playing, ":e" its level and ":m" the lines its
 // analysis shows.
-#include <charconv>
-#include <cstring>
 #include <iostream>
 #include <limits>
-#include <system_error>
 
+#include "board/decimal.h"
 #include "driver/console_loop.h"
 #include "strong/strong_engine.h"
 
@@ -20,11 +18,11 @@ constexpr char lines_word[] = "lines";
 // largest, which every caller brings into its range. False for anything else.
 bool read_whole_number(const char* typed, long long& value) {
     while (*typed == ' ') ++typed;
-    const char* end = typed + std::strlen(typed);
-    while (end > typed && end[-1] == ' ') --end;
-    const std::from_chars_result r = std::from_chars(typed, end, value);
-    if (r.ec == std::errc::result_out_of_range) value = std::numeric_limits<long long>::max();
-    return r.ptr == end && end > typed && r.ec != std::errc::invalid_argument && value >= 0;
+    if (!read_digits(typed, value)) return false;
+    if (*typed >= '0' && *typed <= '9') value = std::numeric_limits<long long>::max();
+    skip_digits(typed);
+    while (*typed == ' ') ++typed;
+    return *typed == 0;
 }
 
 bool nothing_typed(const char* typed) {

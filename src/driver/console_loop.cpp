@@ -97,9 +97,9 @@ bool c_console_loop::let_computer_move() {
     return play_computer_reply(ask_computer());
 }
 
-bool c_console_loop::play_computer_reply(i32 status) {
+bool c_console_loop::play_computer_reply(e_status status) {
     if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
-    if (status < status_first_playable || reply_count == 0) return false;
+    if (!playable(status) || reply_count == 0) return false;
     const Color side = controller.side_to_move();
     if (!controller.play_computer_move(replies[0])) return false;
     computer_played[side] = true;
@@ -116,7 +116,7 @@ bool c_console_loop::line_typed_ahead() {
 // Ctrl-C in the turn leaves the game as it was, with no reply. With the
 // thinking output off, the book's and the search's lines are not shown (a
 // full record's message still is).
-i32 c_console_loop::ask_computer() {
+e_status c_console_loop::ask_computer() {
     reply_count = reply_capacity;
     if (person) person->begin_turn();
     std::optional<c_quiet_stream> quiet;

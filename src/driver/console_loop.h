@@ -63,9 +63,9 @@ private:
     void show_board() const;
     void show_hint() const;
     bool let_computer_move();
-    bool play_computer_reply(i32 status);
+    bool play_computer_reply(e_status status);
     bool line_typed_ahead();
-    i32 ask_computer();
+    e_status ask_computer();
 
     // Each returns whether the game is to be shown again.
     bool carry_out(char command);

@@ -38,7 +38,7 @@ void c_game_messages::game_over(int result, e_game_end reason) {
     }
 }
 
-void c_game_messages::computer_answered(i32 status, u8 count) {
+void c_game_messages::computer_answered(e_status status, u8 count) {
     if (output.console()) output.out() << "\n(s" << status << " n" << static_cast<int>(count) << ")" << std::flush;
 }
 

@@ -11,7 +11,7 @@ public:
     explicit c_game_messages(const s_output& front_end_output) : output(front_end_output) {}
 
     void game_over(int result, e_game_end reason) override;
-    void computer_answered(i32 status, u8 count) override;
+    void computer_answered(e_status status, u8 count) override;
     void move_refused_record_full(const Move& m) override;
     void computer_stopped_record_full() override;
 

@@ -3,7 +3,6 @@
 // answer and exit. "--search strong" chooses the strong search player.
 #include <iostream>
 
-#include "board/bitbord.h"
 #include "driver/benchmark.h"
 #include "driver/console_loop.h"
 #include "driver/data_files.h"
@@ -17,7 +16,6 @@ int main(int argc, char** argv) {
     int status = 0;
     if (answer_without_running(start, std::cout, std::cerr, status)) return status;
     seed_random_generator();
-    init_tables();
     if (start.mode == e_start_mode::benchmark) return run_benchmark(start.argument);
     s_player_choice choice;
     choice.search = start.search;

@@ -102,7 +102,7 @@ private:
     // opponent's time that ended before its hit also for "ponderhit"; false
     // when "quit" came first.
     bool wait_for_stop(bool ponderhit_ends);
-    void send_best_move(i32 status, const Move* replies, u8 count, const Move* reply);
+    void send_best_move(e_status status, const Move* replies, u8 count, const Move* reply);
     void report_error(const std::string& text);
 };
 

@@ -158,9 +158,9 @@ void c_uci_front_end::go(const t_words& words) {
     controller.set_sides(kind_computer, kind_human);
     Move replies[reply_capacity];
     u8 count = reply_capacity;
-    const i32 status = controller.ask_move(replies, count);
+    const e_status status = controller.ask_move(replies, count);
     Move reply;
-    const bool reply_known = status >= status_first_playable && count > 0 && controller.expected_reply(reply);
+    const bool reply_known = playable(status) && count > 0 && controller.expected_reply(reply);
     controller.stop_computer();
     controller.set_search_stop(nullptr);
     // The end of the input ends the search as "quit" does.
@@ -174,10 +174,10 @@ void c_uci_front_end::go(const t_words& words) {
 
 // Only a move made on the clock tells of the GUI's delay: a search on the
 // opponent's time that was stopped before its hit was no move of ours.
-void c_uci_front_end::send_best_move(i32 status, const Move* replies, u8 count, const Move* reply) {
+void c_uci_front_end::send_best_move(e_status status, const Move* replies, u8 count, const Move* reply) {
     if (!clock.pondering) clock.after_move(1);
     controller.set_use_book(own_book);
-    out << "bestmove " << (status >= status_first_playable && count > 0 ? coordinate_text(replies[0]) : no_move);
+    out << "bestmove " << (playable(status) && count > 0 ? coordinate_text(replies[0]) : no_move);
     if (reply) out << " ponder " << coordinate_text(*reply);
     out << std::endl;
 }

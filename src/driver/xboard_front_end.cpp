@@ -59,8 +59,8 @@ void c_xboard_front_end::resume_analysis() {
 bool c_xboard_front_end::let_computer_move() {
     if (controller.claim_draw()) return false;
     reply_count = reply_capacity;
-    const i32 status = controller.think(replies, reply_count).status;
-    if (status >= status_first_playable && reply_count > 0) ponder.expect_reply(controller, replies[0]);
+    const e_status status = controller.think(replies, reply_count).status;
+    if (playable(status) && reply_count > 0) ponder.expect_reply(controller, replies[0]);
     return play_computer_reply(status);
 }
 
@@ -69,16 +69,16 @@ bool c_xboard_front_end::let_computer_move() {
 // it is read as usual.
 bool c_xboard_front_end::ponder_on_opponent_time() {
     reply_count = reply_capacity;
-    const i32 status = ponder.search(controller, replies, reply_count);
+    const e_status status = ponder.search(controller, replies, reply_count);
     if (!ponder.hit()) return false;
     if (controller.claim_draw()) return true;
     play_computer_reply(status);
     return true;
 }
 
-bool c_xboard_front_end::play_computer_reply(i32 status) {
+bool c_xboard_front_end::play_computer_reply(e_status status) {
     if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
-    if (status < status_first_playable || reply_count == 0) return false;
+    if (!playable(status) || reply_count == 0) return false;
     std::cout << "move ";
     print_coordinate(std::cout, replies[0], move_form()) << std::endl;
     return controller.play_computer_move(replies[0]);

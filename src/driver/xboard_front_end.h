@@ -71,7 +71,7 @@ private:
     void take_turns();
     void resume_analysis();
     bool let_computer_move();
-    bool play_computer_reply(i32 status);
+    bool play_computer_reply(e_status status);
     bool ponder_on_opponent_time();
     bool line_waiting();
     e_coordinate_form move_form() const;

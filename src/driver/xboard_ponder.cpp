@@ -73,7 +73,7 @@ bool c_xboard_ponder::due(const c_interactie& controller, bool analysing) const 
 
 void c_xboard_ponder::set_on_opponent_time(bool on) { clock.pondering = on_opponent_time = report.muted = on; }
 
-i32 c_xboard_ponder::search(c_interactie& controller, Move* replies, u8& count) {
+e_status c_xboard_ponder::search(c_interactie& controller, Move* replies, u8& count) {
     was_hit = false;
     set_on_opponent_time(true);
     const s_ponder_answer answer = controller.ponder(expected, replies, count);

@@ -54,7 +54,7 @@ public:
     bool due(const c_interactie& controller, bool analysing) const;
     // The ponder search; its status and replies when it was hit (hit() then
     // holds and the expected move has been played on the game), else status_no_answer.
-    i32 search(c_interactie& controller, Move* replies, u8& count);
+    e_status search(c_interactie& controller, Move* replies, u8& count);
     bool hit() const { return was_hit; }
 
     // While the ponder search runs before its hit.

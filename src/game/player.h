@@ -4,16 +4,23 @@
 
 #include "game/game_record.h"
 
-// Status codes of choose_move.
-constexpr i32 status_no_answer = 0;
-constexpr i32 status_checkmated = 1;
-constexpr i32 status_stalemated = 2;
-constexpr i32 status_first_playable = 7;  // from here on the first reply is played
-constexpr i32 status_mate_found = 7;
-constexpr i32 status_single_move = 9;
-constexpr i32 status_all_exact = 10;
-constexpr i32 status_book_move = 10;
-constexpr i32 status_limit_reached = 11;
+// What choose_move answers. The numbers are part of the console's "(sN nM)"
+// line, so they stay as they are: 0 asks the next player, 1 to 6 offer no
+// move, 7 and above mean the first reply is to be played.
+enum e_status : i32 {
+    status_no_answer = 0,
+    status_checkmated = 1,
+    status_stalemated = 2,
+    status_mate_found = 7,  // the search found a forced mate for the side to move
+    status_single_move = 9,
+    // Nothing is left to search: every root move has an exact result, or the
+    // book chose the move.
+    status_settled = 10,
+    status_limit_reached = 11,  // the search ended at its depth or time limit
+};
+
+// Whether the first reply of a choice with this status is to be played.
+constexpr bool playable(e_status status) { return status >= status_mate_found; }
 
 class c_engine {
 public:
@@ -25,7 +32,7 @@ public:
     virtual ~c_engine() = default;
 
     // Replies best first; count holds the capacity in and the number written out.
-    virtual i32 choose_move(Move* replies, u8& count) {
+    virtual e_status choose_move(Move* replies, u8& count) {
         (void)replies;
         count = 0;
         return status_no_answer;

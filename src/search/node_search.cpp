@@ -18,7 +18,8 @@
 //                    the parent's move and takes that move back
 //                                                      -> back_up(ply - 1)
 //                    at the root: the iteration ends
-#include "board/attacks.h"
+#include <cassert>
+
 #include "search/zwerk_engine.h"
 
 namespace {
@@ -26,16 +27,13 @@ namespace {
 // Step results: go on, or end the iteration with the status of the choice.
 constexpr i32 code_continue = 0;
 constexpr i32 code_mate_found = status_mate_found;
-constexpr i32 code_all_exact = status_all_exact;
+constexpr i32 code_all_exact = status_settled;
 constexpr i32 code_root_done = status_limit_reached;
 
-constexpr s_score draw_score{0, 0};
 constexpr s_score mated_score{-mate_major, 0};
 // Width of the window kept behind the best root move: a later move must beat
 // it by this much to be searched again with the window opened.
 constexpr i16 root_margin = 15;
-// From this ply on, a node at its full-width depth gets captures only.
-constexpr u8 frontier_min_ply = 3;
 // Steps between two looks at the clock and the input: well under a
 // millisecond of search, and rare enough to cost nothing measurable.
 constexpr u32 steps_between_checks = 2048;
@@ -50,7 +48,10 @@ i32 c_zwerk_engine::run_steps() {
     u8 ply = root_ply;
     i32 code = code_continue;
     u32 steps_to_check = steps_between_checks;
+    [[maybe_unused]] const int game_moves = line.count;
     while (ply >= root_ply && code == code_continue) {
+        // The ply stack: the moves of plies root_ply .. ply - 1 are on the board.
+        assert(ply < deepest_ply && line.count == game_moves + ply - root_ply);
         if (--steps_to_check == 0) {
             steps_to_check = steps_between_checks;
             if (must_stop()) {
@@ -136,6 +137,7 @@ i32 c_zwerk_engine::expand(u8& ply) {
 // The move node.moves[index] has been played. Either scores it at once (and
 // names back_up next, false) or enters the child node at ply + 1 (true).
 bool c_zwerk_engine::descend(u8& ply, u8 index) {
+    assert(ply < deepest_ply && index < plies[ply].count);
     s_ply& node = plies[ply];
     s_ply& child = plies[ply + 1];
     s_list_entry& entry = node.moves[index];
@@ -187,33 +189,6 @@ bool c_zwerk_engine::descend(u8& ply, u8 index) {
     if (!child.captures_only) counters[full_width_moves] += child.count;
     ply = child_ply;
     return true;
-}
-
-// The child's list, with the best-move table's move (or, at the root, the
-// reply the last iteration found) first among its equals.
-void c_zwerk_engine::build_child_list(u8 ply, u8 index) {
-    s_ply& child = plies[ply + 1];
-    const u8 child_ply = static_cast<u8>(ply + 1);
-    if (ply > root_ply) table.table_prefetch(position);
-    maker.build_list(child, material,
-                     child_ply > child.depth || (child_ply == child.depth && child_ply >= frontier_min_ply));
-    mark_repetition(child);
-    if (!child.captures_only) promote_killer(child);
-    u8 found;
-    if (ply == root_ply && is_move(root_replies[index]) && find_move(child, root_replies[index], found))
-        child.moves[found].key = key_table_move;
-    if (ply > root_ply) {
-        ++statistics[table_probes];
-        move_key stored;
-        if (table.table_probe(position, stored)) {
-            ++statistics[table_hits];
-            if (find_move(child, stored, found)) {
-                ++statistics[table_found];
-                child.moves[found].key = key_table_move;
-            }
-        }
-    }
-    sort_by_key_first(child, maker.scores);
 }
 
 i32 c_zwerk_engine::back_up(u8& ply) {
@@ -280,7 +255,7 @@ i32 c_zwerk_engine::leave_node(u8& ply) {
     s_result for_parent = parent.result;
 
     if (!quiescence && node.legal == 0) {
-        for_parent = s_result{node.in_check ? mated_score : draw_score, kind_exact};
+        for_parent = s_result{node.in_check ? mated_score : even_score, kind_exact};
         end_pv(node.pv, ply);
     } else {
         const s_score best_for_parent = negate_score(node.best.score);
@@ -323,90 +298,10 @@ i32 c_zwerk_engine::leave_node(u8& ply) {
     return code_continue;
 }
 
-bool c_zwerk_engine::known_result(u8 ply, u8 index) {
-    s_ply& node = plies[ply];
-    const s_list_entry& entry = node.moves[index];
-    if (entry.flags & (entry_repeats | entry_exact)) {
-        if (ply == root_ply) {
-            if (entry.flags & entry_repeats) root_scores[index] = draw_score;
-            node.result = s_result{root_scores[index], kind_evaluated};
-        } else {
-            node.result = s_result{draw_score, kind_exact};
-        }
-        return true;
-    }
-    if (ply < node.depth || entry.move.gives_check()) return false;
-    // Futility: the material after the move alone already fails the window.
-    s_material after = material;
-    material_make(after, position.side, entry.move);
-    if (key(node.upper) < static_cast<i32>(after.balance) * minor_per_pawn - largest_minor) {
-        node.result = s_result{{after.balance, 0}, kind_estimate};
-        return true;
-    }
-    return false;
-}
-
-// The move has been played: the side to move is the opponent of its mover.
-bool c_zwerk_engine::loses_material(u8 ply, u8 index) {
-    const s_ply& node = plies[ply];
-    const s_list_entry& entry = node.moves[index];
-    if (!(entry.flags & entry_target_attacked)) return false;
-    const Color opponent = position.side, mover = opponent ^ 1;
-    const Square to = entry.move.to;
-    const i16 moving_value = material_value[entry.move.moving_type()];
-    const i16 captured_value = material_value[entry.move.captured_type()];
-    if (captured_value != 0) {
-        if (captured_value > moving_value) return false;
-        if (captured_value == moving_value && ply <= node.depth + 1) return false;
-        if (!is_attacked(position, mover, to)) return true;
-        if (captured_value >= moving_value) return false;
-        return lowest_attacker_value(position, opponent, to) + captured_value < moving_value;
-    }
-    if (entry.move.moving_type() == pawn && on_end_rank(to)) return !is_attacked(position, mover, to);
-    if (entry.move.gives_check())
-        return !is_attacked(position, mover, to) || lowest_attacker_value(position, opponent, to) < moving_value;
-    return false;
-}
-
-// The opponent's last move undid its previous one: undoing ours as well
-// would bring back the position of four plies ago.
-void c_zwerk_engine::mark_repetition(s_move_list& list) {
-    const int played = line.count;
-    const int reversible = irreversible_count == 0 ? played : played - (irreversible[irreversible_count - 1] + 1);
-    if (reversible < 3) return;
-    const Move& their_previous = line.moves[played - 3];
-    const Move& our_last = line.moves[played - 2];
-    const Move& their_last = line.moves[played - 1];
-    if (their_last.from != their_previous.to || their_last.to != their_previous.from) return;
-    u8 index;
-    if (find_move(list, move_key{our_last.to, our_last.from}, index)) {
-        list.moves[index].flags |= entry_repeats | entry_exact;
-        list.moves[index].key = key_repetition;
-    }
-}
-
-void c_zwerk_engine::promote_killer(s_ply& node) {
-    u8 index;
-    if (is_move(node.killer) && find_move(node, node.killer, index) && node.moves[index].key >= key_capture)
-        node.moves[index].key = key_killer;
-}
-
 // From start_ply on, up to and including the end marker.
 void c_zwerk_engine::copy_pv(Move* node_pv, const Move* child_pv, int start_ply) {
     for (int j = start_ply; j <= deepest_ply; ++j) {
         node_pv[j] = child_pv[j];
         if (ends_pv(child_pv[j])) break;
     }
-}
-
-// A frontier node whose captures ran out gets the rest of its moves.
-void c_zwerk_engine::refill_full(s_ply& node) {
-    const bool had_best = node.best_index < node.count;
-    const move_key best = had_best ? make_move_key(node.moves[node.best_index].move) : move_key{};
-    maker.rebuild_list(node, material);
-    u8 index;
-    if (had_best) node.best_index = find_move(node, best, index) ? index : no_index;
-    mark_repetition(node);
-    promote_killer(node);
-    sort_by_key_first(node, maker.scores);
 }

@@ -17,6 +17,7 @@ constexpr i32 largest_minor = 255;
 constexpr i16 mate_major = 200;
 constexpr i16 no_score_major = 201;
 constexpr s_score no_score{no_score_major, 0};
+constexpr s_score even_score{0, 0};  // a draw
 
 // Every comparison of scores compares these keys.
 constexpr i16 score_key(s_score s) { return static_cast<i16>(static_cast<u16>(s.major * minor_per_pawn + s.minor)); }

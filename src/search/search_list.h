@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 
 #include "board/types.h"
 #include "search/score.h"
@@ -111,6 +112,7 @@ inline bool next_index(s_move_list& list, u8& index) {
     if (list.next_pos >= list.order_end) return false;
     if (list.sort_pending && list.next_pos > 0) finish_sort(list);
     index = list.order[list.next_pos++];
+    assert(index < list.count);
     list.current = index;
     return true;
 }

@@ -7,8 +7,8 @@
 #include "search/score.h"
 
 struct s_search_result {
-    i32 status = status_no_answer;
-    Move move;             // the chosen move, with a status of status_first_playable or more
+    e_status status = status_no_answer;
+    Move move;             // the chosen move, when the status is playable
     s_score score;         // the chosen move's score, seen from the side that replies
     u32 counters[3] = {};  // moves generated, full-width moves, evaluations
 };

@@ -1,5 +1,7 @@
 #include "search/zwerk_engine.h"
 
+#include <cassert>
+
 #include "board/keuze_lijst.h"
 #include "search/process_clock.h"
 #include "search/time_control.h"
@@ -34,6 +36,7 @@ c_zwerk_engine::c_zwerk_engine(const c_notatie& game, s_clock* front_end_clock, 
 }
 
 void c_zwerk_engine::play(const Move& m) {
+    assert(line.count < s_line::capacity);
     if (is_irreversible(m)) irreversible[irreversible_count++] = line.count;
     material_make(material, position.side, m);
     position.make_move(m);
@@ -42,6 +45,7 @@ void c_zwerk_engine::play(const Move& m) {
 
 void c_zwerk_engine::take_back() {
     const int n = line.count;
+    assert(n > 0);
     if (n == 0) return;
     const Square saved = n >= 2 ? en_passant_after(line.moves[n - 2]) : line.start_en_passant;
     const Move& m = line.moves[n - 1];
@@ -56,14 +60,14 @@ bool c_zwerk_engine::move_made(const Move& m) {
     if (record.full()) return false;
     play(m);
     const bool stored = c_engine::move_made(m);
-    result = 0;
+    result = status_no_answer;
     reply_known = false;
     return stored;
 }
 
 bool c_zwerk_engine::move_taken_back() {
     if (record.count > 0) take_back();
-    result = 0;
+    result = status_no_answer;
     reply_known = false;
     return c_engine::move_taken_back();
 }
@@ -98,8 +102,8 @@ void c_zwerk_engine::clear_for_choice() {
     for (s_ply& ply : plies) ply.killer.from = no_square;
 }
 
-i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
-    if (result == 0) prepare_root();
+e_status c_zwerk_engine::choose_move(Move* replies, u8& count) {
+    if (result == status_no_answer) prepare_root();
     stopped = e_stop::none;
     if (report) report_root_list();
     clear_for_choice();
@@ -115,7 +119,7 @@ i32 c_zwerk_engine::choose_move(Move* replies, u8& count) {
         think();
     if (stopped == e_stop::abandon) {
         // The answer is not wanted: no reply is reported, and the next choice starts afresh.
-        result = 0;
+        result = status_no_answer;
         count = 0;
         last_choice = s_search_result{};
         return status_no_answer;
@@ -283,9 +287,9 @@ void c_zwerk_engine::think() {
         prepare_iteration(depth);
         for (int k = 0; k < 3; ++k) previous[k] = counters[k];
         for (int i = 0; i < root.count; ++i) iteration_start_scores[i] = root_scores[i];
-        result = run_steps();
-        if (result == code_stopped) {
-            result = status_limit_reached;
+        const i32 code = run_steps();
+        result = code == code_stopped ? status_limit_reached : static_cast<e_status>(code);
+        if (code == code_stopped) {
             finish_cut_iteration();
             elapsed_ms = process_clock_ms() - start_clock;
             elapsed = elapsed_tenths(elapsed_ms);

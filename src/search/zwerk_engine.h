@@ -28,7 +28,7 @@ public:
     explicit c_zwerk_engine(const c_notatie& game, s_clock* front_end_clock = nullptr,
                             c_search_stop* front_end_stop = nullptr, c_search_report* front_end_report = nullptr);
 
-    i32 choose_move(Move* replies, u8& count) override;
+    e_status choose_move(Move* replies, u8& count) override;
     bool expected_reply(Move& reply) const override;
     bool move_made(const Move& m) override;
     bool move_taken_back() override;
@@ -62,7 +62,7 @@ private:
     u16 irreversible_count = 0;
     c_stelling position;
     i32 start_clock = 0;
-    i32 result = 0;  // status of the last choice; 0: the root list must be built again
+    e_status result = status_no_answer;  // of the last choice; no answer: the root list must be built again
     u8 aspiration = 0;
     s_material material;
     c_lijst_maker maker;

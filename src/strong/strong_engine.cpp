@@ -67,7 +67,7 @@ bool c_strong_engine::move_taken_back() {
     return c_engine::move_taken_back();
 }
 
-i32 c_strong_engine::single_reply(Move* replies, u8& count) {
+e_status c_strong_engine::single_reply(Move* replies, u8& count) {
     last_choice = s_search_result{};
     if (root_list.count == 0) {
         count = 0;
@@ -83,7 +83,7 @@ i32 c_strong_engine::single_reply(Move* replies, u8& count) {
     return status_single_move;
 }
 
-i32 c_strong_engine::choose_move(Move* replies, u8& count) {
+e_status c_strong_engine::choose_move(Move* replies, u8& count) {
     reply_known = false;
     root_list.fill();
     if (root_list.count <= 1) return single_reply(replies, count);

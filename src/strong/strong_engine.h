@@ -47,7 +47,7 @@ public:
     // Parts of the search switched off, for measurements.
     void set_features(const s_search_features& features) { chosen_features = shared.features = features; }
 
-    i32 choose_move(Move* replies, u8& count) override;
+    e_status choose_move(Move* replies, u8& count) override;
     bool expected_reply(Move& reply) const override;
     bool move_made(const Move& m) override;
     bool move_taken_back() override;
@@ -123,7 +123,7 @@ private:
     void run_threads();
     void wait_for_stop();
     u64 total_nodes() const;
-    i32 single_reply(Move* replies, u8& count);
+    e_status single_reply(Move* replies, u8& count);
     void report_line(const c_strong_worker& worker, int depth, int line) const;
     void apply_level();
     bool level_iteration_done(const c_strong_worker& worker, int lines);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "board_fixtures.h"
 
 TEST(Bitbord, FirstSquare) {
@@ -104,14 +102,4 @@ TEST(BoardTables, LinesRaysAndJumpsAreConsistent) {
     EXPECT_EQ(ray_total, 1456);
     EXPECT_EQ(knight_total, 336);
     EXPECT_EQ(king_total, 420);
-}
-
-TEST(BoardTables, BuildingAgainChangesNothing) {
-    static c_bitbord rays_before[64][8];
-    static u8 lines_before[64][64];
-    std::memcpy(rays_before, ray, sizeof ray);
-    std::memcpy(lines_before, line_direction, sizeof line_direction);
-    build_board_tables();
-    EXPECT_EQ(std::memcmp(rays_before, ray, sizeof ray), 0);
-    EXPECT_EQ(std::memcmp(lines_before, line_direction, sizeof line_direction), 0);
 }

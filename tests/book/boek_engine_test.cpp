@@ -12,7 +12,7 @@ namespace {
 constexpr u8 reply_capacity = 128;
 
 struct s_answer {
-    i32 status;
+    e_status status;
     u8 count;
     Move reply;
     std::string console;
@@ -59,7 +59,7 @@ TEST_F(BookPlayerTest, AnswersFromTheLinesThatHoldTheGame) {
         const c_notatie game = game_of(c.game);
         const s_answer a = ask(game);
         EXPECT_EQ(a.console, c.console);
-        ASSERT_EQ(a.status, status_book_move);
+        ASSERT_EQ(a.status, status_settled);
         EXPECT_EQ(a.count, 1);
         std::set<u32> allowed;
         for (const char* reply : c.replies) allowed.insert(move_named(game, reply).value());
@@ -75,7 +75,7 @@ TEST_F(BookPlayerTest, OffersEachDistinctMoveOnceAndNeverAnAvoidedOne) {
     std::srand(1);
     for (int i = 0; i < 200; ++i) {
         const s_answer a = ask(start);
-        ASSERT_EQ(a.status, status_book_move);
+        ASSERT_EQ(a.status, status_settled);
         chosen.insert(a.reply.value());
     }
     EXPECT_EQ(chosen, (std::set<u32>{move_named(start, "d4").value(), move_named(start, "e4").value()}));
@@ -105,11 +105,11 @@ TEST_F(BookPlayerTest, TheReplyIsTheFullLegalMove) {
                        "1.e4   f6   2.d4   g5   3.Qh5+\n"));
     const c_notatie italian = game_of({"e4", "e5", "Nf3", "Nc6", "Bc4", "Bc5"});
     const s_answer castles = ask(italian);
-    ASSERT_EQ(castles.status, status_book_move);
+    ASSERT_EQ(castles.status, status_settled);
     EXPECT_TRUE(castles.reply.is_castling());
     EXPECT_EQ(castles.reply, move_named(italian, "O-O"));
     const s_answer mates = ask(game_of({"e4", "f6", "d4", "g5"}));
-    ASSERT_EQ(mates.status, status_book_move);
+    ASSERT_EQ(mates.status, status_settled);
     EXPECT_TRUE(mates.reply.gives_check());
 }
 
@@ -125,7 +125,7 @@ TEST_F(BookPlayerTest, PlaysUpToTheFifteenthPlyAndNotFromTheSixteenth) {
     c_notatie game;
     for (int ply = 0; ply < 14; ++ply) game.put_move(game.count, move_named(game, shuffle[ply % 4]));
     const s_answer fifteenth = ask(game);
-    ASSERT_EQ(fifteenth.status, status_book_move);
+    ASSERT_EQ(fifteenth.status, status_settled);
     EXPECT_EQ(fifteenth.reply, move_named(game, "Ng1"));
 
     game.put_move(game.count, fifteenth.reply);
@@ -152,7 +152,7 @@ TEST_F(BookPlayerTest, XboardModeShowsNothing) {
     const c_front_end_guard guard;
     test_output.xboard_mode = true;
     const s_answer a = ask(game_of({"e4"}));
-    EXPECT_EQ(a.status, status_book_move);
+    EXPECT_EQ(a.status, status_settled);
     EXPECT_EQ(a.console, "");
 }
 

@@ -27,7 +27,7 @@ protected:
             ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, text))) << text;
     }
     // Fake players that log their calls in place of the real ones.
-    void use_fake_players(i32 book_status = status_no_answer, Move book_reply = {}) {
+    void use_fake_players(e_status book_status = status_no_answer, Move book_reply = {}) {
         controller.replace_players(new c_fake_engine(controller.game(), "book", log, book_status, book_reply),
                                    new c_fake_engine(controller.game(), "search", log));
     }
@@ -43,7 +43,7 @@ TEST_F(Interactie, StartsWithBothSidesHumanAndABookPlayer) {
 }
 
 TEST_F(Interactie, AsksNobodyForAHumanSide) {
-    use_fake_players(status_book_move, legal_move(controller.game().position, "e2e4"));
+    use_fake_players(status_settled, legal_move(controller.game().position, "e2e4"));
     Move replies[128];
     u8 count = 128;
     c_console_capture console("");
@@ -54,12 +54,12 @@ TEST_F(Interactie, AsksNobodyForAHumanSide) {
 
 TEST_F(Interactie, AsksTheBookFirstAndShowsItsStatus) {
     const Move e4 = legal_move(controller.game().position, "e2e4");
-    use_fake_players(status_book_move, e4);
+    use_fake_players(status_settled, e4);
     controller.set_side_kind(white, kind_analyse);
     Move replies[128];
     u8 count = 128;
     c_console_capture console("");
-    EXPECT_EQ(controller.ask_move(replies, count), status_book_move);
+    EXPECT_EQ(controller.ask_move(replies, count), status_settled);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(replies[0], e4);
     EXPECT_EQ(log, "book.choose ");

@@ -84,7 +84,7 @@ TEST(PlayerChoice, StrongPlayerOnTwoThreadsAnswersALegalMove) {
     ASSERT_NE(player, nullptr);
     Move replies[8];
     u8 count = 8;
-    EXPECT_GE(player->choose_move(replies, count), status_first_playable);
+    EXPECT_TRUE(playable(player->choose_move(replies, count)));
     ASSERT_GT(count, 0);
     EXPECT_EQ(game.play_legal(replies[0]), e_play_outcome::played);
 }

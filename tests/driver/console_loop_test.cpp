@@ -28,7 +28,7 @@ protected:
         loop = std::make_unique<c_console_loop>(console.input());
         c_interactie& controller = loop->game_controller();
         const Move e4 = legal_move(controller.game().position, "e2e4");
-        controller.replace_players(new c_fake_engine(controller.game(), "book", log, status_book_move, e4), nullptr);
+        controller.replace_players(new c_fake_engine(controller.game(), "book", log, status_settled, e4), nullptr);
         return *loop;
     }
     const c_partij& game() { return loop->game_controller().game(); }

@@ -203,4 +203,38 @@ TEST(UciFrontEnd, DepthLimitIsThePlayersOwn) {
     EXPECT_EQ(nodes_at_depth(deep.run(), 20).size(), 1u);
 }
 
+// The clock words of "go" become the clock of the side to move: its own time,
+// increment and the moves to go, never the opponent's. Positions with one
+// legal move answer at once, so the clock is read as "go" set it.
+TEST(UciFrontEnd, GoClockWordsBecomeTheMoversClock) {
+    constexpr const char* white_to_move = "7k/8/8/8/8/8/6r1/7K w - - 0 1";  // Kxg2 only
+    constexpr const char* black_to_move = "7k/6R1/8/8/8/8/8/7K b - - 0 1";  // Kxg7 only
+    const struct {
+        const char* fen;
+        const char* go;
+        i32 base, increment;
+        u32 moves_to_go;
+        i32 move_time_ms;
+    } cases[] = {
+        {white_to_move, "wtime 60000 btime 30000 winc 2000 binc 1000 movestogo 20", 600, 20, 20, 0},
+        {black_to_move, "wtime 60000 btime 30000 winc 2000 binc 1000 movestogo 20", 300, 10, 20, 0},
+        {white_to_move, "btime 30000 wtime 60000", 600, 0, 0, 0},
+        {black_to_move, "binc 500 btime 1000 movestogo 3", 10, 5, 3, 0},
+        // Only the opponent's clock: the mover has none and keeps the default.
+        {black_to_move, "wtime 60000 winc 2000", default_clock, 0, 0, 0},
+        {white_to_move, "btime 60000 binc 2000 movestogo 5", default_clock, 0, 0, 0},
+        {white_to_move, "movetime 1500 wtime 60000", 600, 0, 0, 1500},
+        {black_to_move, "movetime 1500", default_clock, 0, 0, 1500},
+    };
+    for (const auto& c : cases) {
+        c_uci_run uci(std::string("setoption name OwnBook value false\nposition fen ") + c.fen + "\ngo " + c.go + "\n");
+        uci.run();
+        const s_clock& clock = uci.front().computer_clock();
+        EXPECT_EQ(clock.base, c.base) << c.fen << " go " << c.go;
+        EXPECT_EQ(clock.increment, c.increment) << c.fen << " go " << c.go;
+        EXPECT_EQ(clock.moves_to_go, c.moves_to_go) << c.fen << " go " << c.go;
+        EXPECT_EQ(clock.move_time_ms, c.move_time_ms) << c.fen << " go " << c.go;
+    }
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ protected:
         front_end = std::make_unique<c_xboard_front_end>(console.input());
         c_interactie& controller = front_end->game_controller();
         const Move e4 = legal_move(controller.game().position, "e2e4");
-        controller.replace_players(new c_fake_engine(controller.game(), "book", log, status_book_move, e4), nullptr);
+        controller.replace_players(new c_fake_engine(controller.game(), "book", log, status_settled, e4), nullptr);
         return *front_end;
     }
     // The input run to its end; what was written.

@@ -173,7 +173,6 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_long_game PLIES fifty|repetition [SEED]\n";
         return 2;
     }
-    init_tables();
     const int plies = std::atoi(argv[1]);
     const e_ending ending = std::string(argv[2]) == "fifty" ? e_ending::fifty : e_ending::repetition;
     unsigned seed = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1;

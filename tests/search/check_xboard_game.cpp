@@ -51,7 +51,6 @@ int fail(const std::string& what) {
 int main(int argc, char** argv) {
     if (argc != 2) return fail("usage: check_xboard_game MOVES_ASKED < OUTPUT");
     const int moves_asked = std::atoi(argv[1]);
-    init_tables();
     c_stelling position(static_cast<const c_basis_stelling&>(begin_stelling));
     int moves = 0;
     std::string result, line;

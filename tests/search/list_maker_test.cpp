@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "search_fixture.h"
 
 namespace {
@@ -146,6 +150,93 @@ TEST_F(ListMaker, InsufficientMaterialScoresZero) {
     build("4k3/8/8/8/8/8/3r4/4K1N1 w - - 0 1");  // Kxd2 leaves king and knight against king
     EXPECT_EQ(score_of("e1", "d2").major, 0);
     EXPECT_EQ(score_of("e1", "d2").minor, 0);
+}
+
+// A move word as the two lists can both give it: without the notation's
+// disambiguation marks, and a promotion without its check flag. The search
+// flags a promotion's check from the pawn's square with the pawn still on it,
+// so a check through the square it leaves goes unflagged there.
+u32 comparable_word(Move m) {
+    u8 dropped = flag_show_file | flag_show_rank;
+    if (m.is_promotion()) dropped |= flag_check;
+    m.flags = static_cast<u8>(m.flags & ~dropped);
+    return m.value();
+}
+
+// The search's list of the position. Its full list may hold en-passant
+// captures that leave the king in check (the search drops them when it plays
+// them): they are dropped here too.
+std::vector<Move> search_list_moves(c_stelling& position, u8 captures_only) {
+    auto list = std::make_unique<s_ply>();
+    auto maker = std::make_unique<c_lijst_maker>(&position);
+    maker->build_list(*list, material_init(position), captures_only);
+    std::vector<Move> moves;
+    for (int i = 0; i < list->count; ++i) {
+        const Move m = list->moves[i].move;
+        if (m.captured_type() == en_passant_marker) {
+            const u8 saved = position.make_move(m);
+            const bool illegal = position.mover_in_check();
+            position.unmake_move(m, saved);
+            if (illegal) continue;
+        }
+        moves.push_back(m);
+    }
+    return moves;
+}
+
+std::vector<u32> sorted_words(const std::vector<Move>& moves) {
+    std::vector<u32> words;
+    for (const Move& m : moves) words.push_back(comparable_word(m));
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// Random games from a few starts: at every position the search's full list
+// holds the legal moves, word for word with their check flags, and its list of
+// captures the legal captures but en passant (its target square is empty) and
+// the promotions to a queen, captures or not; in check every legal move.
+TEST(ListMakerAgainstLegalMoves, RandomGames) {
+    const char* starts[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+    };
+    std::mt19937 random(20261217);
+    int positions = 0;
+    for (const char* fen : starts)
+        for (int game = 0; game < 8; ++game) {
+            c_stelling position(static_cast<const c_basis_stelling&>(game_from_fen(fen)));
+            for (int ply = 0; ply < 80; ++ply) {
+                c_keuze_lijst legal(&position);
+                legal.fill();
+                if (legal.count == 0) break;
+                std::vector<Move> captures;
+                for (const Move& m : legal) {
+                    const bool capture = m.is_capture() && m.captured_type() != en_passant_marker;
+                    const bool promotion = m.is_promotion();
+                    if (position.side_in_check() || (capture && !promotion) ||
+                        (promotion && m.promoted_type() == queen))
+                        captures.push_back(m);
+                }
+                const std::vector<Move> all_moves(legal.begin(), legal.end());
+                const std::vector<Move> searched = search_list_moves(position, 0);
+                ASSERT_EQ(sorted_words(searched), sorted_words(all_moves)) << fen << " game " << game << " ply " << ply;
+                ASSERT_EQ(sorted_words(search_list_moves(position, 1)), sorted_words(captures))
+                    << fen << " game " << game << " ply " << ply;
+                // A promotion the search flags as a check is one.
+                for (const Move& m : searched)
+                    if (m.is_promotion() && m.gives_check())
+                        for (const Move& l : legal)
+                            if (comparable_word(l) == comparable_word(m)) {
+                                EXPECT_TRUE(l.gives_check()) << fen << " game " << game << " ply " << ply;
+                            }
+                ++positions;
+                position.make_move(legal.moves[random() % legal.count]);
+            }
+        }
+    EXPECT_GT(positions, 2000);
 }
 
 }  // namespace

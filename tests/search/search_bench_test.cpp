@@ -14,7 +14,7 @@ TEST(SearchBench, SignatureAtDepth4) {
     for (const s_bench_position& p : search_bench_positions) {
         const std::optional<s_search_result> o = bench_search(p.fen, 4);
         ASSERT_TRUE(o) << p.name;
-        EXPECT_GE(o->status, status_first_playable) << p.name;
+        EXPECT_TRUE(playable(o->status)) << p.name;
         generated += o->counters[0];
     }
     EXPECT_EQ(generated, bench_signature_depth_4);

@@ -17,7 +17,7 @@ public:
     move_key root_reply(u8 index) const { return engine.root_replies[index]; }
     u8 depth_limit() const { return engine.depth_limit; }
     // The status of the last choice; 0 when the next one builds the root list afresh.
-    i32 status() const { return engine.result; }
+    e_status status() const { return engine.result; }
     // The limits the last choice set.
     i32 start_clock() const { return engine.start_clock; }
     i32 deadline_ms() const { return engine.deadline_ms; }

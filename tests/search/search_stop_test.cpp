@@ -27,7 +27,7 @@ public:
 };
 
 struct s_answer {
-    i32 status;
+    e_status status;
     u8 count;
     Move first;
     std::string output;
@@ -37,7 +37,7 @@ s_answer ask(c_zwerk_engine& engine) {
     Move replies[list_capacity];
     u8 count = list_capacity;
     c_captured_output captured;
-    const i32 status = engine.choose_move(replies, count);
+    const e_status status = engine.choose_move(replies, count);
     return {status, count, count > 0 ? replies[0] : Move{}, captured.str()};
 }
 

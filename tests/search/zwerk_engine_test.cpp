@@ -43,7 +43,7 @@ bool is_clock(const std::string& text) {
 }
 
 struct s_choice {
-    i32 status;
+    e_status status;
     std::vector<Move> replies;
     std::string output;
 };
@@ -52,7 +52,7 @@ s_choice choose(c_zwerk_engine& engine, u8 capacity = 255) {
     std::vector<Move> replies(capacity);
     u8 count = capacity;
     c_captured_output captured;
-    const i32 status = engine.choose_move(replies.data(), count);
+    const e_status status = engine.choose_move(replies.data(), count);
     replies.resize(count);
     // The result the benchmark reads agrees with the choice.
     const s_search_result& last = engine.last_search();
@@ -76,7 +76,7 @@ protected:
 TEST_F(SearchPlayer, NoSearchWithoutAChoice) {
     struct {
         const char* fen;
-        i32 status;
+        e_status status;
         int replies;
     } cases[] = {
         {"3R2k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1", status_checkmated, 0},
@@ -140,7 +140,7 @@ TEST_F(SearchPlayer, MateInOneEndsInTheSecondIteration) {
 TEST_F(SearchPlayer, EveryRootMoveExactEndsTheIteration) {
     auto engine = engine_on("8/8/8/8/3k4/8/8/K1n5 w - - 0 1");  // any move leaves king and knight against king
     const s_choice choice = choose(*engine);
-    EXPECT_EQ(choice.status, status_all_exact);
+    EXPECT_EQ(choice.status, status_settled);
     EXPECT_EQ(choice.replies.size(), 2u);
     // In the first iteration Kb2 is cut by futility (black keeps a knight on
     // material alone); the second finds it exact as well and stops.
@@ -170,7 +170,7 @@ TEST_F(SearchPlayer, RepeatingMoveIsMarkedAndScoredAsDraw) {
     const s_score repeated = recorded.reply_score(square_named("f6"), square_named("g8"));
     EXPECT_EQ(repeated.major, 0);
     EXPECT_EQ(repeated.minor, 0);
-    EXPECT_GE(choice.status, status_first_playable);
+    EXPECT_TRUE(playable(choice.status));
 }
 
 TEST_F(SearchPlayer, RepetitionNeedsThreeReversibleMoves) {
@@ -377,7 +377,7 @@ TEST_F(SearchPlayer, ComposedPositionWith218Moves) {
     const c_search_probe probe(*engine);
     EXPECT_EQ(probe.root().count, 218);
     EXPECT_EQ(choice.replies.size(), 218u);
-    EXPECT_GE(choice.status, status_first_playable);
+    EXPECT_TRUE(playable(choice.status));
     EXPECT_TRUE(is_legal_move(probe.position(), choice.replies[0]));
 }
 
@@ -391,7 +391,7 @@ TEST_F(SearchPlayer, SearchesAtTheEndOfAFullRecord) {
     for (int extra = 0; extra <= 4; ++extra) {
         const s_snapshot before(*engine);
         const s_choice choice = choose(*engine);
-        ASSERT_GE(choice.status, status_first_playable);
+        ASSERT_TRUE(playable(choice.status));
         EXPECT_TRUE(is_legal_move(probe.position(), choice.replies[0]));
         s_snapshot(*engine).expect_equal(before, choice.replies[0]);
         if (extra < 4) {

@@ -50,8 +50,8 @@ TEST(StrongPlay, PlaysLegalMovesOnTheClock) {
     for (int ply = 0; ply < 24; ++ply) {
         Move replies[4];
         u8 count = 4;
-        const i32 status = engine->choose_move(replies, count);
-        ASSERT_GE(status, status_first_playable);
+        const e_status status = engine->choose_move(replies, count);
+        ASSERT_TRUE(playable(status));
         ASSERT_GE(count, 1);
         ASSERT_TRUE(is_legal_move(pos, replies[0])) << ply;
         const Move played = legal_move(pos, std::string(square_text(replies[0].from)) + square_text(replies[0].to));

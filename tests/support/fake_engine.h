@@ -9,10 +9,10 @@
 class c_fake_engine : public c_engine {
 public:
     c_fake_engine(const c_notatie& game, std::string player_name, std::string& call_log,
-                  i32 answer_status = status_no_answer, Move answer = {})
+                  e_status answer_status = status_no_answer, Move answer = {})
         : c_engine(game), name(std::move(player_name)), log(call_log), status(answer_status), reply(answer) {}
 
-    i32 choose_move(Move* replies, u8& count) override {
+    e_status choose_move(Move* replies, u8& count) override {
         log += name + ".choose ";
         if (status == status_no_answer) return status;
         replies[0] = reply;
@@ -31,6 +31,6 @@ public:
 private:
     std::string name;
     std::string& log;
-    i32 status;
+    e_status status;
     Move reply;
 };

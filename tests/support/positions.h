@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/basis_stelling.h"
 #include "board/fen.h"
 #include "board/keuze_lijst.h"
 #include "game/game_record.h"
@@ -52,20 +53,8 @@ inline c_notatie game_from_fen(const std::string& fen) {
     return game;
 }
 
-// Ranks mirrored, colours and the side to move swapped.
-inline c_stelling colour_mirror(const c_basis_stelling& pos) {
-    constexpr int rank_flip = 56;
-    constexpr Piece colour_bit = 8;
-    c_basis_stelling state;
-    for (int sq = 0; sq < square_count; ++sq) {
-        Piece p = pos.board[sq];
-        state.board[sq ^ rank_flip] = p == empty ? empty : static_cast<Piece>(p ^ colour_bit);
-        if (pos.moved.has(sq)) state.moved.insert(sq ^ rank_flip);
-    }
-    state.en_passant = pos.en_passant == no_square ? no_square : static_cast<Square>(pos.en_passant ^ rank_flip);
-    state.side = pos.side ^ 1;
-    return c_stelling(state);
-}
+// Ranks mirrored, colours and the side to move swapped, as a position.
+inline c_stelling colour_mirror(const c_basis_stelling& pos) { return c_stelling(mirror_colours(pos)); }
 
 // The legal move of the position between two squares ("e2e4"); a pawn reaching
 // the last rank promotes to a queen. Fails the test when there is none.

@@ -1,13 +1,15 @@
-// xboard protocol 2: the xboard front end after "protover 2", the
-// input read as the GUI's lines (setboard, usermove, level, st, sd, time,
-// ping, analyze, ...). Every search stops at its first look at the input, and
-// "sd 1" follows each line that may lift the depth limit ("new", "sd"), and
-// only the first lines are read, so that no input makes the computer think
-// for long; the lines that arrive meanwhile are still judged as during a
-// real search. Whatever the lines, the game holds a position that could
-// arise, within a record that fits, and the program still answers: a "ping"
-// after the lines (and a "." that leaves the board editor) gets its "pong"
-// unless a line said "quit".
+// The xboard front end, the input read as the GUI's lines (setboard,
+// usermove, level, st, sd, time, ping, analyze, ...): in the second protocol,
+// after a "protover 2" put before them, or in the first when the input's
+// first byte is 1 (passed over); inputs that start with text stay in the
+// second. Every search stops at its first look at the input, "sd 1" follows
+// each line that may lift the depth limit ("new", "sd"), and only the first
+// lines are read, so that no input makes the computer think for long; the
+// lines that arrive meanwhile are still judged as during a real search.
+// Whatever the lines, the game holds a position that could arise, within a
+// record that fits, and the program still answers: a "ping" after the lines
+// (and a "." that leaves the board editor) gets its "pong" unless a line said
+// "quit". The first protocol offers no features unless a line said "protover".
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -47,24 +49,39 @@ bool starts_with_word(const std::string& raw, const char* word) {
 constexpr char last_ping[] = "ping 424242";
 constexpr char last_pong[] = "pong 424242\n";
 
-std::string session_input(const std::string& text, bool& quit_seen) {
-    std::string input = "protover 2\nsd 1\n";
+constexpr char first_protocol_byte = 1;
+
+// What the lines said that the oracles must know.
+struct s_lines_seen {
+    bool quit = false;
+    bool protover = false;
+};
+
+std::string session_input(const std::string& text, bool second_protocol, s_lines_seen& seen_words) {
+    std::string input = second_protocol ? "protover 2\nsd 1\n" : "sd 1\n";
     std::istringstream lines(text);
     int count = 0;
     for (std::string raw; count < most_lines && std::getline(lines, raw); ++count) {
         input += raw + '\n';
         const std::string seen = raw.substr(0, raw.find('\0'));
         if (starts_with_word(seen, "new") || starts_with_word(seen, "sd")) input += "sd 1\n";
-        if (starts_with_word(seen, "quit")) quit_seen = true;
+        if (starts_with_word(seen, "quit")) seen_words.quit = true;
+        if (starts_with_word(seen, "protover")) seen_words.protover = true;
     }
     return input + ".\n" + last_ping + '\n';
+}
+
+bool offers_features(const std::string& out) {
+    return out.rfind("feature ", 0) == 0 || out.find("\nfeature ") != std::string::npos;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    bool quit_seen = false;
-    std::istringstream in(session_input(input_text(data, size), quit_seen));
+    const bool second_protocol = size == 0 || data[0] != first_protocol_byte;
+    const std::size_t skipped = second_protocol ? 0 : 1;
+    s_lines_seen seen_words;
+    std::istringstream in(session_input(input_text(data + skipped, size - skipped), second_protocol, seen_words));
     std::stringbuf replies;
     std::streambuf* const saved_out = std::cout.rdbuf(&replies);
     {
@@ -85,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t pong_length = std::string::traits_type::length(last_pong);
     const bool answered =
         out.size() >= pong_length && out.compare(out.size() - pong_length, pong_length, last_pong) == 0;
-    require(quit_seen || answered, "the program still answers");
+    require(seen_words.quit || answered, "the program still answers");
+    require(second_protocol || seen_words.protover || !offers_features(out), "no features in the first protocol");
     return 0;
 }

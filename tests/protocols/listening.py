@@ -13,81 +13,21 @@ printed; the issue asks for well under a second, the wait is generous so that
 a loaded machine does not fail the run.
 """
 
-import os
-import queue
-import subprocess
-import sys
-import threading
 import time
 
-PATIENCE = 10.0  # seconds before a missing answer fails the case
-slowest = 0.0
-
-
-class Program:
-    def __init__(self, program, option, keep_sigpipe_ignored=False):
-        self.process = subprocess.Popen([program, option], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        text=True, bufsize=1, restore_signals=not keep_sigpipe_ignored)
-        self.lines = queue.Queue()
-        # A program whose output is to be closed is read here, never by a thread that would hold the pipe.
-        if not keep_sigpipe_ignored:
-            threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.put(line.rstrip("\n"))
-        self.lines.put(None)
-
-    def send(self, *lines):
-        self.process.stdin.write("".join(line + "\n" for line in lines))
-        self.process.stdin.flush()
-
-    def expect(self, start, count=1):
-        """Waits for count lines that begin with start; other lines are passed over."""
-        global slowest
-        begin = time.monotonic()
-        while count > 0:
-            try:
-                line = self.lines.get(timeout=max(0.0, begin + PATIENCE - time.monotonic()))
-            except queue.Empty:
-                fail("no '%s' within %g s (%d missing)" % (start, PATIENCE, count))
-            if line is None:
-                fail("the output ended before '%s'" % start)
-            if line.startswith(start):
-                count -= 1
-        slowest = max(slowest, time.monotonic() - begin)
-
-    def close_input(self):
-        self.process.stdin.close()
-
-    def expect_end(self):
-        global slowest
-        begin = time.monotonic()
-        try:
-            status = self.process.wait(timeout=PATIENCE)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            fail("the program did not end within %g s" % PATIENCE)
-        slowest = max(slowest, time.monotonic() - begin)
-        return status
-
-
-def fail(message):
-    print("listening: %s: %s" % (current, message))
-    sys.exit(1)
+import protocol_pipes
+from protocol_pipes import PATIENCE, Program, fail, start_uci, start_xboard
 
 
 def uci_searching(program):
-    engine = Program(program, "--uci")
-    engine.send("uci", "setoption name OwnBook value false", "position startpos", "go infinite")
+    engine, _ = start_uci(program, "setoption name OwnBook value false")
+    engine.send("position startpos", "go infinite")
     engine.expect("info depth 1")
     return engine
 
 
 def xboard_analysing(program):
-    engine = Program(program, "-x")
-    engine.send("xboard", "protover 2", "post", "new", "force", "analyze")
-    engine.expect("feature done=1")
+    engine = start_xboard(program, "post", "new", "force", "analyze")
     engine.expect(" 1 ")  # the first thinking line
     return engine
 
@@ -105,18 +45,18 @@ def uci_other_commands_then_isready(program):
         engine.send("isready")
         engine.expect("readyok")
         engine.send("stop", "quit")
-        if engine.expect_end() != 0:
+        if engine.wait_for_end() != 0:
             fail("exit status after quit")
 
 
 def uci_thousands_of_isready(program):
     engine = uci_searching(program)
     engine.send(*["isready"] * 5000)
-    engine.expect("readyok", 5000)
+    engine.expect("readyok", count=5000)
     engine.send("stop")
     engine.expect("bestmove")
     engine.send("quit")
-    engine.expect_end()
+    engine.wait_for_end()
 
 
 def xboard_thousands_of_lines_in_analysis(program):
@@ -127,23 +67,23 @@ def xboard_thousands_of_lines_in_analysis(program):
     engine.send("exit", "ping 3001")
     engine.expect("pong 3001")
     engine.send("quit")
-    engine.expect_end()
+    engine.wait_for_end()
 
 
 def end_of_input_in_searches(program):
     """The end of the input ends a search without end, an analysis and a timed search."""
     engine = uci_searching(program)
     engine.close_input()
-    if engine.expect_end() != 0:
+    if engine.wait_for_end() != 0:
         fail("exit status at the end of the input")
     engine = xboard_analysing(program)
     engine.close_input()
-    engine.expect_end()
+    engine.wait_for_end()
     engine = Program(program, "-x")
     engine.send("xboard", "new", "post", "st 1000", "force", "a2a3", "h7h6", "h2h3", "a7a6", "go")
     engine.expect(" 1 ")
     engine.close_input()
-    engine.expect_end()
+    engine.wait_for_end()
 
 
 def closed_output(program):
@@ -161,34 +101,20 @@ def closed_output(program):
                 time.sleep(0.01)
         except BrokenPipeError:
             pass
-        if engine.expect_end() != 1:
+        if engine.wait_for_end() != 1:
             fail("%s: exit status %s after its output closed" % (option, engine.process.returncode))
     # A search that writes its info lines into the closed output ends too.
     engine = Program(program, "--uci", keep_sigpipe_ignored=True)
     engine.send("setoption name OwnBook value false", "position startpos", "go infinite")
     engine.process.stdout.close()
-    if engine.expect_end() != 1:
+    if engine.wait_for_end() != 1:
         fail("exit status %s after a search's output closed" % engine.process.returncode)
 
 
 CASES = [uci_other_commands_then_isready, uci_thousands_of_isready, xboard_thousands_of_lines_in_analysis,
          end_of_input_in_searches, closed_output]
-current = ""
-
-
-def main():
-    global current
-    if len(sys.argv) < 2:
-        fail("usage: listening.py PROGRAM [CASE...]")
-    wanted = sys.argv[2:]
-    for case in CASES:
-        if wanted and case.__name__ not in wanted:
-            continue
-        current = case.__name__
-        case(sys.argv[1])
-        print("%s: ok" % current)
-    print("slowest answer: %.3f s" % slowest)
 
 
 if __name__ == "__main__":
-    main()
+    protocol_pipes.run_cases(CASES)
+    print("slowest answer: %.3f s" % Program.slowest)

@@ -20,57 +20,15 @@ the game in force mode, must take that move as legal for the side to move.
 import subprocess
 import sys
 
+import protocol_pipes
+from protocol_pipes import fail, start_uci, start_xboard
+
 ASKED_AT = (250, 499, 500, 501, 502)
 ENDINGS = ((600, "fifty", "1/2-1/2 {Fifty move rule}"), (1200, "repetition", "1/2-1/2 {Draw by repetition}"))
 
 
-class Program:
-    def __init__(self, program, option):
-        self.process = subprocess.Popen([program, option], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        text=True, bufsize=1)
-        self.pings = 0
-
-    def send(self, *lines):
-        self.process.stdin.write("".join(line + "\n" for line in lines))
-        self.process.stdin.flush()
-
-    def read_until(self, start):
-        lines = []
-        while True:
-            line = self.process.stdout.readline()
-            if not line:
-                fail("the program ended its output")
-            line = line.rstrip("\n")
-            lines.append(line)
-            if line.startswith(start):
-                return lines
-
-    def settled(self):
-        """Every line before is done: the lines it answered meanwhile, refusals failing the run."""
-        self.pings += 1
-        self.send("ping %d" % self.pings)
-        lines = self.read_until("pong %d" % self.pings)[:-1]
-        for line in lines:
-            if line.startswith(("Illegal move", "Error", "info string")):
-                fail("refused: " + line)
-        return lines
-
-    def end(self):
-        self.send("quit")
-        if self.process.wait(timeout=30) != 0:
-            fail("exit status %d" % self.process.returncode)
-
-
-def fail(message):
-    print("long_games: %s: %s" % (current, message))
-    sys.exit(1)
-
-
 def xboard_copy(program):
-    copy = Program(program, "-x")
-    copy.send("xboard", "protover 2")
-    copy.read_until("feature done=1")
-    copy.send("new", "force", "sd 2")
+    copy = start_xboard(program, "new", "force", "sd 2")
     copy.settled()
     return copy
 
@@ -100,35 +58,27 @@ def xboard_game(program, moves, expected_result):
             fail("a result after %d half-moves: %s" % (played + 1, results))
     if results != [expected_result] * 2:
         fail("at the end %s, not %s" % (results, expected_result))
-    player.end()
-    referee.end()
+    player.quit_cleanly()
+    referee.quit_cleanly()
 
 
 def uci_game(program, moves):
-    player, referee = Program(program, "--uci"), xboard_copy(program)
-    player.send("uci", "setoption name OwnBook value false")
-    player.read_until("uciok")
+    player, _ = start_uci(program, "setoption name OwnBook value false")
+    referee = xboard_copy(program)
     asked = set(ASKED_AT) | {len(moves) - 1, len(moves)}
     for played in range(len(moves) + 1):
         if played in asked:
             player.send("position startpos moves " + " ".join(moves[:played]), "go depth 2")
             lines = player.read_until("bestmove")
-            refusals = [line for line in lines if line.startswith("info string")]
-            if refusals:
-                fail("refused: %s" % refusals)
             check_own_move(referee, lines[-1].split()[1])
         if played < len(moves):
             referee.send("usermove " + moves[played])
             referee.settled()
-    player.end()
-    referee.end()
-
-
-current = ""
+    player.quit_cleanly()
+    referee.quit_cleanly()
 
 
 def main():
-    global current
     if len(sys.argv) != 3:
         fail("usage: long_games.py PROGRAM MAKE_LONG_GAME")
     program, maker = sys.argv[1], sys.argv[2]
@@ -137,12 +87,12 @@ def main():
                                text=True).stdout.split()
         if len(moves) != plies:
             fail("make_long_game gave %d half-moves, not %d" % (len(moves), plies))
-        current = "xboard %d" % plies
+        protocol_pipes.case = "xboard %d" % plies
         xboard_game(program, moves, result)
-        print("%s: ok, %s" % (current, result))
-        current = "uci %d" % plies
+        print("%s: ok, %s" % (protocol_pipes.case, result))
+        protocol_pipes.case = "uci %d" % plies
         uci_game(program, moves)
-        print("%s: ok" % current)
+        print("%s: ok" % protocol_pipes.case)
 
 
 if __name__ == "__main__":

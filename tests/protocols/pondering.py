@@ -14,79 +14,15 @@ case runs with the classic and the strong player. Times are measured with
 a margin for a loaded machine.
 """
 
-import queue
-import subprocess
-import sys
-import threading
-import time
+from protocol_pipes import fail, run_cases, start_uci, start_xboard
 
-PATIENCE = 10.0  # seconds before a missing answer fails the case
 AT_ONCE = 1.0  # an answer "at once" on a busy two-core machine
 PLAYERS = ("classic", "strong")
 
 
-class Program:
-    def __init__(self, program, option):
-        self.process = subprocess.Popen([program, option], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        text=True, bufsize=1)
-        self.lines = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.put((time.monotonic(), line.rstrip("\n")))
-        self.lines.put((time.monotonic(), None))
-
-    def send(self, *lines):
-        self.process.stdin.write("".join(line + "\n" for line in lines))
-        self.process.stdin.flush()
-        return time.monotonic()
-
-    def expect(self, start, patience=PATIENCE):
-        """The lines up to the first that begins with start, and the time it came."""
-        seen = []
-        end = time.monotonic() + patience
-        while True:
-            try:
-                at, line = self.lines.get(timeout=max(0.0, end - time.monotonic()))
-            except queue.Empty:
-                fail("no '%s' within %g s after %s" % (start, patience, seen[-3:]))
-            if line is None:
-                fail("the output ended before '%s'" % start)
-            seen.append(line)
-            if line.startswith(start):
-                return seen, at
-
-    def silent_for(self, seconds, forbidden):
-        """No line that begins with one of forbidden comes within seconds."""
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            try:
-                _, line = self.lines.get(timeout=max(0.0, end - time.monotonic()))
-            except queue.Empty:
-                return
-            if line is not None and line.startswith(forbidden):
-                fail("'%s' came while nothing was due" % line)
-
-    def quit(self):
-        self.send("quit")
-        try:
-            self.process.wait(timeout=PATIENCE)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            fail("the program did not end after quit")
-
-
-def fail(message):
-    print("pondering: %s: %s" % (current, message))
-    sys.exit(1)
-
-
 def uci(program, player):
-    engine = Program(program, "--uci")
-    engine.send("uci", "setoption name Search value " + player, "setoption name OwnBook value false",
-                "setoption name Ponder value true", "isready")
-    options, _ = engine.expect("readyok")
+    engine, options = start_uci(program, "setoption name Search value " + player,
+                                "setoption name OwnBook value false", "setoption name Ponder value true")
     if "option name Ponder type check default false" not in options:
         fail("no Ponder option")
     engine.send("position startpos moves e2e4 e7e5 g1f3 b8c6")
@@ -170,10 +106,8 @@ THINKING = (" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ", "10 "
 
 def xboard(program, player, setting, fen):
     """The program has played d8d1 as Black, one minute each, thinking lines on."""
-    engine = Program(program, "-x")
-    engine.send("xboard", "protover 2", setting, "post", "new", "force", "option Search=" + player,
-                "setboard " + fen, "level 0 1 0", "time 6000", "otim 6000", "go")
-    engine.expect("feature done=1")
+    engine = start_xboard(program, setting, "post", "new", "force", "option Search=" + player, "setboard " + fen,
+                          "level 0 1 0", "time 6000", "otim 6000", "go")
     lines, _ = engine.expect("move ")
     if lines[-1] != "move d8d1":
         fail("%s: '%s' in place of move d8d1" % (player, lines[-1]))
@@ -218,7 +152,7 @@ def xboard_words_during_ponder(program):
             engine.expect("pong 1", AT_ONCE)
             engine.send(word)
             if word == "quit":
-                if engine.process.wait(timeout=PATIENCE) != 0:
+                if engine.wait_for_end() != 0:
                     fail("%s: exit status after quit" % player)
                 continue
             engine.send("ping 2")
@@ -263,21 +197,7 @@ def xboard_hint_names_the_expected_reply(program):
 CASES = [uci_ponderhit_goes_on, uci_ponderhit_after_the_share, uci_stop_during_ponder, uci_finished_ponder_waits,
          xboard_hit_is_the_next_move, xboard_miss_sends_nothing, xboard_words_during_ponder,
          xboard_easy_does_not_ponder, xboard_hint_names_the_expected_reply]
-current = ""
-
-
-def main():
-    global current
-    if len(sys.argv) < 2:
-        fail("usage: pondering.py PROGRAM [CASE...]")
-    wanted = sys.argv[2:]
-    for case in CASES:
-        if wanted and case.__name__ not in wanted:
-            continue
-        current = case.__name__
-        case(sys.argv[1])
-        print("%s: ok" % current)
 
 
 if __name__ == "__main__":
-    main()
+    run_cases(CASES)

@@ -15,51 +15,11 @@ two different results. It prints one line: the protocol, the plies played
 and how the game ended.
 """
 
-import subprocess
 import sys
 
+from protocol_pipes import fail, start_uci, start_xboard
+
 DEPTH = 3  # plies searched per move: quick, and still a game of real moves
-
-
-class Engine:
-    def __init__(self, program, option):
-        self.process = subprocess.Popen([program, option], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        text=True, bufsize=1)
-
-    def send(self, line):
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
-
-    def read(self):
-        line = self.process.stdout.readline()
-        if not line:
-            fail("the program ended its output unasked")
-        line = line.rstrip("\n")
-        for refusal in ("Illegal move", "Error", "info string"):
-            if line.startswith(refusal):
-                fail("refused: " + line)
-        return line
-
-    def read_until(self, wanted):
-        """Lines up to and including the first that starts with one of wanted."""
-        lines = []
-        while True:
-            line = self.read()
-            lines.append(line)
-            if line.startswith(wanted):
-                return lines
-
-    def quit(self):
-        self.send("quit")
-        if self.process.wait(timeout=30) != 0:
-            fail("exit status %d" % self.process.returncode)
-
-
-def fail(message):
-    print("selfplay: " + message)
-    sys.exit(1)
-
-
 RESULTS = ("1-0", "0-1", "1/2-1/2")
 
 
@@ -69,23 +29,14 @@ def result_in(lines):
 
 
 def play_xboard(program, max_plies, searches):
-    engines = [Engine(program, "-x"), Engine(program, "-x")]
-    for engine, search in zip(engines, searches):
-        engine.send("xboard")
-        engine.send("protover 2")
-        engine.read_until("feature done=1")
-        engine.send("option Search=" + search)
-        engine.send("new")
-        engine.send("sd %d" % DEPTH)
+    engines = [start_xboard(program, "option Search=" + search, "new", "sd %d" % DEPTH) for search in searches]
     # After "new" each copy plays black; "go" gives the first copy white.
     engines[0].send("go")
-    mover, plies, results, pings = 0, 0, [], 0
+    mover, plies, results = 0, 0, []
     while True:
         lines = engines[mover].read_until(("move ",) + RESULTS)
         # A result may follow the move itself: the ping's answer comes after it.
-        pings += 1
-        engines[mover].send("ping %d" % pings)
-        lines += engines[mover].read_until("pong %d" % pings)
+        lines += engines[mover].settled()
         moves = [line.split()[1] for line in lines if line.startswith("move ")]
         result = result_in(lines)
         if moves:
@@ -94,9 +45,7 @@ def play_xboard(program, max_plies, searches):
             other.send("usermove " + moves[0])
             if result:
                 # The other copy sees the same end on its board.
-                pings += 1
-                other.send("ping %d" % pings)
-                results.append(result_in(other.read_until("pong %d" % pings)))
+                results.append(result_in(other.settled()))
         if result:
             results.append(result)
             break
@@ -104,21 +53,14 @@ def play_xboard(program, max_plies, searches):
             break
         mover = 1 - mover
     for engine in engines:
-        engine.quit()
+        engine.quit_cleanly()
     if results and len(set(results)) != 1:
         fail("the copies disagree: %s" % results)
     return plies, results[0] if results else "no result within %d plies" % max_plies
 
 
 def play_uci(program, max_plies, searches):
-    engines = [Engine(program, "--uci"), Engine(program, "--uci")]
-    for engine, search in zip(engines, searches):
-        engine.send("uci")
-        engine.read_until("uciok")
-        engine.send("setoption name Search value " + search)
-        engine.send("ucinewgame")
-        engine.send("isready")
-        engine.read_until("readyok")
+    engines = [start_uci(program, "setoption name Search value " + search, "ucinewgame")[0] for search in searches]
     moves, ending = [], "no legal move"
     while len(moves) < max_plies:
         engine = engines[len(moves) % 2]
@@ -131,7 +73,7 @@ def play_uci(program, max_plies, searches):
     else:
         ending = "%d plies played" % max_plies
     for engine in engines:
-        engine.quit()
+        engine.quit_cleanly()
     return len(moves), ending
 
 

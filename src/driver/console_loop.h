@@ -90,7 +90,7 @@ private:
     void unknown_command(const char* message) const;
 };
 
-// Start-up after the tables are built: endgame tables and opening book from
+// Start-up: endgame tables and opening book from
 // the first of the data folders that holds them, the loop; returns the exit
 // status. A person at a terminal edits the lines and may have the board drawn
 // with the symbols.

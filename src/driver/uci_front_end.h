@@ -106,6 +106,6 @@ private:
     void report_error(const std::string& text);
 };
 
-// Start-up after the tables are built: the book and the endgame tables, then
+// Start-up: the book and the endgame tables, then
 // the front end on standard input until "quit"; returns the exit status.
 int run_uci(const data_folders& data, const s_player_choice& choice = {});

@@ -97,7 +97,7 @@ private:
 // "Error (KIND): LINE" on its own line.
 void report_xboard_error(const char* kind, const char* line);
 
-// Start-up after the tables are built: the book and the endgame tables
+// Start-up: the book and the endgame tables
 // (silently: the GUI would take our lines for replies), then the front end on
 // standard input; returns the exit status, a failure when the replies could
 // no longer be written.

@@ -57,3 +57,20 @@ int static_exchange(const c_stelling& pos, const Move& m) {
     }
     return gain[0];
 }
+
+c_bitbord threatened_pieces(const c_stelling& pos, Color side) {
+    c_bitbord threatened;
+    const Color other = side ^ 1;
+    for (int type = knight; type <= queen; ++type) {
+        c_bitbord pieces = pos.by_piece[side][type];
+        for (u8 sq; pieces.pop_first(sq);) {
+            const c_bitbord by = attackers(pos, other, sq);
+            if (by.empty()) continue;
+            bool cheaper = false;
+            for (int t = pawn; t < type && !cheaper; ++t)
+                cheaper = piece_value_units[t] < piece_value_units[type] && (by & pos.by_piece[other][t]).any();
+            if (cheaper || attackers(pos, side, sq).empty()) threatened.insert(sq);
+        }
+    }
+    return threatened;
+}

@@ -15,6 +15,7 @@ constexpr s_named_feature named_features[] = {
     {"lmp", &s_search_features::late_move_pruning},  {"killers", &s_search_features::killers},
     {"history", &s_search_features::history},        {"counter_moves", &s_search_features::counter_moves},
     {"draws", &s_search_features::draws_in_search},  {"endgame_tables", &s_search_features::endgame_tables},
+    {"escapes", &s_search_features::threat_escapes},
 };
 
 }  // namespace
@@ -29,6 +30,6 @@ bool switch_off_feature(s_search_features& features, std::string_view name) {
 }
 
 const char* feature_names() {
-    return "tt aspiration see check_extension null_move lmr rfp futility lmp killers history counter_moves draws "
-           "endgame_tables";
+    return "tt aspiration see check_extension null_move lmr rfp futility lmp escapes killers history counter_moves "
+           "draws endgame_tables";
 }

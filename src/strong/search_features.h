@@ -14,6 +14,7 @@ struct s_search_features {
     bool reverse_futility = true;
     bool futility = true;
     bool late_move_pruning = true;
+    bool threat_escapes = true;  // late move pruning spares a threatened piece's escape
     bool killers = true;
     bool history = true;
     bool counter_moves = true;

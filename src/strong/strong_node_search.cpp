@@ -132,16 +132,26 @@ void c_strong_worker::store_node(const s_node& node, int best, int original_alph
     shared.table->store(pos.key, e);
 }
 
-// Late move pruning and futility: a quiet move that cannot matter here.
-bool c_strong_worker::skips_quiet(const s_node& node, int quiet_count, int alpha) const {
+// Late move pruning and futility: a quiet move that cannot matter here. Late
+// move pruning spares the move of a piece that would be lost where it stands
+// to a square where it is safe: a lone threat's answer may be any quiet move.
+bool c_strong_worker::skips_quiet(const s_node& node, const Move& m, int quiet_count, int alpha,
+                                  s_threats& threats) const {
     if (node.in_check) return false;
     const s_search_features& f = shared.features;
     const int depth = node.depth;
-    if (f.late_move_pruning && depth <= late_move_pruning_depth &&
-        quiet_count >= 3 + depth * depth / (node.improving ? 1 : 2))
+    if (f.futility && !node.pv_node && depth <= futility_depth && !is_mate_score(alpha) &&
+        node.eval + futility_base + futility_per_depth * depth <= alpha)
         return true;
-    return f.futility && !node.pv_node && depth <= futility_depth && !is_mate_score(alpha) &&
-           node.eval + futility_base + futility_per_depth * depth <= alpha;
+    if (!f.late_move_pruning || depth > late_move_pruning_depth ||
+        quiet_count < 3 + depth * depth / (node.improving ? 1 : 2))
+        return false;
+    if (!f.threat_escapes) return true;
+    if (!threats.known) {
+        threats.pieces = threatened_pieces(pos.board, pos.board.side);
+        threats.known = true;
+    }
+    return !threats.pieces.has(m.from) || static_exchange(pos.board, m) < 0;
 }
 
 int c_strong_worker::search(int alpha, int beta, int depth, int ply, bool cut_node) {
@@ -194,11 +204,12 @@ int c_strong_worker::search_moves(const s_node& node, int alpha, int beta, u16 t
     Move best_move{};
     Move quiets_tried[64];
     int quiet_count = 0;
+    s_threats threats;
     for (int i = 0; i < list.count; ++i) {
         const Move m = list.moves[pick_next(ply, i)];
         const bool quiet = is_quiet(m);
         const bool checks = m.gives_check();
-        if (best > -mate_bound && quiet && !checks && skips_quiet(node, quiet_count, alpha)) continue;
+        if (best > -mate_bound && quiet && !checks && skips_quiet(node, m, quiet_count, alpha, threats)) continue;
         const int extension = f.check_extension && checks && ply < 2 * root_depth ? 1 : 0;
         pos.make(m);
         count_node();

@@ -76,6 +76,13 @@ private:
         int eval = 0;  // the static evaluation, or the table's better guess; -infinite_score in check
     };
 
+    // The side to move's pieces that stand to be won, worked out once a
+    // node first needs them.
+    struct s_threats {
+        bool known = false;
+        c_bitbord pieces;
+    };
+
     struct s_ply_state {
         Move pv[strong_max_ply];
         int pv_length = 0;
@@ -121,7 +128,10 @@ private:
     // The score of move number i, already made: the first move with the full
     // window, the others with a null window, reduced when late and quiet.
     int move_score(const s_node& node, const Move& m, int i, int alpha, int beta, int new_depth);
-    bool skips_quiet(const s_node& node, int quiet_count, int alpha) const;
+    // A quiet move not worth searching here: late among the quiet moves, or
+    // too far below alpha. threatened: the side to move's pieces that
+    // can be won, found when first needed.
+    bool skips_quiet(const s_node& node, const Move& m, int quiet_count, int alpha, s_threats& threats) const;
     void store_node(const s_node& node, int best, int original_alpha, int beta, const Move& best_move);
     void order_moves(int ply, u16 table_move);
     void order_captures(int ply);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "notation/print.h"
 #include "support/positions.h"
 
 namespace {
@@ -37,6 +40,38 @@ TEST(StrongExchange, GainsOnATableOfPositions) {
     for (const s_exchange_case& c : cases) {
         c_stelling pos = position_from_fen(c.fen);
         EXPECT_EQ(static_exchange(pos, legal_move(pos, c.move)), c.expected) << c.fen << " " << c.move;
+    }
+}
+
+// The pieces that can be won where they stand: attacked by a cheaper piece,
+// or attacked and undefended; pawns and the king are never listed.
+TEST(StrongExchange, ThreatenedPiecesOnATableOfPositions) {
+    const struct {
+        const char* fen;
+        const char* squares;  // white's threatened pieces, in square order
+    } cases[] = {
+        // A knight attacked by a pawn, though defended.
+        {"4k3/8/2p5/1N6/8/8/8/R3K3 w - - 0 1", "b5"},
+        // A rook attacked by a bishop; a bishop attacked by a knight of the same worth is not.
+        {"4k3/8/8/1b6/8/3R4/8/4K3 w - - 0 1", "d3"},
+        {"4k3/8/8/8/1n6/3B4/8/3QK3 w - - 0 1", ""},
+        // Undefended and attacked by a queen; defended, the same piece is safe.
+        {"4k3/8/8/8/1q6/8/8/1N2K3 w - - 0 1", "b1"},
+        {"4k3/8/8/8/1q6/8/8/1N1QK3 w - - 0 1", ""},
+        // The king alone takes what nothing defends.
+        {"8/8/8/8/8/8/3k4/2N4K w - - 0 1", "c1"},
+        // Pawns and the king are not counted; black's pieces are not white's.
+        {"4k3/8/8/3p4/4P3/8/8/4K2n w - - 0 1", ""},
+    };
+    for (const auto& c : cases) {
+        const c_stelling pos = position_from_fen(c.fen);
+        std::string found;
+        c_bitbord pieces = threatened_pieces(pos, white);
+        for (u8 sq; pieces.pop_first(sq);) {
+            if (!found.empty()) found += ' ';
+            found += square_text(sq);
+        }
+        EXPECT_EQ(found, c.squares) << c.fen;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "driver/xboard_clock.h"
 
 #include "driver/xboard_numbers.h"
-#include "search/zwerk_engine.h"
 
 namespace {
 
@@ -48,11 +47,11 @@ bool set_xboard_move_time(s_clock& clock, const char* numbers) {
     return true;
 }
 
-bool set_xboard_depth(s_clock& clock, const char* numbers) {
+bool set_xboard_depth(s_clock& clock, const s_player_choice& choice, const char* numbers) {
     c_xboard_numbers reader(numbers);
     long long depth = 0;
     if (!reader.read(depth) || depth <= 0) return false;
-    clock.depth_limit = c_zwerk_engine::bounded_depth(depth);
+    clock.depth_limit = bounded_search_depth(choice, depth);
     return true;
 }
 

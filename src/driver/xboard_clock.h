@@ -2,6 +2,7 @@
 // cannot be read leaves the clock as it was and returns false.
 #pragma once
 
+#include "control/player_choice.h"
 #include "game/clock.h"
 
 // "level MPS BASE INC": MPS moves in BASE (minutes, or minutes:seconds), then
@@ -10,7 +11,7 @@
 bool set_xboard_level(s_clock& clock, const char* numbers);
 // "st N": N seconds for each move, never more.
 bool set_xboard_move_time(s_clock& clock, const char* numbers);
-// "sd N": no iteration deeper than N.
-bool set_xboard_depth(s_clock& clock, const char* numbers);
+// "sd N": no iteration deeper than N, as deep as the chosen player may go.
+bool set_xboard_depth(s_clock& clock, const s_player_choice& choice, const char* numbers);
 // "time N": the computer's time left, in hundredths of a second.
 bool set_xboard_remaining_time(s_clock& clock, const char* numbers);

@@ -40,7 +40,7 @@ bool c_xboard_front_end::carry_out_setting(const s_xboard_word& entry, const cha
         case e_xboard_action::move_time:
             return set_xboard_move_time(clock, argument);
         case e_xboard_action::depth:
-            return set_xboard_depth(clock, argument);
+            return set_xboard_depth(clock, controller.player_choice(), argument);
         case e_xboard_action::time:
             return set_xboard_remaining_time(clock, argument);
         case e_xboard_action::protover:
@@ -78,6 +78,8 @@ c_xboard_front_end::e_next c_xboard_front_end::carry_out_game_word(const s_xboar
             // A new game searches without a depth limit again; the time control stays.
             clock.depth_limit = 0;
             controller.new_game();
+            // Nothing learnt in the last game carries over: a level's seed then replays its game.
+            controller.forget_searches();
             return e_next::turn;
         case e_xboard_action::new_game_as_black:
             return new_game_as_black();
@@ -138,6 +140,7 @@ c_xboard_front_end::e_next c_xboard_front_end::analyse_again() {
 c_xboard_front_end::e_next c_xboard_front_end::new_game_as_black() {
     clock.depth_limit = 0;
     controller.new_game();
+    controller.forget_searches();
     if (analysing) return analyse_again();
     // White is to move in the new game.
     controller.set_sides(kind_human, kind_computer);

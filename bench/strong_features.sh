@@ -13,7 +13,7 @@ build=${1:-$root/build}
 depth=${DEPTH:-9}
 games=${GAMES:-40}
 nodes=${NODES:-20000}
-parts="tt aspiration see check_extension null_move lmr rfp futility lmp escapes killers history counter_moves draws"
+parts="tt aspiration see check_extension null_move lmr rfp futility lmp escapes killers history counter_moves draws own_eval"
 match_parts=${MATCH_PARTS:-$parts}
 
 summary() { "$build/tools/search_bench" --strong "$depth" "$@" | awk '/^signature/ {n=$2} / ms, / {ms=$1} END {printf "%12d nodes %8d ms\n", n, ms}'; }

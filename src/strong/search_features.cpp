@@ -15,7 +15,7 @@ constexpr s_named_feature named_features[] = {
     {"lmp", &s_search_features::late_move_pruning},  {"killers", &s_search_features::killers},
     {"history", &s_search_features::history},        {"counter_moves", &s_search_features::counter_moves},
     {"draws", &s_search_features::draws_in_search},  {"endgame_tables", &s_search_features::endgame_tables},
-    {"escapes", &s_search_features::threat_escapes},
+    {"escapes", &s_search_features::threat_escapes}, {"own_eval", &s_search_features::own_evaluation},
 };
 
 }  // namespace
@@ -31,5 +31,5 @@ bool switch_off_feature(s_search_features& features, std::string_view name) {
 
 const char* feature_names() {
     return "tt aspiration see check_extension null_move lmr rfp futility lmp escapes killers history counter_moves "
-           "draws endgame_tables";
+           "draws endgame_tables own_eval";
 }

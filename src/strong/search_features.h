@@ -20,6 +20,9 @@ struct s_search_features {
     bool counter_moves = true;
     bool draws_in_search = true;  // repetition and fifty-move draws inside the tree
     bool endgame_tables = true;
+    // The strong player's own tapered evaluation; off: material and the
+    // classic player's positional evaluation.
+    bool own_evaluation = false;
 };
 
 // Switches a feature off by name; false for an unknown name.

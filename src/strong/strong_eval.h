@@ -1,5 +1,6 @@
 // The strong player's static evaluation in centipawns, from the side to
-// move's view: material, and the shared positional evaluation on top.
+// move's view: its own (strong_eval_terms.h), or material with the shared
+// positional evaluation on top.
 #pragma once
 
 #include "board/stelling.h"
@@ -7,7 +8,7 @@
 // Centipawns by piece type in the material count.
 constexpr int material_centipawns[8] = {0, 100, 320, 330, 500, 900, 0, 0};
 
-int strong_evaluate(const c_stelling& pos);
+int strong_evaluate(const c_stelling& pos, bool own);
 
 // The side to move has a piece besides pawns and king (null moves are safe).
 inline bool has_non_pawn_material(const c_stelling& pos) {

@@ -40,6 +40,9 @@ void c_strong_engine::apply_level() {
     // as if it won that piece. Lines after the first need their true scores.
     shared.features = chosen_features;
     if (shared.multipv > 1) shared.features.late_move_pruning = false;
+    // The levels were calibrated by matches of the player with the shared
+    // evaluation: a level plays as that measured player did.
+    if (level_setting.limited) shared.features.own_evaluation = false;
 }
 
 bool c_strong_engine::level_iteration_done(const c_strong_worker& worker, int lines) {

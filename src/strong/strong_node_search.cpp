@@ -92,7 +92,7 @@ bool c_strong_worker::table_decides(s_node& node, int alpha, int beta, s_table_e
     node.in_check = pos.board.side_in_check();
     node.eval = -infinite_score;
     if (!node.in_check) {
-        node.eval = hit ? entry.eval : strong_evaluate(pos.board);
+        node.eval = hit ? entry.eval : static_evaluation();
         // The table's bound is a better guess than the static evaluation where it points the right way.
         if (hit && (entry.bound == e_bound::exact || (entry.bound == e_bound::lower && table_score > node.eval) ||
                     (entry.bound == e_bound::upper && table_score < node.eval)))
@@ -167,7 +167,7 @@ int c_strong_worker::search(int alpha, int beta, int depth, int ply, bool cut_no
     bool tables_exact;
     const int early = early_score(alpha, beta, ply, tables_exact);
     if (early > -infinite_score) return early;
-    if (ply >= strong_max_ply - 1) return strong_evaluate(pos.board);
+    if (ply >= strong_max_ply - 1) return static_evaluation();
 
     s_table_entry entry;
     bool hit;
@@ -244,7 +244,7 @@ int c_strong_worker::quiescence(int alpha, int beta, int ply) {
     if (f.draws_in_search && pos.repeated()) return draw_score;
     if (f.endgame_tables && pos.board.occupied.popcount() == 2) return draw_score;
     const bool in_check = pos.board.side_in_check();
-    if (ply >= strong_max_ply - 1) return in_check ? draw_score : strong_evaluate(pos.board);
+    if (ply >= strong_max_ply - 1) return in_check ? draw_score : static_evaluation();
 
     s_table_entry entry;
     const bool hit = f.transposition_table && shared.table->probe(pos.key, entry);
@@ -257,7 +257,7 @@ int c_strong_worker::quiescence(int alpha, int beta, int ply) {
     int best = -infinite_score;
     int stand_pat = -infinite_score;
     if (!in_check) {
-        stand_pat = hit ? entry.eval : strong_evaluate(pos.board);
+        stand_pat = hit ? entry.eval : static_evaluation();
         if (stand_pat >= beta) return stand_pat;
         if (stand_pat > alpha) alpha = stand_pat;
         best = stand_pat;

@@ -8,6 +8,7 @@
 
 #include "board/keuze_lijst.h"
 #include "strong/search_features.h"
+#include "strong/strong_eval.h"
 #include "strong/strong_position.h"
 #include "strong/strong_score.h"
 #include "strong/transposition_table.h"
@@ -139,5 +140,6 @@ private:
     void reward_quiet(int ply, const Move& m, int depth, const Move* tried, int tried_count);
     void update_pv(int ply, const Move& m);
     void count_node();
+    int static_evaluation() const { return strong_evaluate(pos.board, shared.features.own_evaluation); }
     void sort_root_moves(int from);
 };

@@ -144,17 +144,28 @@ TEST(StrongThreads, TwoThreadsSearchTogether) {
 // It changes only when the strong search or its evaluation changes; a change
 // on purpose updates it here and names the new value in its commit message.
 constexpr u64 strong_signature_depth_7 = 156082;
+// The same with the material and shared evaluation the player had before its
+// own (the levels still play with it).
+constexpr u64 shared_eval_signature_depth_7 = 156082;
 
-TEST(StrongBench, SignatureAtDepth7) {
+u64 strong_bench_nodes(const s_search_features& features) {
     u64 nodes = 0;
     s_strong_bench_setup setup;
     setup.depth = 7;
+    setup.features = features;
     for (const s_bench_position& p : search_bench_positions) {
         const std::optional<s_strong_bench_result> r = strong_bench_search(p.fen, setup);
-        ASSERT_TRUE(r) << p.name;
-        nodes += r->nodes;
+        EXPECT_TRUE(r) << p.name;
+        if (r) nodes += r->nodes;
     }
-    EXPECT_EQ(nodes, strong_signature_depth_7);
+    return nodes;
+}
+
+TEST(StrongBench, SignatureAtDepth7) {
+    EXPECT_EQ(strong_bench_nodes(s_search_features{}), strong_signature_depth_7);
+    s_search_features shared_eval;
+    ASSERT_TRUE(switch_off_feature(shared_eval, "own_eval"));
+    EXPECT_EQ(strong_bench_nodes(shared_eval), shared_eval_signature_depth_7);
 }
 
 }  // namespace

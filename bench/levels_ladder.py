@@ -13,6 +13,10 @@ peer's rating, and the table is printed in the form of bench/LEVELS.md.
                            [--minutes M] [--increment S] [--out DIR]
                            [--fit-only]
 
+A peer is a Debian engine's name, or NAME=COMMAND for a peer with a command
+line of its own (a handicapped one, say "phalanx_n30k=/usr/games/phalanx -n
+30000"); NAME is its name in the games and the table.
+
 --fit-only reads the games of an earlier run in DIR (default bench-out/levels)
 and fits them again. Each match is written to DIR/LEVEL-OPPONENT/; a match
 already there is not played again, so a stopped ladder goes on where it was.
@@ -77,7 +81,8 @@ def play(args, program, elo, opponent, out):
         command += ["--opponent", program, "--opponent-name", level_name(opponent),
                     "--xboard-extra=-secondOptions", "--xboard-extra=Limit strength=1,Elo=%d" % opponent]
     else:
-        command += ["--opponent", opponent]
+        name, _, peer_command = opponent.partition("=")
+        command += ["--opponent", peer_command or name, "--opponent-name", name]
     subprocess.run(command, cwd=ROOT, stdout=subprocess.DEVNULL, check=False)
 
 
@@ -179,7 +184,7 @@ def main():
         pairs += [(a, b) for a, b in zip(levels, levels[1:])]
         pairs += [(elo, p) for p in peers if p != ANCHOR_NAME for elo in levels]
         for elo, opponent in pairs:
-            out = os.path.join(args.out, "%s-%s" % (level_name(elo), opponent))
+            out = os.path.join(args.out, "%s-%s" % (level_name(elo), str(opponent).partition("=")[0]))
             if collect(out):
                 continue
             print("match %s - %s" % (level_name(elo), opponent), flush=True)

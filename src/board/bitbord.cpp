@@ -92,4 +92,5 @@ constexpr c_table<square_table<c_bitbord>, 2> pawn_attacks = {
 constexpr square_table<c_bitbord> knight_attacks = jump_targets(knight_jumps);
 constexpr square_table<c_bitbord> king_attacks = jump_targets(king_steps);
 
-static_assert(is_slider[bishop] && is_slider[rook] && is_slider[queen] && !is_slider[knight] && !is_slider[king]);
+static_assert(is_slider[bishop] == 1 && is_slider[rook] == 1 && is_slider[queen] == 1 && is_slider[knight] == 0 &&
+              is_slider[king] == 0);

@@ -41,7 +41,7 @@ private:
         c_interrupt(c_input_lines& input_lines, c_xboard_front_end& xboard_front_end);
 
     protected:
-        e_line_during_search during_search(const char* line) override { return front_end.line_during_search(line); }
+        e_line_during_search during_search(const char* text) override { return front_end.line_during_search(text); }
 
     private:
         c_xboard_front_end& front_end;

@@ -13,8 +13,8 @@ namespace {
 // come from ladders of matches (bench/levels_ladder.py, bench/LEVELS.md):
 // each name has the settings whose measured strength was that name, read
 // off the measured curve of the settings before (which played 70 to 190
-// Elo above their names below 2100). The top anchor is as it was: at half
-// a minute a game its clock, not its nodes, bounds it.
+// Elo above their names below 2100, and 100 to 170 above them at 2250 and
+// 2400: the top gains little from nodes past a quarter of a million).
 struct s_level_anchor {
     int elo;
     int depth;
@@ -25,7 +25,7 @@ struct s_level_anchor {
 constexpr s_level_anchor anchors[] = {
     // Below four plies the search's pruning may leave a piece to be taken.
     {least_level_elo, 4, 870, 210},      {1400, 4, 5300, 110}, {1800, 5, 21000, 54}, {2100, 7, 78000, 22},
-    {greatest_level_elo, 10, 600000, 6},
+    {greatest_level_elo, 9, 250000, 12},
 };
 
 // A 64-bit mix (splitmix's finaliser): nearby inputs give unrelated outputs.

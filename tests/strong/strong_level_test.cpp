@@ -196,3 +196,20 @@ TEST(StrongLevel, MultiPvLinesAreDistinctAndOrdered) {
         }
     }
 }
+
+namespace {
+
+// The levels were calibrated with the shared evaluation: a level searches
+// exactly as the player without its own evaluation does.
+TEST(StrongLevel, LevelsKeepTheSharedEvaluation) {
+    const c_notatie game = game_from_fen("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4");
+    s_search_features shared_eval;
+    ASSERT_TRUE(switch_off_feature(shared_eval, "own_eval"));
+    auto with_own = strong_at_level(game, greatest_level_elo, 7);
+    auto without_own = strong_at_level(game, greatest_level_elo, 7);
+    without_own->set_features(shared_eval);
+    EXPECT_EQ(play_one(*with_own), play_one(*without_own));
+    EXPECT_EQ(with_own->last_nodes(), without_own->last_nodes());
+}
+
+}  // namespace

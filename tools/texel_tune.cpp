@@ -1,4 +1,5 @@
-// texel_tune DATA [--epochs N] [--rate R] [--l2 L] [--hold-out F] [--out FILE]:
+// texel_tune DATA [--epochs N] [--rate R] [--l2 L] [--hold-out F] [--fix NAME]...
+// [--out FILE]:
 // fits the strong player's evaluation weights to game results by Texel's
 // method. DATA holds one position a line, "FEN;RESULT" with RESULT 1.0, 0.5
 // or 0.0 from white's view. It starts from the weights built in, fits the
@@ -9,8 +10,9 @@
 // to the error, which keeps a weight the data hardly sees near its start.
 // F keeps a fraction F of the lines out of the fit and reports the error on
 // them, to choose L by: blocks of a thousand lines (a few dozen whole games)
-// spread over the file, so that no game is on both sides. --fix NAME (repeated) keeps a feature's
-// weights as they are (the names are the comments of the printed table).
+// spread over the file, so that no game is on both sides. --fix NAME
+// (repeated) keeps a feature's weights as they are (the names are the
+// comments of the printed table).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -24,7 +24,7 @@ struct s_level_anchor {
 
 constexpr s_level_anchor anchors[] = {
     // Below four plies the search's pruning may leave a piece to be taken.
-    {least_level_elo, 4, 1170, 195},     {1400, 4, 5300, 110}, {1800, 5, 21000, 54}, {2100, 7, 78000, 22},
+    {least_level_elo, 4, 1450, 185},     {1400, 4, 5300, 110}, {1800, 5, 21000, 54}, {2100, 7, 78000, 22},
     {greatest_level_elo, 9, 250000, 12},
 };
 

@@ -22,7 +22,7 @@ struct s_search_features {
     bool endgame_tables = true;
     // The strong player's own tapered evaluation; off: material and the
     // classic player's positional evaluation.
-    bool own_evaluation = false;
+    bool own_evaluation = true;
 };
 
 // Switches a feature off by name; false for an unknown name.

@@ -143,7 +143,7 @@ TEST(StrongThreads, TwoThreadsSearchTogether) {
 // The node total of fixed-depth one-thread searches of the bench positions.
 // It changes only when the strong search or its evaluation changes; a change
 // on purpose updates it here and names the new value in its commit message.
-constexpr u64 strong_signature_depth_7 = 156082;
+constexpr u64 strong_signature_depth_7 = 143790;
 // The same with the material and shared evaluation the player had before its
 // own (the levels still play with it).
 constexpr u64 shared_eval_signature_depth_7 = 156082;

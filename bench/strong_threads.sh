@@ -6,14 +6,16 @@
 # two threads against the player on one at a fixed time a move.
 #   bench/strong_threads.sh [BUILD_DIR]
 # DEPTH (default 12), REPEATS (default 5), GAMES (default 0) and MOVETIME
-# (milliseconds, default 200) change the run.
+# (milliseconds, default 800) change the run. A fixed time a move keeps back
+# the clock's reserve and the GUI's assumed delay (300 ms together), so each
+# search gets MOVETIME less 300 ms.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 depth=${DEPTH:-12}
 repeats=${REPEATS:-5}
 games=${GAMES:-0}
-movetime=${MOVETIME:-200}
+movetime=${MOVETIME:-800}
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 

@@ -9,12 +9,11 @@
 
 namespace {
 
-// The anchors the levels interpolate between, weakest first. The figures
-// come from ladders of matches (bench/levels_ladder.py, bench/LEVELS.md):
-// each name has the settings whose measured strength was that name, read
-// off the measured curve of the settings before (which played 70 to 190
-// Elo above their names below 2100, and 100 to 170 above them at 2250 and
-// 2400: the top gains little from nodes past a quarter of a million).
+// The anchors the levels interpolate between, weakest first: one for each
+// level of the ladder of matches that measured them (bench/levels_ladder.py,
+// bench/LEVELS.md). A level that measured within 100 Elo of its name keeps
+// the settings it was measured with; one that measured further off takes
+// settings read off the measured curve between its neighbours.
 struct s_level_anchor {
     int elo;
     int depth;
@@ -24,8 +23,20 @@ struct s_level_anchor {
 
 constexpr s_level_anchor anchors[] = {
     // Below four plies the search's pruning may leave a piece to be taken.
-    {least_level_elo, 4, 1450, 185},     {1400, 4, 5300, 110}, {1800, 5, 21000, 54}, {2100, 7, 78000, 22},
-    {greatest_level_elo, 9, 250000, 12},
+    {least_level_elo, 4, 1450, 185},
+    {1200, 4, 2772, 148},
+    // Between the settings that measured 1247 (4 plies, 5300 nodes, margin
+    // 110) and 1518 (the next anchor), where 1400 lies on that span.
+    {1400, 5, 7800, 94},
+    {1600, 5, 10550, 82},
+    {1800, 5, 21000, 54},
+    // Depth 6, 50357 nodes, margin 33 measured 1813; near the next anchor.
+    {2000, 7, 56000, 28},
+    {2100, 7, 78000, 22},
+    {2250, 8, 139642, 17},
+    // Nine plies and 250000 nodes measured 2253; ten plies and 600000 nodes
+    // measured 2486 on an earlier ladder.
+    {greatest_level_elo, 10, 450000, 8},
 };
 
 // A 64-bit mix (splitmix's finaliser): nearby inputs give unrelated outputs.

@@ -25,9 +25,9 @@ constexpr s_level_anchor anchors[] = {
     // Below four plies the search's pruning may leave a piece to be taken.
     {least_level_elo, 4, 1450, 185},
     {1200, 4, 2772, 148},
-    // Between the settings that measured 1247 (4 plies, 5300 nodes, margin
-    // 110) and 1518 (the next anchor), where 1400 lies on that span.
-    {1400, 5, 7800, 94},
+    // Four plies, 5300 nodes and a margin of 110 measured 1247; five plies,
+    // 7800 nodes and 94 measured as strong as the next anchor.
+    {1400, 5, 5300, 125},
     {1600, 5, 10550, 82},
     {1800, 5, 21000, 54},
     // Depth 6, 50357 nodes, margin 33 measured 1813; near the next anchor.

@@ -11,14 +11,19 @@ peer's rating, and the table is printed in the form of bench/LEVELS.md.
     bench/levels_ladder.py [--levels 1000,1400,1800,2100,2400]
                            [--peers fairymax,phalanx,gnuchess] [--games N]
                            [--minutes M] [--increment S] [--out DIR]
-                           [--fit-only]
+                           [--fit-only] [--rename [FOLDER:]OLD=NEW]...
 
 A peer is a Debian engine's name, or NAME=COMMAND for a peer with a command
 line of its own (a handicapped one, say "phalanx_n30k=/usr/games/phalanx -n
 30000"); NAME is its name in the games and the table.
 
 --fit-only reads the games of an earlier run in DIR (default bench-out/levels)
-and fits them again. Each match is written to DIR/LEVEL-OPPONENT/; a match
+and fits them again. --rename OLD=NEW gives a player of those games another
+name before the fit: when the anchors move to settings that were already
+measured under another level's name, their games count under the new name,
+and a setting no level has any more keeps a name of its own. With FOLDER:
+(relative to DIR) it renames only in the games under that folder, so that
+ladders played on different anchors can be fitted together. Each match is written to DIR/LEVEL-OPPONENT/; a match
 already there is not played again, so a stopped ladder goes on where it was.
 The program is copied with its book and tables to DIR/program first, so that
 a rebuild during the ladder does not change the player. Matches against the
@@ -86,12 +91,37 @@ def play(args, program, elo, opponent, out):
     subprocess.run(command, cwd=ROOT, stdout=subprocess.DEVNULL, check=False)
 
 
-def collect(out):
+def collect(out, renamed=None):
     games = []
     for folder, _, files in os.walk(out):
-        if "games.pgn" in files:
-            games += xboard_match.read_games(os.path.join(folder, "games.pgn"))
+        if "games.pgn" not in files:
+            continue
+        found = xboard_match.read_games(os.path.join(folder, "games.pgn"))
+        mapping = names_in(renamed or [], os.path.relpath(folder, out))
+        for g in found:
+            for side in ("White", "Black"):
+                g[side] = mapping.get(g[side], g[side])
+        games += found
     return games
+
+
+def renames(specs):
+    """[FOLDER:]OLD=NEW specs as (folder, old, new); folder "" is everywhere."""
+    parsed = []
+    for spec in specs:
+        where, colon, pair = spec.rpartition(":")
+        old, equals, new = pair.partition("=")
+        if not equals or not old or not new or (colon and not where):
+            raise SystemExit("--rename wants [FOLDER:]OLD=NEW, not %r" % spec)
+        parsed.append((os.path.normpath(where) if where else "", old, new))
+    return parsed
+
+
+def names_in(renamed, folder):
+    """The renames that hold in folder; every old name is read at once, so names may swap."""
+    parts = folder.split(os.sep)
+    inside = lambda where: not where or parts[: len(where.split(os.sep))] == where.split(os.sep)
+    return {old: new for where, old, new in renamed if inside(where)}
 
 
 # Each pair that met gets this much of a drawn game besides its real games:
@@ -174,6 +204,8 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "bench-out", "levels"))
     parser.add_argument("--build", default="build", help="the build folder the program is copied from")
     parser.add_argument("--fit-only", action="store_true")
+    parser.add_argument("--rename", action="append", default=[], metavar="OLD=NEW",
+                        help="a player's name in the games to fit under another")
     args = parser.parse_args()
     args.out = os.path.abspath(args.out)
     levels = [int(x) for x in args.levels.split(",")]
@@ -189,7 +221,7 @@ def main():
                 continue
             print("match %s - %s" % (level_name(elo), opponent), flush=True)
             play(args, program, elo, opponent, out)
-    print(table(collect(args.out), levels))
+    print(table(collect(args.out, renames(args.rename)), levels))
     return 0
 
 

@@ -11,9 +11,9 @@ namespace {
 
 // The anchors the levels interpolate between, weakest first: one for each
 // level of the ladder of matches that measured them (bench/levels_ladder.py,
-// bench/LEVELS.md). A level that measured within 100 Elo of its name keeps
-// the settings it was measured with; one that measured further off takes
-// settings read off the measured curve between its neighbours.
+// bench/LEVELS.md). Every anchor's settings were played under xboard and
+// measured within 100 Elo of its name on the ladder's one scale; the depth
+// counts most, a step of it worth more than a doubling of the nodes.
 struct s_level_anchor {
     int elo;
     int depth;
@@ -23,19 +23,14 @@ struct s_level_anchor {
 
 constexpr s_level_anchor anchors[] = {
     // Below four plies the search's pruning may leave a piece to be taken.
-    {least_level_elo, 4, 1450, 185},
-    {1200, 4, 2772, 148},
-    // Four plies, 5300 nodes and a margin of 110 measured 1247; five plies,
-    // 7800 nodes and 94 measured as strong as the next anchor.
-    {1400, 5, 5300, 125},
-    {1600, 5, 10550, 82},
-    {1800, 5, 21000, 54},
-    // Depth 6, 50357 nodes, margin 33 measured 1813; near the next anchor.
+    {least_level_elo, 4, 2772, 148},
+    {1200, 5, 5300, 125},
+    {1400, 5, 10550, 82},
+    {1600, 5, 21000, 54},
+    {1800, 6, 50357, 33},
     {2000, 7, 56000, 28},
     {2100, 7, 78000, 22},
     {2250, 8, 139642, 17},
-    // Nine plies and 250000 nodes measured 2253; ten plies and 600000 nodes
-    // measured 2486 on an earlier ladder.
     {greatest_level_elo, 10, 450000, 8},
 };
 

@@ -31,7 +31,8 @@ constexpr s_level_anchor anchors[] = {
     {2000, 7, 56000, 28},
     {2100, 7, 78000, 22},
     {2250, 8, 139642, 17},
-    {greatest_level_elo, 10, 450000, 8},
+    // Ten plies on 450000 nodes measured 2311.
+    {greatest_level_elo, 11, 900000, 6},
 };
 
 // A 64-bit mix (splitmix's finaliser): nearby inputs give unrelated outputs.

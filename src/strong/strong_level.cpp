@@ -31,7 +31,7 @@ constexpr s_level_anchor anchors[] = {
     {2000, 7, 56000, 28},
     {2100, 7, 78000, 22},
     {2250, 8, 139642, 17},
-    // Ten plies on 450000 nodes measured 2311.
+    // Ten plies on 450000 nodes measured 2306.
     {greatest_level_elo, 11, 900000, 6},
 };
 

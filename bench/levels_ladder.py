@@ -23,12 +23,14 @@ name before the fit: when the anchors move to settings that were already
 measured under another level's name, their games count under the new name,
 and a setting no level has any more keeps a name of its own. With FOLDER:
 (relative to DIR) it renames only in the games under that folder, so that
-ladders played on different anchors can be fitted together. Each match is written to DIR/LEVEL-OPPONENT/; a match
-already there is not played again, so a stopped ladder goes on where it was.
-The program is copied with its book and tables to DIR/program first, so that
-a rebuild during the ladder does not change the player. Matches against the
-anchor come first, then the neighbours, then the other peers: a ladder cut
-short still has the games that tie the scale to the anchor.
+ladders played on different anchors can be fitted together.
+
+Each match is written to DIR/LEVEL-OPPONENT/; a match already there is not
+played again, so a stopped ladder goes on where it was. The program is copied
+with its book and tables to DIR/program first, so that a rebuild during the
+ladder does not change the player. Matches against the anchor come first,
+then the neighbours, then the other peers: a ladder cut short still has the
+games that tie the scale to the anchor.
 
 The levels limit depth and nodes, so their strength hardly depends on the
 machine's load; the peers think on the clock and play weaker on a loaded
@@ -120,7 +122,10 @@ def renames(specs):
 def names_in(renamed, folder):
     """The renames that hold in folder; every old name is read at once, so names may swap."""
     parts = folder.split(os.sep)
-    inside = lambda where: not where or parts[: len(where.split(os.sep))] == where.split(os.sep)
+
+    def inside(where):
+        return not where or parts[: len(where.split(os.sep))] == where.split(os.sep)
+
     return {old: new for where, old, new in renamed if inside(where)}
 
 
@@ -204,8 +209,8 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "bench-out", "levels"))
     parser.add_argument("--build", default="build", help="the build folder the program is copied from")
     parser.add_argument("--fit-only", action="store_true")
-    parser.add_argument("--rename", action="append", default=[], metavar="OLD=NEW",
-                        help="a player's name in the games to fit under another")
+    parser.add_argument("--rename", action="append", default=[], metavar="[FOLDER:]OLD=NEW",
+                        help="a player's name in the games (under FOLDER) to fit under another")
     args = parser.parse_args()
     args.out = os.path.abspath(args.out)
     levels = [int(x) for x in args.levels.split(",")]

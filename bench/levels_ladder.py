@@ -107,14 +107,14 @@ def collect(out, renamed=None):
     return games
 
 
-def renames(specs):
-    """[FOLDER:]OLD=NEW specs as (folder, old, new); folder "" is everywhere."""
+def renames(rules):
+    """[FOLDER:]OLD=NEW rules as (folder, old, new); folder "" is everywhere."""
     parsed = []
-    for spec in specs:
-        where, colon, pair = spec.rpartition(":")
+    for rule in rules:
+        where, colon, pair = rule.rpartition(":")
         old, equals, new = pair.partition("=")
         if not equals or not old or not new or (colon and not where):
-            raise SystemExit("--rename wants [FOLDER:]OLD=NEW, not %r" % spec)
+            raise SystemExit("--rename wants [FOLDER:]OLD=NEW, not %r" % rule)
         parsed.append((os.path.normpath(where) if where else "", old, new))
     return parsed
 

@@ -81,15 +81,22 @@ void c_interactie::stop_computer_if_playing() {
     if (player_kind[white] == kind_computer || player_kind[black] == kind_computer) stop_computer();
 }
 
-void c_interactie::renew_search_player() {
+void c_interactie::renew_search_player() { renew_search_player(nullptr); }
+
+void c_interactie::renew_search_player(s_player_choice* taken) {
     c_notatie* on_board = new (std::nothrow) c_notatie(current);
     if (!on_board) return;
     on_board->truncate(current.cursor);
     put_search_player_aside();
     if (player_kind[white] != kind_human || player_kind[black] != kind_human) {
         search_player =
-            make_search_player(chosen_player, *on_board, &clock, search_stop, search_report, idle_search_player);
+            make_search_player(chosen_player, *on_board, &clock, search_stop, search_report, idle_search_player, taken);
         idle_search_player = nullptr;
+    } else if (taken && playing_search(chosen_player) == e_search_kind::strong) {
+        // Made now, while nobody waits for a move, so that a table the
+        // system cannot give is refused when its size is chosen.
+        idle_search_player =
+            make_search_player(chosen_player, *on_board, &clock, search_stop, search_report, idle_search_player, taken);
     }
     delete on_board;
 }
@@ -102,20 +109,27 @@ void c_interactie::put_search_player_aside() {
     search_player = nullptr;
 }
 
+// A player that forgets in place keeps its memory: made anew each game, a
+// large table would be given back and asked for again every time.
 void c_interactie::forget_searches() {
-    delete idle_search_player;
-    idle_search_player = nullptr;
-    if (!search_player) return;
+    if (idle_search_player && !idle_search_player->forget_searches()) {
+        delete idle_search_player;
+        idle_search_player = nullptr;
+    }
+    if (!search_player || search_player->forget_searches()) return;
     delete search_player;
     search_player = nullptr;
     renew_search_player();
 }
 
 // A GUI repeats its settings before every game: the same choice keeps the player and its tables.
-void c_interactie::choose_player(const s_player_choice& choice) {
-    if (choice == chosen_player) return;
+bool c_interactie::choose_player(const s_player_choice& choice) {
+    if (choice == chosen_player) return true;
     chosen_player = choice;
-    if (search_player) renew_search_player();
+    s_player_choice taken = choice;
+    renew_search_player(&taken);
+    chosen_player = taken;
+    return taken == choice;
 }
 
 void c_interactie::delete_book_player() {

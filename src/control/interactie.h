@@ -112,8 +112,10 @@ public:
     // earlier searches learned.
     void forget_searches();
     // The search player renew_search_player makes from now on; one that is
-    // playing is made anew.
-    void choose_player(const s_player_choice& choice);
+    // playing is made anew, and the strong player's table is made now. False
+    // when the system cannot give a table of the size chosen: the choice then
+    // keeps the size the table has (player_choice() says it).
+    bool choose_player(const s_player_choice& choice);
     const s_player_choice& player_choice() const { return chosen_player; }
     // Players of the caller's own making (tests), owned from now on.
     void replace_players(c_engine* book, c_engine* search);
@@ -186,6 +188,9 @@ private:
     void delete_book_player();
     void stop_computer_if_playing();
     void put_search_player_aside();
+    // taken: the choice as the player took it; a strong one is then made
+    // even while both sides are human.
+    void renew_search_player(s_player_choice* taken);
     void restart_players(const c_notatie* book_record);
     void make_room();
     void tell_move_made(const Move& m);

@@ -40,7 +40,8 @@ u8 bounded_search_depth(const s_player_choice& choice, long long depth) {
 }
 
 c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
-                             c_search_report* report, c_engine* previous) {
+                             c_search_report* report, c_engine* previous, s_player_choice* taken) {
+    if (taken) *taken = choice;
     if (playing_search(choice) == e_search_kind::classic) {
         delete previous;
         return new (std::nothrow) c_zwerk_engine(game, clock, stop, report);
@@ -58,7 +59,7 @@ c_engine* make_search_player(const s_player_choice& choice, const c_notatie& gam
         settings.hash_mib = choice.hash_mib;
         settings.threads = choice.threads;
         settings.multipv = choice.multipv;
-        player->configure(settings);
+        if (!player->configure(settings) && taken) taken->hash_mib = player->settings().hash_mib;
         player->set_level(choice.level);
     }
     return player;

@@ -55,6 +55,8 @@ struct s_clock;
 
 // The chosen search player on the game; null when memory runs out. The
 // player of an earlier search (previous, owned from here on) plays again
-// when it is a strong one, its table kept; any other is deleted.
+// when it is a strong one, its table kept; any other is deleted. taken, when
+// given, gets the choice as the player took it: a table the system could not
+// give keeps its earlier size.
 c_engine* make_search_player(const s_player_choice& choice, const c_notatie& game, s_clock* clock, c_search_stop* stop,
-                             c_search_report* report, c_engine* previous = nullptr);
+                             c_search_report* report, c_engine* previous = nullptr, s_player_choice* taken = nullptr);

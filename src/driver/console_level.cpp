@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "board/decimal.h"
+#include "control/option_range.h"
 #include "driver/console_loop.h"
 #include "strong/strong_engine.h"
 
@@ -32,6 +33,13 @@ bool nothing_typed(const char* typed) {
 
 }  // namespace
 
+// The number brought into its range; the clamp is said.
+int c_console_loop::bounded_number(const char* word, long long asked, const s_option_range& range) const {
+    const s_bounded_value bounded = bound_option(range, asked);
+    if (bounded.clamped && output.console()) std::cout << clamp_note(word, asked, range) << std::endl;
+    return bounded.value;
+}
+
 // ":e ELO" plays at that strength, ":e 0" at full strength, ":e" alone names the level.
 void c_console_loop::choose_level(const char* typed) {
     s_player_choice choice = controller.player_choice();
@@ -43,7 +51,7 @@ void c_console_loop::choose_level(const char* typed) {
             return;
         }
         choice.level.limited = elo != 0;
-        if (choice.level.limited) choice.level.elo = bounded_level_elo(elo);
+        if (choice.level.limited) choice.level.elo = bounded_number(level_word, elo, elo_range);
         controller.choose_player(choice);
     }
     if (output.console()) say_level(choice.level);
@@ -61,11 +69,11 @@ void c_console_loop::choose_lines(const char* typed) {
     s_player_choice choice = controller.player_choice();
     if (!nothing_typed(typed)) {
         long long lines = 0;
-        if (!read_whole_number(typed, lines) || lines == 0) {
+        if (!read_whole_number(typed, lines)) {
             if (output.console()) std::cout << "? lines: 1 to " << strong_max_multipv << std::endl;
             return;
         }
-        choice.multipv = bounded_multipv(lines);
+        choice.multipv = bounded_number(lines_word, lines, multipv_range);
         controller.choose_player(choice);
         console_thinking.ranked = choice.multipv > 1;
     }

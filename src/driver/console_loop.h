@@ -3,6 +3,7 @@
 #pragma once
 
 #include "control/interactie.h"
+#include "control/option_range.h"
 #include "driver/command_reader.h"
 #include "driver/console_interrupt.h"
 #include "driver/console_thinking.h"
@@ -76,6 +77,7 @@ private:
     void choose_search(const char* name);
     void choose_level(const char* typed);
     void say_level(const s_level_setting& level) const;
+    int bounded_number(const char* word, long long asked, const s_option_range& range) const;
     void choose_lines(const char* typed);
     bool read_game(const char* name);
     void write_game(const char* name) const;

@@ -31,8 +31,7 @@ c_input_lines::c_input_lines(c_byte_source& byte_source, int longest_line)
     : source(byte_source),
       line_size(longest_line + 1),
       line_limit(max_line_length < longest_line ? max_line_length : longest_line),
-      texts(static_cast<size_t>(queue_capacity) * static_cast<size_t>(line_size)),
-      partial(static_cast<size_t>(line_size) + 1) {
+      texts(static_cast<size_t>(queue_capacity)) {
     for (int place = 0; place < queue_capacity; ++place) slots[place] = static_cast<u8>(place);
 }
 
@@ -45,20 +44,18 @@ void c_input_lines::remove(u64 number) {
 }
 
 void c_input_lines::finish_line() {
-    if (partial_length > 0 && partial[static_cast<size_t>(partial_length - 1)] == '\r') --partial_length;
+    if (!partial.empty() && partial.back() == '\r') partial.pop_back();
     // Queued lines are kept at the longest length that may ever be allowed:
     // the limit of the moment is applied when a line is taken, so that a line
     // read ahead with the word that allows longer lines is not cut short.
-    const int longest = line_size - 1;
-    const bool too_long = overflow || partial_length > longest;
-    if (partial_length > longest) partial_length = longest;
-    char* text = text_at(tail);
-    std::memcpy(text, partial.data(), static_cast<size_t>(partial_length));
-    text[partial_length] = 0;
+    const std::size_t longest = static_cast<std::size_t>(line_size - 1);
+    const bool too_long = overflow || partial.size() > longest;
+    if (partial.size() > longest) partial.resize(longest);
+    texts[slot_at(tail)].assign(partial);
     long_lines[slot_at(tail)] = too_long;
     overflow = false;
     ++tail;
-    partial_length = 0;
+    partial.clear();
 }
 
 void c_input_lines::split_chunk() {
@@ -66,16 +63,16 @@ void c_input_lines::split_chunk() {
         const char c = chunk[chunk_at++];
         if (c == '\n') {
             finish_line();
-        } else if (partial_length < line_size) {
+        } else if (partial.size() < static_cast<std::size_t>(line_size)) {
             // One character more than allowed is kept: it may be the carriage return of the line end.
-            partial[static_cast<size_t>(partial_length++)] = c;
+            partial.push_back(c);
         } else {
             overflow = true;
         }
     }
     if (source_ended && chunk_at == chunk_end && !queue_full()) {
         // A last line without its line end is still a line.
-        if (partial_length > 0) finish_line();
+        if (!partial.empty()) finish_line();
         at_end = true;
     }
 }

@@ -71,7 +71,7 @@ public:
     // lines first() .. end() - 1 are complete and not yet taken.
     u64 first() const { return head; }
     u64 end() const { return tail; }
-    const char* line_at(u64 number) const { return &texts[slot_at(number) * static_cast<size_t>(line_size)]; }
+    const char* line_at(u64 number) const { return texts[slot_at(number)].c_str(); }
     // A line the front end has dealt with while searching: it leaves the
     // queue at once, its place is free for the next line, and the lines after
     // it move up one number.
@@ -85,9 +85,11 @@ private:
     static constexpr int chunk_size = 4096;
 
     c_byte_source& source;
-    int line_size;            // the longest line that may ever be allowed and its terminating zero
-    int line_limit;           // the longest line allowed now
-    std::vector<char> texts;  // queue_capacity slots of line_size characters
+    int line_size;   // the longest line that may ever be allowed and its terminating zero
+    int line_limit;  // the longest line allowed now
+    // queue_capacity slots; each grows to the longest line it has held, so
+    // that a protocol may allow very long lines without reserving them.
+    std::vector<std::string> texts;
     bool long_lines[queue_capacity] = {};
     // The slot of each place in the queue, a ring: places head .. tail - 1
     // hold the queued lines in order, the other places the free slots, so
@@ -96,8 +98,7 @@ private:
     u64 head = 0, tail = 0;
     char chunk[chunk_size] = {};
     int chunk_at = 0, chunk_end = 0;
-    std::vector<char> partial;
-    int partial_length = 0;
+    std::string partial;
     bool overflow = false;  // the line being split has gone past the allowed length
     bool last_too_long = false;
     bool source_ended = false;
@@ -106,7 +107,6 @@ private:
     bool queue_full() const { return tail - head >= queue_capacity; }
     static size_t place_of(u64 number) { return static_cast<size_t>(number % queue_capacity); }
     size_t slot_at(u64 number) const { return slots[place_of(number)]; }
-    char* text_at(u64 number) { return &texts[slot_at(number) * static_cast<size_t>(line_size)]; }
     // Waits for the next line and gives its number; false at the end of the input.
     bool wait_for_line(u64& number);
     // Reads once from the source; false when nothing came.

@@ -40,6 +40,8 @@ const s_uci_word* find_uci_word(const std::string& word) {
 
 c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
     : input(input_lines), out(replies), data(folders), info(replies), controller(output, clock) {
+    // Lines are read whole from the start: a "position" cut short would set another position.
+    input.allow_lines_of(uci_line_length);
     controller.set_search_report(&info);
     clock.delay.set_floor(gui_delay_floor_ms);
     clock.delay.set_assumed(gui_delay_assumed_ms);
@@ -54,6 +56,9 @@ void c_uci_front_end::run() {
             pending.clear();
         } else if (!input.next_line(line)) {
             return;
+        } else if (input.last_line_too_long()) {
+            report_error("line longer than " + std::to_string(uci_line_length) + " bytes; ignored");
+            continue;
         }
         // A GUI that has closed our output wants nothing more.
         if (!carry_out(line) || !out) return;
@@ -142,7 +147,6 @@ int run_uci(const data_folders& data, const s_player_choice& choice) {
     {
         c_descriptor_source standard_input(0);
         c_input_lines input(standard_input, uci_line_length);
-        input.allow_lines_of(uci_line_length);
         c_uci_front_end front_end(input, std::cout, data);
         front_end.choose_player(choice);
         front_end.run();

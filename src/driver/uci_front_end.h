@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "control/interactie.h"
+#include "control/option_range.h"
 #include "driver/data_files.h"
 #include "driver/input_interrupt.h"
 #include "driver/input_lines.h"
 #include "driver/uci_info.h"
 
-// A "position" line with a whole game of moves fits.
-constexpr int uci_line_length = 8191;
+// A "position" line with the longest game chess allows fits many times over;
+// a longer line is refused whole, never read in part.
+constexpr int uci_line_length = 16 << 20;
 
 class c_uci_front_end final {
 public:
@@ -81,7 +83,9 @@ private:
     void identify();
     void set_position(const t_words& words);
     void set_option(const t_words& words);
-    void set_move_overhead(const std::string& value);
+    void set_move_overhead(const std::string& name, const std::string& value);
+    bool read_option_number(const std::string& name, const std::string& value, const s_option_range& range,
+                            int& number);
     void set_player_option(const std::string& key, const std::string& name, const std::string& value);
     void go(const t_words& words);
     // What "go" asks beyond the clock.

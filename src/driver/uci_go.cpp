@@ -110,13 +110,15 @@ void c_uci_front_end::read_go_words(const t_words& words, s_go_numbers& n, s_go_
         }
         long long value = 0;
         const bool has_value = i + 1 < words.size() && !is_go_keyword(words[i + 1]);
-        if (!has_value || !read_count(words[i + 1], value)) {
+        // GUIs that keep a margin send a clock below zero: almost no time, move at once.
+        const bool clock_word = known->value == &n.own_time || known->value == &n.own_increment || !known->value;
+        if (!has_value || !(clock_word ? read_signed(words[i + 1], value) : read_count(words[i + 1], value))) {
             report_error("go: " + word + " needs a number" + (has_value ? ", not " + words[i + 1] : ""));
             if (has_value) ++i;
             continue;
         }
         ++i;
-        if (known->value) *known->value = value;
+        if (known->value) *known->value = clock_word ? std::max(value, 0LL) : value;
     }
 }
 

@@ -1,6 +1,7 @@
 // The options the UCI front end offers, and what setting each one changes.
 #include <iostream>
 
+#include "control/option_range.h"
 #include "driver/uci_front_end.h"
 #include "driver/uci_words.h"
 #include "driver/version.h"
@@ -61,7 +62,7 @@ void c_uci_front_end::set_option(const t_words& words) {
     }
     const std::string key = lower_case(name);
     if (key == lower_case(overhead_option)) {
-        set_move_overhead(value);
+        set_move_overhead(name, value);
         return;
     }
     if (key == lower_case(search_option) || key == lower_case(hash_option) || key == lower_case(threads_option) ||
@@ -95,20 +96,29 @@ void c_uci_front_end::set_option(const t_words& words) {
     }
 }
 
-// "Move Overhead": the least delay the GUI is taken to charge each move.
-void c_uci_front_end::set_move_overhead(const std::string& value) {
-    long long ms = 0;
-    if (!read_count(value, ms) || ms > gui_delay_floor_limit_ms) {
-        report_error(std::string(overhead_option) + " takes 0 to " + std::to_string(gui_delay_floor_limit_ms) +
-                     ", not " + value);
-        return;
+// A number for the option called name, brought into its range (and the
+// clamp said); false, and said, when value is no number.
+bool c_uci_front_end::read_option_number(const std::string& name, const std::string& value, const s_option_range& range,
+                                         int& number) {
+    long long asked = 0;
+    if (!read_signed(value, asked)) {
+        report_error(name + " needs a number, not " + value);
+        return false;
     }
-    clock.delay.set_floor(static_cast<i32>(ms));
+    const s_bounded_value bounded = bound_option(range, asked);
+    if (bounded.clamped) report_error(clamp_note(name, asked, range));
+    number = bounded.value;
+    return true;
+}
+
+// "Move Overhead": the least delay the GUI is taken to charge each move.
+void c_uci_front_end::set_move_overhead(const std::string& name, const std::string& value) {
+    int ms = 0;
+    if (read_option_number(name, value, overhead_range, ms)) clock.delay.set_floor(ms);
 }
 
 void c_uci_front_end::set_player_option(const std::string& key, const std::string& name, const std::string& value) {
     s_player_choice choice = controller.player_choice();
-    long long number = 0;
     if (key == lower_case(search_option)) {
         if (!read_search_kind(value, choice.search)) {
             report_error(name + " takes classic or strong, not " + value);
@@ -121,18 +131,16 @@ void c_uci_front_end::set_player_option(const std::string& key, const std::strin
             return;
         }
         choice.level.limited = setting == "true";
-    } else if (!read_count(value, number)) {
-        report_error(name + " needs a number, not " + value);
-        return;
     } else if (key == lower_case(hash_option)) {
-        choice.hash_mib = bounded_hash_mib(number);
+        if (!read_option_number(name, value, hash_range, choice.hash_mib)) return;
     } else if (key == lower_case(multipv_option)) {
-        choice.multipv = bounded_multipv(number);
+        if (!read_option_number(name, value, multipv_range, choice.multipv)) return;
     } else if (key == lower_case(elo_option)) {
-        choice.level.elo = bounded_level_elo(number);
-    } else {
-        choice.threads = bounded_threads(number);
+        if (!read_option_number(name, value, elo_range, choice.level.elo)) return;
+    } else if (!read_option_number(name, value, threads_range, choice.threads)) {
+        return;
     }
-    controller.choose_player(choice);
-    info.ranked = choice.multipv > 1;
+    if (!controller.choose_player(choice))
+        report_error(table_refused_note(hash_option, choice.hash_mib, controller.player_choice().hash_mib));
+    info.ranked = controller.player_choice().multipv > 1;
 }

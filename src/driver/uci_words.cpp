@@ -21,3 +21,10 @@ std::string lower_case(std::string text) {
 
 // A whole non-negative decimal number of at most 12 digits.
 bool read_count(const std::string& text, long long& value) { return read_decimal(text, 12, value); }
+
+bool read_signed(const std::string& text, long long& value) {
+    if (text.size() < 2 || text[0] != '-') return read_count(text, value);
+    if (!read_count(text.substr(1), value)) return false;
+    value = -value;
+    return true;
+}

@@ -20,15 +20,20 @@ bool set_xboard_level(s_clock& clock, const char* numbers) {
     if (!reader.read(moves_per_session) || moves_per_session < 0 || moves_per_session > max_moves_per_session)
         return false;
     if (!reader.read(minutes)) return false;
+    bool no_base = false;
     if (reader.take(':')) {
         if (!reader.read(seconds)) return false;
-    } else if (minutes == 0) {
-        return false;
+    } else {
+        no_base = minutes == 0;
     }
     reader.skip_word();
     if (!reader.read_seconds_as_ms(increment_ms)) increment_ms = 0;
+    // "level 0 0 INC", the increment alone (the "0 1" games of chess servers),
+    // thinks on the increment; a base of 0 with nothing added is no clock.
+    const bool increment_only = no_base && increment_ms > 0;
+    if (no_base && !increment_only) return false;
     const i32 base = bounded_clock((minutes * seconds_per_minute + seconds) * tenths_per_second);
-    clock.base = base < least_base ? least_base : base;
+    clock.base = increment_only ? 0 : base < least_base ? least_base : base;
     const long long most_ms = ms_from_tenths(max_clock);
     clock.increment = bounded_clock(tenths_rounded(increment_ms < most_ms ? increment_ms : most_ms));
     clock.moves_per_session = static_cast<u32>(moves_per_session);

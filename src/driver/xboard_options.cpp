@@ -1,8 +1,11 @@
 #include "driver/xboard_options.h"
 
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <string_view>
 
+#include "control/option_range.h"
 #include "driver/version.h"
 #include "driver/xboard_numbers.h"
 #include "strong/strong_engine.h"
@@ -21,11 +24,9 @@ constexpr char multipv_option[] = "MultiPV";
 constexpr char limit_strength_option[] = "Limit strength";
 constexpr char elo_option[] = "Elo";
 
-// A whole positive number, for the player's sizes.
-bool read_size(const char* numbers, long long& value) {
-    c_xboard_numbers reader(numbers);
-    return reader.read(value) && value > 0;
-}
+// The words that size the strong player, as the clamp notes name them.
+constexpr char memory_word[] = "memory";
+constexpr char cores_word[] = "cores";
 
 }  // namespace
 
@@ -45,43 +46,62 @@ void send_xboard_features(std::ostream& out, const s_player_choice& choice) {
         << greatest_level_elo << "\"\nfeature done=1" << std::endl;
 }
 
-bool set_xboard_option(c_interactie& controller, const char* text) {
+namespace {
+
+// A number for the option called name, brought into its range, the clamp told
+// to the user; false when there is no number.
+bool read_option_number(std::ostream& out, std::string_view name, const char* text, const s_option_range& range,
+                        int& number) {
+    c_xboard_numbers reader(text);
+    long long asked = 0;
+    if (!reader.read(asked)) return false;
+    const s_bounded_value bounded = bound_option(range, asked);
+    if (bounded.clamped) out << "telluser " << clamp_note(name, asked, range) << std::endl;
+    number = bounded.value;
+    return true;
+}
+
+// The choice made; a table the system cannot give is an error, the old one kept.
+void choose(std::ostream& out, c_interactie& controller, const s_player_choice& choice, const char* text) {
+    if (controller.choose_player(choice)) return;
+    out << "Error (not enough memory: the table stays at " << controller.player_choice().hash_mib << " MiB): " << text
+        << std::endl;
+}
+
+}  // namespace
+
+bool set_xboard_option(std::ostream& out, c_interactie& controller, const char* text) {
     const char* equals = std::strchr(text, '=');
     if (!equals) return false;
     const std::string_view name(text, static_cast<std::size_t>(equals - text));
     const char* value = equals + 1;
     s_player_choice choice = controller.player_choice();
-    c_xboard_numbers reader(value);
-    long long number = 0;
     if (name == search_option) {
         if (!read_search_kind(value, choice.search)) return false;
     } else if (name == limit_strength_option && (std::strcmp(value, "0") == 0 || std::strcmp(value, "1") == 0)) {
         choice.level.limited = value[0] == '1';
-    } else if (name == multipv_option && reader.read(number)) {
-        choice.multipv = bounded_multipv(number);
-    } else if (name == elo_option && reader.read(number)) {
-        choice.level.elo = bounded_level_elo(number);
+    } else if (name == multipv_option) {
+        if (!read_option_number(out, name, value, multipv_range, choice.multipv)) return false;
+    } else if (name == elo_option) {
+        if (!read_option_number(out, name, value, elo_range, choice.level.elo)) return false;
     } else {
         return false;
     }
-    controller.choose_player(choice);
+    choose(out, controller, choice, text);
     return true;
 }
 
-bool set_xboard_memory(c_interactie& controller, const char* numbers) {
-    long long mib = 0;
-    if (!read_size(numbers, mib)) return false;
+bool set_xboard_memory(std::ostream& out, c_interactie& controller, const char* numbers) {
     s_player_choice choice = controller.player_choice();
-    choice.hash_mib = bounded_hash_mib(mib);
-    controller.choose_player(choice);
+    if (!read_option_number(out, memory_word, numbers, hash_range, choice.hash_mib)) return false;
+    const std::string text = std::string(memory_word) + ' ' + numbers;
+    choose(out, controller, choice, text.c_str());
     return true;
 }
 
-bool set_xboard_cores(c_interactie& controller, const char* numbers) {
-    long long threads = 0;
-    if (!read_size(numbers, threads)) return false;
+bool set_xboard_cores(std::ostream& out, c_interactie& controller, const char* numbers) {
     s_player_choice choice = controller.player_choice();
-    choice.threads = bounded_threads(threads);
+    if (!read_option_number(out, cores_word, numbers, threads_range, choice.threads)) return false;
     controller.choose_player(choice);
     return true;
 }

@@ -13,8 +13,10 @@
 void send_xboard_features(std::ostream& out, const s_player_choice& choice);
 
 // "option NAME=VALUE" for the options given in the features.
-bool set_xboard_option(c_interactie& controller, const char* text);
+bool set_xboard_option(std::ostream& out, c_interactie& controller, const char* text);
 
 // "memory N" (MiB for the table of positions) or "cores N" (threads).
-bool set_xboard_memory(c_interactie& controller, const char* numbers);
-bool set_xboard_cores(c_interactie& controller, const char* numbers);
+// A number outside its range is brought into it, and the user told; a
+// table the system cannot give is reported as an error and the old one kept.
+bool set_xboard_memory(std::ostream& out, c_interactie& controller, const char* numbers);
+bool set_xboard_cores(std::ostream& out, c_interactie& controller, const char* numbers);

@@ -45,4 +45,7 @@ public:
     }
     virtual bool move_made(const Move& m) { return record.put_move(record.count, m); }
     virtual bool move_taken_back() { return record.count > 0 && record.truncate(record.count - 1); }
+    // Forgets what its searches learned, for a new game; false when it
+    // cannot in place and is to be made anew.
+    virtual bool forget_searches() { return false; }
 };

@@ -40,17 +40,26 @@ void c_strong_engine::take_up(const c_notatie& game, s_clock* front_end_clock, c
     report = front_end_report;
 }
 
-void c_strong_engine::configure(const s_strong_settings& wanted) {
+bool c_strong_engine::configure(const s_strong_settings& wanted) {
     s_strong_settings s = wanted;
     s.hash_mib = std::clamp(s.hash_mib, 1, strong_max_hash_mib);
     s.threads = std::clamp(s.threads, 1, strong_max_threads);
     s.multipv = std::clamp(s.multipv, 1, strong_max_multipv);
-    if (s.hash_mib != current.hash_mib || table.bucket_count() == 0 || workers.empty()) table.resize(s.hash_mib);
+    // A table the system cannot give leaves the one there is.
+    const bool table_taken = s.hash_mib == table.size_mib() || table.resize(s.hash_mib);
+    if (!table_taken) s.hash_mib = table.size_mib();
     while (static_cast<int>(workers.size()) < s.threads)
         workers.push_back(std::make_unique<c_strong_worker>(shared, static_cast<int>(workers.size())));
     workers.resize(static_cast<std::size_t>(s.threads));
     shared.multipv = s.multipv;
     current = s;
+    return table_taken;
+}
+
+bool c_strong_engine::forget_searches() {
+    table.clear();
+    reply_known = false;
+    return true;
 }
 
 bool c_strong_engine::move_made(const Move& m) {

@@ -42,7 +42,9 @@ public:
                  c_search_report* front_end_report);
 
     // Sizes the table and the threads; values are brought into their ranges.
-    void configure(const s_strong_settings& wanted);
+    // False when the table of that size cannot be had: the old one stays,
+    // and settings() says its size.
+    bool configure(const s_strong_settings& wanted);
     const s_strong_settings& settings() const { return current; }
     // Parts of the search switched off, for measurements.
     void set_features(const s_search_features& features) { chosen_features = shared.features = features; }
@@ -65,8 +67,8 @@ public:
         lines = level_lines;
         return level_line_count;
     }
-    // Forgets what earlier searches stored (a new game).
-    void clear_table() { table.clear(); }
+    // Forgets what earlier searches stored (a new game), keeping its memory.
+    bool forget_searches() override;
 
     const s_search_result& last_search() const { return last_choice; }
     // The main thread's root moves after the last search, best first.

@@ -1,6 +1,8 @@
 #include "strong/transposition_table.h"
 
-#include <new>
+#include <sys/mman.h>
+
+#include <cstring>
 
 namespace {
 
@@ -9,23 +11,39 @@ constexpr int bound_shift = 62, generation_shift = 56, depth_shift = 48, eval_sh
 
 }  // namespace
 
-void c_transposition_table::resize(int mib) {
+bool c_transposition_table::resize(int mib) {
     if (mib < 1) mib = 1;
-    const std::size_t wanted = static_cast<std::size_t>(mib) * bytes_per_mib / sizeof(s_bucket);
-    if (wanted != buckets || !table) {
-        table.reset();
-        table.reset(new s_bucket[wanted]);
-        buckets = wanted;
+    if (table && mib == mib_now) {
+        clear();
+        return true;
     }
-    clear();
+    const std::size_t bytes = static_cast<std::size_t>(mib) * bytes_per_mib;
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return false;
+#ifdef MADV_HUGEPAGE
+    // Fewer page-table misses on a table probed at random; a hint only.
+    madvise(mapped, bytes, MADV_HUGEPAGE);
+#endif
+    release();
+    table = static_cast<s_bucket*>(mapped);
+    mapped_bytes = bytes;
+    buckets = bytes / sizeof(s_bucket);
+    mib_now = mib;
+    generation = 0;
+    return true;
 }
 
+void c_transposition_table::release() {
+    if (table) munmap(table, mapped_bytes);
+    table = nullptr;
+    buckets = mapped_bytes = 0;
+    mib_now = 0;
+}
+
+// The system hands the pages back zeroed at their next touch, so a large
+// table is emptied without writing it; memset where that is refused.
 void c_transposition_table::clear() {
-    for (std::size_t i = 0; i < buckets; ++i)
-        for (s_slot& s : table[i].slots) {
-            s.check.store(0, std::memory_order_relaxed);
-            s.data.store(0, std::memory_order_relaxed);
-        }
+    if (table && madvise(table, mapped_bytes, MADV_DONTNEED) != 0) std::memset(table, 0, mapped_bytes);
     generation = 0;
 }
 
@@ -47,8 +65,8 @@ s_table_entry c_transposition_table::unpack(u64 data) {
 
 bool c_transposition_table::probe(u64 key, s_table_entry& out) const {
     for (const s_slot& s : bucket_of(key).slots) {
-        const u64 data = s.data.load(std::memory_order_relaxed);
-        if ((s.check.load(std::memory_order_relaxed) ^ data) != key || data == 0) continue;
+        const u64 data = load(s.data);
+        if ((load(s.check) ^ data) != key || data == 0) continue;
         out = unpack(data);
         return true;
     }
@@ -63,15 +81,15 @@ void c_transposition_table::store(u64 key, const s_table_entry& e) {
     s_slot* victim = nullptr;
     int least_worth = 1 << 30;
     for (s_slot& s : b.slots) {
-        const u64 data = s.data.load(std::memory_order_relaxed);
-        if ((s.check.load(std::memory_order_relaxed) ^ data) == key && data != 0) {
+        const u64 data = load(s.data);
+        if ((load(s.check) ^ data) == key && data != 0) {
             s_table_entry old = unpack(data);
             s_table_entry fresh = e;
             if (fresh.move == 0) fresh.move = old.move;
             if (e.bound != e_bound::exact && old.depth > e.depth + 3 && age_of(data) == generation) return;
             const u64 packed = pack(fresh);
-            s.data.store(packed, std::memory_order_relaxed);
-            s.check.store(key ^ packed, std::memory_order_relaxed);
+            save(s.data, packed);
+            save(s.check, key ^ packed);
             return;
         }
         const int age = (generation - age_of(data)) & generation_mask;
@@ -82,8 +100,8 @@ void c_transposition_table::store(u64 key, const s_table_entry& e) {
         }
     }
     const u64 packed = pack(e);
-    victim->data.store(packed, std::memory_order_relaxed);
-    victim->check.store(key ^ packed, std::memory_order_relaxed);
+    save(victim->data, packed);
+    save(victim->check, key ^ packed);
 }
 
 int c_transposition_table::permille_full() const {
@@ -91,7 +109,7 @@ int c_transposition_table::permille_full() const {
     const std::size_t sample = buckets < 250 ? buckets : 250;
     for (std::size_t i = 0; i < sample; ++i)
         for (const s_slot& s : table[i].slots) {
-            const u64 data = s.data.load(std::memory_order_relaxed);
+            const u64 data = load(s.data);
             if (data != 0 && age_of(data) == generation) ++used;
         }
     return sample == 0 ? 0 : static_cast<int>(static_cast<std::size_t>(used) * 1000 / (sample * bucket_entries));

@@ -1,11 +1,13 @@
 // The table of searched positions, shared by every search thread. Each entry
-// is two atomic words, the key stored xor the data, so that a torn entry
-// written by two threads at once reads as a miss instead of a wrong move.
+// is two words read and written atomically, the key stored xor the data, so
+// that a torn entry written by two threads at once reads as a miss instead
+// of a wrong move. Its memory is mapped from the system on its own, so that
+// a table given back is returned at once and a fresh one arrives zeroed
+// without being touched.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
-#include <memory>
 
 #include "board/types.h"
 
@@ -28,12 +30,16 @@ constexpr bool same_move(u16 packed, const Move& m) { return packed != 0 && pack
 class c_transposition_table {
 public:
     c_transposition_table() { resize(1); }
+    ~c_transposition_table() { release(); }
     c_transposition_table(const c_transposition_table&) = delete;
     c_transposition_table& operator=(const c_transposition_table&) = delete;
 
-    // Allocates mib MiB (at least one) and clears it; never called while a search runs.
-    void resize(int mib);
+    // Makes the table mib MiB (at least one), empty; never called while a
+    // search runs. False when the system cannot give that much: the table
+    // is then as it was.
+    bool resize(int mib);
     void clear();
+    int size_mib() const { return mib_now; }
     // Called once per search: older entries give way first.
     void new_search() { generation = static_cast<u8>((generation + 1) & generation_mask); }
 
@@ -46,17 +52,26 @@ public:
 private:
     static constexpr int bucket_entries = 4;
     static constexpr u8 generation_mask = 0x3F;
+    // Plain words on zeroed pages, read and written through atomic_ref.
     struct s_slot {
-        std::atomic<u64> check{0};  // key xor data
-        std::atomic<u64> data{0};
+        u64 check;  // key xor data
+        u64 data;
     };
     struct alignas(64) s_bucket {
         s_slot slots[bucket_entries];
     };
 
-    std::unique_ptr<s_bucket[]> table;
+    s_bucket* table = nullptr;
     std::size_t buckets = 0;
+    std::size_t mapped_bytes = 0;
+    int mib_now = 0;
     u8 generation = 0;
+
+    void release();
+    static u64 load(const u64& word) {
+        return std::atomic_ref<u64>(const_cast<u64&>(word)).load(std::memory_order_relaxed);
+    }
+    static void save(u64& word, u64 value) { std::atomic_ref<u64>(word).store(value, std::memory_order_relaxed); }
 
     s_bucket& bucket_of(u64 key) const {
         return table[static_cast<std::size_t>((static_cast<unsigned __int128>(key) * buckets) >> 64)];

@@ -94,10 +94,13 @@ TEST(UciFrontEnd, MoveOverheadIsTheLeastDelay) {
         "setoption name move overhead value 5001\n"
         "setoption name Move Overhead value -3\n");
     EXPECT_EQ(uci.run(),
-              "info string Move Overhead takes 0 to 5000, not 5001\n"
-              "info string Move Overhead takes 0 to 5000, not -3\n");
-    EXPECT_EQ(uci.front().computer_clock().delay.floor(), 250);
-    EXPECT_EQ(uci.front().computer_clock().delay.estimate_ms(), 250);
+              "info string move overhead 5001 is more than 5000: 5000\n"
+              "info string Move Overhead -3 is less than 0: 0\n");
+    EXPECT_EQ(uci.front().computer_clock().delay.floor(), 0);
+    c_uci_run kept("setoption name Move Overhead value 250\nsetoption name Move Overhead value x\n");
+    EXPECT_EQ(kept.run(), "info string Move Overhead needs a number, not x\n");
+    EXPECT_EQ(kept.front().computer_clock().delay.floor(), 250);
+    EXPECT_EQ(kept.front().computer_clock().delay.estimate_ms(), 250);
 }
 
 // The clock fell by 300 ms over a move that took a few: the GUI's delay is
@@ -225,6 +228,9 @@ TEST(UciFrontEnd, GoClockWordsBecomeTheMoversClock) {
         {white_to_move, "btime 60000 binc 2000 movestogo 5", default_clock, 0, 0, 0},
         {white_to_move, "movetime 1500 wtime 60000", 600, 0, 0, 1500},
         {black_to_move, "movetime 1500", default_clock, 0, 0, 1500},
+        // GUIs that keep a margin send a clock below zero: no time at all, move at once.
+        {white_to_move, "wtime -50 btime 60000 winc 1000 binc 1000", 0, 10, 0, 0},
+        {black_to_move, "wtime 60000 btime 0 binc -20", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         c_uci_run uci(std::string("setoption name OwnBook value false\nposition fen ") + c.fen + "\ngo " + c.go + "\n");
@@ -238,3 +244,24 @@ TEST(UciFrontEnd, GoClockWordsBecomeTheMoversClock) {
 }
 
 }  // namespace
+
+// A "position" line of any length is read whole: a game of 4,001 plies
+// (over 20,000 bytes) leaves Black to move, and the answer is Black's. A line
+// beyond the front end's bound is refused whole and said, never read in part.
+TEST(UciFrontEnd, LongPositionLinesAreReadWhole) {
+    std::string moves;
+    for (int round = 0; round < 1000; ++round) moves += " g1f3 g8f6 f3g1 f6g8";
+    const std::string position = "position startpos moves" + moves + " e2e4\n";
+    ASSERT_GT(position.size(), 20000u);
+    c_uci_run uci("setoption name OwnBook value false\n" + position + "go depth 1\n");
+    const std::string answers = uci.run();
+    EXPECT_EQ(answers.find("info string"), std::string::npos) << answers.substr(0, 200);
+    EXPECT_EQ(uci.front().game_controller().side_to_move(), black);
+    const auto best = answers.find("bestmove ");
+    ASSERT_NE(best, std::string::npos);
+    EXPECT_TRUE(answers[best + 10] == '7' || answers[best + 10] == '8') << answers.substr(best);
+    const std::string too_long = "position startpos moves e2e4" + std::string(uci_line_length, ' ') + "\n";
+    c_uci_run refused(too_long + "isready\n");
+    EXPECT_EQ(refused.run(), "info string line longer than 16777216 bytes; ignored\nreadyok\n");
+    EXPECT_EQ(refused.front().game_controller().game().count, 0);
+}

@@ -65,7 +65,10 @@ TEST_F(XboardFrontEnd, ClockWords) {
         {"level 40 0:30 0", 300, 300, 0, 40, 0, d0, ""},
         {"level 40 25+5 0", 15000, 15000, 0, 40, 0, d0, ""},  // what follows the base is passed over
         {"level -1 5 0", b0, r0, i0, m0, t0, d0, "Error (time control invalid): level -1 5 0"},
-        {"level 0 0 5", b0, r0, i0, m0, t0, d0, "Error (time control invalid): level 0 0 5"},
+        {"level 0 0 1", 0, 0, 10, 0, 0, d0, ""},  // the increment alone: think on it
+        {"level 0 0 0.5", 0, 0, 5, 0, 0, d0, ""},
+        {"level 0 0 0", b0, r0, i0, m0, t0, d0, "Error (time control invalid): level 0 0 0"},
+        {"level 0 0", b0, r0, i0, m0, t0, d0, "Error (time control invalid): level 0 0"},
         {"level 0 1:x 5", b0, r0, i0, m0, t0, d0, "Error (time control invalid): level 0 1:x 5"},
         {"level", b0, r0, i0, m0, t0, d0, "Error (time control invalid): level"},
         {"level 0 99999999999999999999 0", max_clock, max_clock, 0, 0, 0, d0, ""},  // held at the clock limit

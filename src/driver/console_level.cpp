@@ -75,7 +75,6 @@ void c_console_loop::choose_lines(const char* typed) {
         }
         choice.multipv = bounded_number(lines_word, lines, multipv_range);
         controller.choose_player(choice);
-        console_thinking.ranked = choice.multipv > 1;
     }
     if (output.console()) std::cout << lines_word << ' ' << choice.multipv << std::endl;
 }

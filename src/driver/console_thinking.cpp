@@ -1,5 +1,6 @@
 #include "driver/console_thinking.h"
 
+#include <algorithm>
 #include <iomanip>
 
 #include "driver/thinking_fields.h"
@@ -10,8 +11,8 @@ namespace {
 constexpr int moves_per_root_line = 6;
 constexpr int replies_per_line = 4;
 constexpr int replies_shown = 12;
-constexpr int line_moves_shown = 10;  // the root move and nine replies
-constexpr u32 hundreds = 100;         // the speed is in thousands of moves a second, elapsed in tenths
+constexpr int line_moves_shown = c_console_thinking::line_moves_shown;
+constexpr u32 hundreds = 100;  // the speed is in thousands of moves a second, elapsed in tenths
 
 void print_counts(std::ostream& os, const s_search_counts& counts) {
     for (const u32 n : counts.value) print_count(os, n) << '|';
@@ -53,11 +54,11 @@ void c_console_thinking::root_move(const s_root_move_report& r) {
 
 void c_console_thinking::all_exact(u8 depth) { print_depth(os << std::endl, depth) << "|K|"; }
 
-// The table's line needs the counters; a player without them shows its
-// lines only when several were asked for: depth, rank, score and line.
+// The table's line needs the counters; a player without them shows each of
+// its lines: depth, rank, score and line.
 void c_console_thinking::iteration_done(const s_iteration_report& r) {
     if (!r.counted) {
-        if (!ranked || r.pv_length == 0) return;
+        if (r.pv_length == 0 || repeats_shown_line(r)) return;
         print_depth(os << std::endl, r.depth) << '|' << static_cast<int>(r.multipv) << '|';
         print_score(os, r.score) << "| ";
         for (int j = 0; j < r.pv_length && j < line_moves_shown; ++j) print_column(j > 0 ? os << ' ' : os, r.pv[j]);
@@ -67,6 +68,20 @@ void c_console_thinking::iteration_done(const s_iteration_report& r) {
     print_depth(os << std::endl, r.depth) << "|I|";
     print_counts(os, r.counts);
     print_score(os, r.best) << '|' << std::flush;
+}
+
+bool c_console_thinking::repeats_shown_line(const s_iteration_report& r) {
+    if (r.multipv < 1 || r.multipv > most_ranks) return false;
+    s_shown_line& last = last_shown[r.multipv - 1];
+    const int length = std::min(r.pv_length, line_moves_shown);
+    const bool same = r.depth > last.depth && score_key(r.score) == last.score && length == last.length &&
+                      std::equal(r.pv, r.pv + length, last.moves);
+    last.depth = r.depth;
+    if (same) return true;
+    last.score = score_key(r.score);
+    last.length = length;
+    std::copy(r.pv, r.pv + length, last.moves);
+    return false;
 }
 
 // Its counters, and the score of the move that will be played.

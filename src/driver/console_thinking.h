@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "board/types.h"
 #include "search/search_report.h"
 
 class c_console_thinking final : public c_search_report {
@@ -19,8 +20,23 @@ public:
     void summary(const s_search_summary& r) override;
     void reply(const s_reply_report& r) override;
 
-    bool ranked = false;  // several lines asked for: the strong player's are shown, each with its rank
+    // The most lines a player reports for one iteration.
+    static constexpr int most_ranks = 10;
+    static constexpr int line_moves_shown = 10;  // the root move and nine replies
 
 private:
+    // A line as last shown for its rank.
+    struct s_shown_line {
+        u8 depth = 0;
+        i16 score = 0;
+        int length = 0;
+        Move moves[line_moves_shown];
+    };
+
     std::ostream& os;
+    s_shown_line last_shown[most_ranks];
+
+    // A line that only repeats the one before it at a greater depth (a mate
+    // found early, searched on to the greatest depth) is not shown again.
+    bool repeats_shown_line(const s_iteration_report& r);
 };

@@ -7,3 +7,8 @@ add_test(NAME driver.terminal_session
 set_tests_properties(driver.terminal_session PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME driver.exit_statuses
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/exit_statuses.sh $<TARGET_FILE:pawnstorm>)
+# Resident sizes mean nothing under the sanitizers, which keep freed memory aside.
+if(NOT PAWNSTORM_SANITIZE AND NOT PAWNSTORM_THREAD_SANITIZE)
+  add_test(NAME driver.memory_over_new_games
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/memory_over_new_games.sh $<TARGET_FILE:pawnstorm>)
+endif()

@@ -24,6 +24,7 @@ bool write_all(int descriptor, const std::string& text) {
     while (left > 0) {
         const ssize_t written = ::write(descriptor, next, left);
         if (written < 0 && errno == EINTR) continue;
+        if (written == 0) errno = EIO;
         if (written <= 0) return false;
         next += written;
         left -= static_cast<std::size_t>(written);
@@ -53,13 +54,19 @@ bool write_in_place(const char* name, const std::string& target, const std::stri
     // Non-blocking: a FIFO without a reader fails here rather than hanging.
     const int descriptor = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        report_open_failure(messages, name);
+        report_open_failure(messages, name, errno);
         return false;
     }
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     const bool written = write_all(descriptor, text);
-    if (::close(descriptor) != 0 || !written) {
-        report_write_failure(messages, name);
+    const int write_error = errno;
+    if (!written) {
+        ::close(descriptor);
+        report_write_failure(messages, name, write_error);
+        return false;
+    }
+    if (::close(descriptor) != 0) {
+        report_write_failure(messages, name, errno);
         return false;
     }
     return true;
@@ -71,15 +78,23 @@ bool write_and_rename(const char* name, const std::string& target, const struct 
     std::string temporary = target + temporary_suffix;
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
-        report_open_failure(messages, name);
+        report_open_failure(messages, name, errno);
         return false;
     }
-    bool stored = write_all(descriptor, text) && ::fchmod(descriptor, mode_for(old_file)) == 0;
-    stored = ::fsync(descriptor) == 0 && stored;
-    stored = ::close(descriptor) == 0 && stored;
-    if (stored && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    // The first failure is the one reported: what follows it only cleans up.
+    int error = 0;
+    const auto step = [&error](bool done) {
+        if (!done && error == 0) error = errno != 0 ? errno : EIO;
+    };
+    errno = 0;
+    step(write_all(descriptor, text));
+    step(::fchmod(descriptor, mode_for(old_file)) == 0);
+    step(::fsync(descriptor) == 0);
+    step(::close(descriptor) == 0);
+    if (error == 0) step(::rename(temporary.c_str(), target.c_str()) == 0);
+    if (error == 0) return true;
     ::unlink(temporary.c_str());
-    report_write_failure(messages, name);
+    report_write_failure(messages, name, error);
     return false;
 }
 
@@ -92,7 +107,7 @@ bool replace_file(const char* name, std::ostream& messages, const std::function<
     struct stat old_file;
     const bool exists = ::stat(target.c_str(), &old_file) == 0;
     if (exists && S_ISDIR(old_file.st_mode)) {
-        report_open_failure(messages, name);
+        report_open_failure(messages, name, EISDIR);
         return false;
     }
     if (exists && !S_ISREG(old_file.st_mode)) return write_in_place(name, target, text.str(), messages);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <ostream>
 
 const char* chosen_file_name(const char* typed, const char* default_name) {
@@ -11,8 +12,22 @@ const char* chosen_file_name(const char* typed, const char* default_name) {
     return *typed ? typed : default_name;
 }
 
-void report_open_failure(std::ostream& messages, const char* name) { messages << " ? open: " << name << std::endl; }
-void report_write_failure(std::ostream& messages, const char* name) { messages << " ? write: " << name << std::endl; }
+namespace {
+
+void report_failure(std::ostream& messages, const char* what, const char* name, int error) {
+    messages << " ? " << what << ": " << name;
+    if (error != 0) messages << ": " << std::strerror(error);
+    messages << std::endl;
+}
+
+}  // namespace
+
+void report_open_failure(std::ostream& messages, const char* name, int error) {
+    report_failure(messages, "open", name, error);
+}
+void report_write_failure(std::ostream& messages, const char* name, int error) {
+    report_failure(messages, "write", name, error);
+}
 
 // Only a regular file is read: a FIFO without a writer would block the open
 // for ever, and a device may never end. The open does not wait, and the file

@@ -24,11 +24,13 @@ constexpr const char* default_position_file = "pos";
 // typed name loads again under that same typed name.
 const char* chosen_file_name(const char* typed, const char* default_name);
 
-// " ? open: NAME" on its own line.
-void report_open_failure(std::ostream& messages, const char* name);
+// " ? open: NAME" on its own line; with the system's error number (errno),
+// its reason after the name: " ? open: NAME: Permission denied".
+void report_open_failure(std::ostream& messages, const char* name, int error = 0);
 // " ? write: NAME" on its own line: the file opened but its text did not all
-// reach it (a full disk, say), so the save must not pass for a success.
-void report_write_failure(std::ostream& messages, const char* name);
+// reach it (a full disk, say), so the save must not pass for a success. The
+// reason follows as above.
+void report_write_failure(std::ostream& messages, const char* name, int error = 0);
 
 // A file read byte by byte. Only a regular file opens: a folder, a FIFO or a
 // device fails to open (at once, without waiting for a writer), and so does a

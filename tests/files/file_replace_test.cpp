@@ -63,10 +63,10 @@ TEST_F(FileReplace, FailuresSaySoAndLeaveNothingBehind) {
         const char* name;
         const char* message;
     } cases[] = {
-        {"no/such/folder", " ? open: no/such/folder\n"},
-        {"folder", " ? open: folder\n"},
-        {"/dev/full", " ? write: /dev/full\n"},  // written in place, never replaced
-        {"fifo", " ? open: fifo\n"},             // a FIFO nobody reads
+        {"no/such/folder", " ? open: no/such/folder: No such file or directory\n"},
+        {"folder", " ? open: folder: Is a directory\n"},
+        {"/dev/full", " ? write: /dev/full: No space left on device\n"},  // written in place, never replaced
+        {"fifo", " ? open: fifo: No such device or address\n"},           // a FIFO nobody reads
     };
     std::filesystem::create_directory("folder");
     ASSERT_EQ(::mkfifo("fifo", 0600), 0);

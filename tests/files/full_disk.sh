@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A save that fails for want of space leaves the file it would replace whole:
-# :W, :P and :w onto a full filesystem each say " ? write:", the old game is
+# :W, :P and :w onto a full filesystem each say " ? write:" with the reason, the old game is
 # still there byte for byte, loads again, and no half-written file is left.
 # The full filesystem is a small tmpfs where the machine lets us mount one,
 # and otherwise a file-size limit of 0 on the program (writes fail alike).
+# On the tmpfs a save to it made read-only says so as its reason.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -35,7 +36,7 @@ fi
     ulimit -f "$limit"
     printf ':L new_game.txt\n:W small/saved\n:P small/saved\n:w small/saved\n:x\n' | "$program" > saves.out
 ) || fail "exit status $?"
-[ "$(grep -c ' ? write: small/saved$' saves.out)" = 3 ] || fail "saves said: $(grep '?' saves.out)"
+[ "$(grep -c ' ? write: small/saved: \(No space left on device\|File too large\)$' saves.out)" = 3 ] || fail "saves said: $(grep '?' saves.out)"
 cmp -s expected small/saved || fail "the old file changed: $(cat small/saved)"
 leftovers=$(ls -A small | grep -vx -e saved -e filler)
 [ -z "$leftovers" ] || fail "left in the folder: $leftovers"
@@ -43,3 +44,10 @@ printf ':L small/saved\n:x\n' | "$program" > load.out
 grep -qx 'game < small/saved' load.out || fail "the old game does not load: $(cat load.out)"
 grep -q '  3.  ...  a7-a6' load.out || fail "the old game loads other moves"
 echo "the old file stayed whole"
+
+if [ "$limit" = unlimited ] && mount -o remount,ro "$small" 2> /dev/null; then
+    printf ':L new_game.txt\n:W small/saved\n:x\n' | "$program" > read_only.out
+    grep -qx '>  ? open: small/saved: Read-only file system' read_only.out || fail "read-only: $(grep '?' read_only.out)"
+    cmp -s expected small/saved || fail "the old file changed on a read-only filesystem"
+    echo "a read-only filesystem is said to be one"
+fi

@@ -89,10 +89,10 @@ TEST_F(GameFileWriter, BlankNameWritesParAndBadPlacesFail) {
     EXPECT_EQ(read_file("par"), "\n    *\n");
 
     EXPECT_EQ(save(record, result_none, " no/such/folder", output), 1);
-    EXPECT_EQ(output, " ? open: no/such/folder\n");
+    EXPECT_EQ(output, " ? open: no/such/folder: No such file or directory\n");
     // The file opens but its text cannot be stored: not a success.
     EXPECT_EQ(save(record, result_none, "/dev/full", output), 1);
-    EXPECT_EQ(output, " ? write: /dev/full\n");
+    EXPECT_EQ(output, " ? write: /dev/full: No space left on device\n");
 
     test_output.xboard_mode = true;
     EXPECT_EQ(save(record, result_none, "no/such/folder", output), 1);
@@ -279,7 +279,7 @@ TEST_F(GameFileWriter, PgnNamesAndFailures) {
     EXPECT_EQ(write_pgn_file(record, result_none, s_pgn_tags{}, "  ", test_output.console_or_silent()), 0);
     EXPECT_NE(read_file("par.pgn").find("\n\n*\n"), std::string::npos);
     EXPECT_EQ(write_pgn_file(record, result_none, s_pgn_tags{}, "no/such/folder", test_output.console_or_silent()), 1);
-    EXPECT_EQ(capture.str(), " ? open: no/such/folder\n");
+    EXPECT_EQ(capture.str(), " ? open: no/such/folder: No such file or directory\n");
 }
 
 }  // namespace

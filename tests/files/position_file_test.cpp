@@ -254,9 +254,9 @@ TEST_F(PositionFile, NamesAndFailures) {
     EXPECT_EQ(read("folder"), 1);
     EXPECT_EQ(output, " ? open: folder\n");
     EXPECT_EQ(write(begin_stelling, "no/such/folder"), 1);
-    EXPECT_EQ(output, " ? open: no/such/folder\n");
+    EXPECT_EQ(output, " ? open: no/such/folder: No such file or directory\n");
     EXPECT_EQ(write(begin_stelling, "/dev/full"), 1);
-    EXPECT_EQ(output, " ? write: /dev/full\n");
+    EXPECT_EQ(output, " ? write: /dev/full: No space left on device\n");
 
     test_output.xboard_mode = true;
     EXPECT_EQ(read("pos"), 0);

@@ -13,7 +13,7 @@ constexpr char board_style_command = 'u';
 constexpr char thinking_command = 't';
 
 // Shown once, before the first prompt, to a person at a terminal.
-constexpr char first_prompt_hint[] = "help for commands, quit to leave";
+constexpr char first_prompt_hint[] = "help for commands, !p for an opponent, quit to leave";
 
 // The words typed in full at the console, for completion as for reading.
 constexpr const char* console_words[] = {"help", "quit", "exit"};

@@ -76,7 +76,7 @@ type_line() { tmx send-keys -t play -l "$1" && tmx send-keys -t play Enter; }
 
 # --- help, the hint and the ways out ---
 start
-screen | grep -qx "help for commands, quit to leave" || fail "no hint before the first prompt"
+screen | grep -qx "help for commands, !p for an opponent, quit to leave" || fail "no hint before the first prompt"
 type_line help
 wait_for "^leaving +quit, exit or :x" || fail "help shows no summary"
 wait_for "^take back" || fail "help has no take-back group"

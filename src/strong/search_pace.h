@@ -39,10 +39,10 @@ private:
     s_move_context game;
     int iterations = 0;
     u16 best_move = 0;
-    int iterations_held = 0;     // completed iterations in a row that kept the best move
-    int changes_percent = 0;     // best move changes, each worth 100, halved every iteration
-    int average_score = 0;       // of the iterations so far, the recent ones weighing most
-    int reference_score = 0;     // the average before the last iteration
+    int iterations_held = 0;  // completed iterations in a row that kept the best move
+    int changes_percent = 0;  // best move changes, each worth 100, halved every iteration
+    int average_score = 0;    // of the iterations so far, the recent ones weighing most
+    int reference_score = 0;  // the average before the last iteration
     int last_score = 0;
     i32 last_end_ms = 0;
     i32 last_iteration_ms = 0;

@@ -247,13 +247,16 @@ bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, i
     // A level's strength is its nodes and depth, not the clock: only the hard
     // deadline cuts it short.
     if (level_setting.limited) return level_iteration_done(worker, lines);
-    if (!timed) return true;
+    if (!clock_limited) return true;
     const s_root_move& best = worker.root_move(0);
     s_iteration_news news;
     news.elapsed_ms = process_clock_ms() - start_ms;
     news.best_move = pack_move(best.move);
     news.score = best.score > -infinite_score ? best.score : best.previous_score;
-    return pace.another_iteration(news);
+    // Iterations on the opponent's time count too: after a ponder hit the
+    // pace knows how the search went.
+    const bool another = pace.another_iteration(news);
+    return !timed || another;
 }
 
 void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int line) const {

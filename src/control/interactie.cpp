@@ -230,7 +230,11 @@ e_status c_interactie::ask_move(Move* replies, u8& count) {
     e_status status = book_player && use_book ? book_player->choose_move(replies, count) : status_no_answer;
     if (status == status_no_answer && search_player) {
         count = capacity;
+        clock.first_out_of_book = book_move_cursor >= 0 && current.cursor == book_move_cursor + 2;
         status = search_player->choose_move(replies, count);
+        clock.first_out_of_book = false;
+    } else if (playable(status)) {
+        book_move_cursor = current.cursor;
     }
     if (status == status_no_answer) count = 0;
     if (status != status_no_answer && listener) listener->computer_answered(status, count);

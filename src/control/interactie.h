@@ -168,6 +168,10 @@ private:
     int game_result = result_none;
     e_game_end end = e_game_end::none;  // of the position on the board
     int half_moves_before_start = 0;
+    // Where the book last answered: a search two half-moves later is the
+    // first out of the book. Kept over a new game, as a GUI sets up the same
+    // game anew before each move.
+    int book_move_cursor = -1;
     bool use_book = true;
     bool driven_by_gui = false;
     c_engine* search_player = nullptr;

@@ -33,6 +33,9 @@ struct s_clock {
     // On the opponent's time: no limit until the front end says the move
     // expected was played (a ponder hit); the clock runs from then on.
     bool pondering = false;
+    // The book played the computer's last move and has none for this one: the
+    // controller says so for the search it asks, which may think longer.
+    bool first_out_of_book = false;
     c_gui_delay delay;  // what the GUI charges each move beyond the thinking
     i32 search_ms = 0;  // thinking time of the last search; 0 after a move without one
 

@@ -4,7 +4,6 @@
 
 #include "board/keuze_lijst.h"
 #include "search/process_clock.h"
-#include "search/time_control.h"
 
 namespace {
 
@@ -198,9 +197,8 @@ void c_zwerk_engine::go_on_clock() {
     if (!pondering) return;
     pondering = false;
     clock_start_ms = process_clock_ms();
-    const s_time_plan plan = plan_after_ponder_hit(*clock, phase_moves, own_moves_made, clock_start_ms - start_clock);
+    plan = plan_after_ponder_hit(*clock, own_moves_made, clock_start_ms - start_clock);
     timed = plan.timed;
-    soft_limit_ms = plan.soft_limit_ms;
     start_limits(plan.hard_limit_ms, timed);
     if (timed && clock_start_ms >= deadline_ms) stopped = e_stop::move_now;
 }
@@ -262,17 +260,26 @@ void c_zwerk_engine::finish_cut_iteration() {
     if (report) report_cut(root_scores[chosen]);
 }
 
+// On the clock no iteration starts after the soft limit, nor one that the
+// hard limit would likely cut: the time it would waste is kept for later
+// moves. Under a fixed time a move nothing is kept: the search goes on to
+// its limit, and a cut iteration may still find a better move.
+bool c_zwerk_engine::another_iteration(i32 elapsed_ms) const {
+    if (!timed) return true;
+    if (elapsed_ms > plan.soft_limit_ms) return false;
+    return plan.fixed_time ||
+           next_iteration_fits(elapsed_ms, last_iteration_ms, before_last_iteration_ms, plan.hard_limit_ms);
+}
+
 void c_zwerk_engine::think() {
     s_ply& root = plies[root_ply];
     result = status_limit_reached;
     start_clock = clock_start_ms = process_clock_ms();
     pondering = clock_limited && clock->pondering;
-    phase_moves = moves_to_go(position);
     // The side to move has played half the moves of the line, rounded down.
     own_moves_made = line.count / 2u;
-    const s_time_plan plan = plan_search(*clock, phase_moves, own_moves_made);
+    plan = plan_search(*clock, own_moves_made);
     timed = clock_limited && plan.timed;
-    soft_limit_ms = plan.soft_limit_ms;
     // With the clock all but gone one iteration of the least depth runs to
     // its end at once: its first move is played.
     const bool instant = clock_limited && plan.instant;
@@ -281,9 +288,9 @@ void c_zwerk_engine::think() {
 
     u32 elapsed = 0;
     i32 elapsed_ms = 0;
+    last_iteration_ms = before_last_iteration_ms = 0;
     const u8 last = instant ? 1 : last_depth();
-    for (u8 depth = 1; depth <= last && (!timed || elapsed_ms <= soft_limit_ms) && result == status_limit_reached;
-         ++depth) {
+    for (u8 depth = 1; depth <= last && another_iteration(elapsed_ms) && result == status_limit_reached; ++depth) {
         prepare_iteration(depth);
         for (int k = 0; k < 3; ++k) previous[k] = counters[k];
         for (int i = 0; i < root.count; ++i) iteration_start_scores[i] = root_scores[i];
@@ -301,8 +308,11 @@ void c_zwerk_engine::think() {
         }
         sort_by_score(root, root_scores);
         if (report) report_iteration();
+        const i32 iteration_start_ms = elapsed_ms;
         elapsed_ms = process_clock_ms() - start_clock;
         elapsed = elapsed_tenths(elapsed_ms);
+        before_last_iteration_ms = last_iteration_ms;
+        last_iteration_ms = elapsed_ms - iteration_start_ms;
     }
     if (report) report_summary(elapsed);
     if (clock_limited) charge_clock(elapsed_ms);

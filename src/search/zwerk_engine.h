@@ -11,6 +11,7 @@
 #include "search/search_report.h"
 #include "search/search_result.h"
 #include "search/search_stop.h"
+#include "search/time_control.h"
 
 class c_zwerk_engine : public c_engine {
 public:
@@ -89,12 +90,12 @@ private:
     bool deadline_set = false;
     u64 node_limit = 0;
     e_stop stopped = e_stop::none;
-    bool timed = false;      // the clock ends the search
-    i32 soft_limit_ms = 0;   // no iteration starts after this long since the start
+    bool timed = false;  // the clock ends the search
+    s_time_plan plan;    // the running search's time limits, from its start
+    i32 last_iteration_ms = 0, before_last_iteration_ms = 0;
     bool pondering = false;  // on the opponent's time, until the front end reports a ponder hit
     i32 clock_start_ms = 0;  // process clock from which the search's time is charged
-    u32 phase_moves = 0;     // the root position's moves to go, for a plan made during the search
-    u32 own_moves_made = 0;  // the side to move's moves before the root
+    u32 own_moves_made = 0;  // the side to move's moves before the root, for a plan made during the search
     Move reply;              // the reply expected to the last choice's move
     bool reply_known = false;
     s_score iteration_start_scores[list_capacity];  // root scores of the last complete iteration
@@ -143,6 +144,7 @@ private:
     void clear_for_choice();
     void start_limits(i32 hard_limit_ms, bool timed);
     void go_on_clock();
+    bool another_iteration(i32 elapsed_ms) const;
     void charge_clock(i32 elapsed_ms);
     void keep_expected_reply(u8 index);
     u8 last_depth() const;

@@ -9,9 +9,6 @@
 
 namespace {
 
-// With the whole clock to share, an iteration that starts after this share
-// of the move's budget would most likely be cut before it ends.
-constexpr int soft_limit_percent = 60;
 constexpr auto idle_poll = std::chrono::milliseconds(2);
 
 }  // namespace
@@ -129,6 +126,8 @@ e_status c_strong_engine::choose_move(Move* replies, u8& count) {
         clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(elapsed));
         // Compared with the GUI's next report of the clock to learn its delay.
         clock->search_ms = elapsed;
+        last_search_score = best.score > -infinite_score ? best.score : best.previous_score;
+        last_search_ply = record.count;
     }
     return last_choice.status;
 }
@@ -167,18 +166,25 @@ void c_strong_engine::start_limits() {
     if (!clock_limited) return;
     if (clock->depth_limit != 0) shared.depth_limit = std::min<int>(shared.depth_limit, clock->depth_limit);
     pondering = clock->pondering;
-    phase_moves = moves_to_go(position.board);
     // The side to move has played half the moves since the start, rounded down.
     own_moves_made = record.count / 2u;
-    set_limits(plan_search(*clock, phase_moves, own_moves_made));
+    const s_time_plan plan = plan_search(*clock, own_moves_made);
+    set_limits(plan);
+    pace.start(plan, move_context());
 }
 
 void c_strong_engine::set_limits(const s_time_plan& plan) {
     timed = plan.timed;
     deadline_ms = start_ms + plan.hard_limit_ms;
-    const i32 budget_ms = static_cast<i32>(plan.budget) * ms_per_tenth;
-    soft_limit_ms = clock->move_time_ms > 0 ? budget_ms : budget_ms * soft_limit_percent / 100;
     share_ms = plan.share_ms;
+}
+
+s_move_context c_strong_engine::move_context() const {
+    s_move_context context;
+    context.first_out_of_book = clock->first_out_of_book;
+    context.previous_score_known = last_search_ply >= 0 && record.count == last_search_ply + 2;
+    context.previous_score = last_search_score;
+    return context;
 }
 
 // The move pondered on was played: from now on the search runs on the clock,
@@ -189,10 +195,9 @@ void c_strong_engine::go_on_clock() {
     pondering = false;
     clock_start_ms = process_clock_ms();
     const i32 pondered_ms = clock_start_ms - start_ms;
-    const s_time_plan plan = plan_after_ponder_hit(*clock, phase_moves, own_moves_made, pondered_ms);
+    const s_time_plan plan = plan_after_ponder_hit(*clock, own_moves_made, pondered_ms);
     set_limits(plan);
-    if (clock->move_time_ms > 0) soft_limit_ms += pondered_ms;
-    if (plan.hard_limit_ms <= pondered_ms) soft_limit_ms = std::min(soft_limit_ms, pondered_ms);
+    pace.replan(plan);
 }
 
 e_stop c_strong_engine::poll_front_end() {
@@ -251,8 +256,16 @@ bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, i
     // A level's strength is its nodes and depth, not the clock: only the hard
     // deadline cuts it short.
     if (level_setting.limited) return level_iteration_done(worker, lines);
-    if (!timed) return true;
-    return process_clock_ms() - start_ms < soft_limit_ms;
+    if (!clock_limited) return true;
+    const s_root_move& best = worker.root_move(0);
+    s_iteration_news news;
+    news.elapsed_ms = process_clock_ms() - start_ms;
+    news.best_move = pack_move(best.move);
+    news.score = best.score > -infinite_score ? best.score : best.previous_score;
+    // Iterations on the opponent's time count too: after a ponder hit the
+    // pace knows how the search went.
+    const bool another = pace.another_iteration(news);
+    return !timed || another;
 }
 
 void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int line) const {

@@ -15,6 +15,7 @@
 #include "search/search_result.h"
 #include "search/search_stop.h"
 #include "search/time_control.h"
+#include "strong/search_pace.h"
 #include "strong/strong_level.h"
 #include "strong/strong_worker.h"
 
@@ -100,13 +101,16 @@ private:
     // The running search's limits and state.
     i32 start_ms = 0;
     i32 deadline_ms = 0;
-    i32 soft_limit_ms = 0;
-    i32 share_ms = 0;  // the move's even share of the clock
+    i32 share_ms = 0;  // the thinking time the move is meant to take
+    c_search_pace pace;
     bool timed = false;
     bool pondering = false;  // on the opponent's time, until the front end reports a ponder hit
     i32 clock_start_ms = 0;  // process clock from which the search's time is charged
-    u32 phase_moves = 0;     // the root's moves to go and its side's moves made, for a plan made during the search
-    u32 own_moves_made = 0;
+    u32 own_moves_made = 0;  // the root's side's moves made, for a plan made during the search
+    // The score the last search on the clock ended with, and the record's
+    // length then: the same side's score two half-moves before this search.
+    int last_search_score = 0;
+    int last_search_ply = -1;
     Move reply;  // the reply expected to the last choice's move
     bool reply_known = false;
     e_stop stopped = e_stop::none;
@@ -119,6 +123,7 @@ private:
 
     void start_limits();
     void set_limits(const s_time_plan& plan);
+    s_move_context move_context() const;
     e_stop poll_front_end();
     void go_on_clock();
     void keep_expected_reply(const Move& chosen, const s_root_move& line);

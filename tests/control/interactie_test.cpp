@@ -78,6 +78,57 @@ TEST_F(Interactie, AsksTheSearchPlayerWhenTheBookHasNothing) {
     EXPECT_EQ(console.output(), "");
 }
 
+// A book that knows only the first move, and a search player that notes
+// whether each search it is asked for is the first out of the book.
+class c_first_move_book final : public c_engine {
+public:
+    c_first_move_book(const c_notatie& game, Move first) : c_engine(game), move(first) {}
+    e_status choose_move(Move* replies, u8& count) override {
+        if (record.count != 0) return status_no_answer;
+        replies[0] = move;
+        count = 1;
+        return status_settled;
+    }
+
+private:
+    Move move;
+};
+
+class c_book_watching_search final : public c_engine {
+public:
+    c_book_watching_search(const c_notatie& game, std::vector<bool>& seen) : c_engine(game), noted(seen) {}
+    e_status choose_move(Move*, u8& count) override {
+        noted.push_back(test_clock.first_out_of_book);
+        count = 0;
+        return status_no_answer;
+    }
+
+private:
+    std::vector<bool>& noted;
+};
+
+// The first search after the book's move says so on the clock, and only
+// while it runs; the searches after it, or without a book move before, do not.
+TEST_F(Interactie, TheFirstSearchOutOfTheBookIsMarked) {
+    std::vector<bool> seen;
+    const Move e4 = legal_move(controller.game().position, "e2e4");
+    controller.replace_players(new c_first_move_book(controller.game(), e4),
+                               new c_book_watching_search(controller.game(), seen));
+    controller.set_side_kind(white, kind_analyse);
+    controller.set_side_kind(black, kind_analyse);
+    c_console_capture console("", true);
+    Move replies[128];
+    u8 count = 128;
+    EXPECT_EQ(controller.ask_move(replies, count), status_settled);
+    for (const char* move : {"e2e4", "e7e5", "g1f3"}) {
+        play({move});
+        count = 128;
+        controller.ask_move(replies, count);
+        EXPECT_FALSE(test_clock.first_out_of_book) << move;
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(Interactie, RecognisesOnlyASingleLegalMove) {
     const struct {
         const char* text;

@@ -164,7 +164,7 @@ TEST_F(SearchStop, DepthLimitIsObeyed) {
     EXPECT_EQ(answer.output.find("\n 3|"), std::string::npos) << answer.output;
 }
 
-// "st": the fixed move time, less the reserve, is the search's deadline.
+// "st": the fixed move time, less the GUI's delay (none here) and a 50 ms margin, is the search's deadline.
 TEST_F(SearchStop, MoveTimeIsTheDeadline) {
     stop.rule = [](int) { return e_stop::none; };
     clock.move_time_ms = 1000;
@@ -172,7 +172,7 @@ TEST_F(SearchStop, MoveTimeIsTheDeadline) {
     auto e = engine();
     ask(*e);
     const c_search_probe probe(*e);
-    EXPECT_EQ(probe.deadline_ms() - probe.start_clock(), 800);
+    EXPECT_EQ(probe.deadline_ms() - probe.start_clock(), 950);
     EXPECT_TRUE(probe.deadline_set());
 }
 

@@ -109,7 +109,7 @@ TEST(UciFrontEnd, DelayIsLearnedFromTheClocksOfTwoSearches) {
     c_uci_run uci(
         "setoption name OwnBook value false\n"
         "position startpos moves e2e4\n"
-        "go wtime 10000 btime 10000\n"
+        "go wtime 10000 btime 10000 depth 1\n"
         "position startpos moves e2e4 e7e5 g1f3\n"
         "go wtime 9700 btime 9700 movetime 50\n"
         "go wtime 9000 btime 9700\n");

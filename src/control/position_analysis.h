@@ -59,6 +59,8 @@ public:
     // False when the player's memory could not be had.
     bool ready() const { return engine != nullptr; }
     const s_analysis_budget& budget() const { return chosen; }
+    // The time of each analysis from now on (without a depth of its own).
+    void set_move_time_ms(int ms) { chosen.move_time_ms = ms; }
 
     // The position after the record's moves (its earlier positions count for
     // repetitions). stop: the front end's watch (Ctrl-C), or null; a stop

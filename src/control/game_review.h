@@ -16,9 +16,9 @@ struct s_reviewed_move {
     double loss = 0;      // expected score given away, from the mover's side
     int centipawn_loss = 0;
     e_move_class verdict = e_move_class::none;
-    bool forced = false;      // the only legal move: never marked
+    bool forced = false;       // the only legal move: never marked
     bool best_played = false;  // the move the analysis would have played
-    s_analysis better;        // the analysis of the position before the move
+    s_analysis better;         // the analysis of the position before the move
 };
 
 struct s_side_summary {

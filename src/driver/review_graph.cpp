@@ -34,11 +34,16 @@ std::vector<double> evaluation_series(const s_game_review& review) {
 std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
     }
     return out;
 }
@@ -80,15 +85,16 @@ void write_frame(std::ostream& os, const s_plot& plot, int moves, const std::str
         os << "<text x=\"" << number(plot.x(2 * (move - 1))) << "\" y=\"" << plot_bottom + 18
            << "\" text-anchor=\"middle\" font-size=\"12\">" << move << "</text>\n";
     os << "<text x=\"" << (plot_left + plot_right) / 2 << "\" y=\"" << svg_height - 6
-       << "\" text-anchor=\"middle\" font-size=\"12\">move (" << moves << " half-moves; evaluation in pawns, White above)"
+       << "\" text-anchor=\"middle\" font-size=\"12\">move (" << moves
+       << " half-moves; evaluation in pawns, White above)"
        << "</text>\n"
        << "<text x=\"" << plot_left << "\" y=\"20\" font-size=\"15\" font-weight=\"bold\">" << escaped(title)
        << "</text>\n";
     for (int c = 1; c < move_class_count; ++c) {
-        const int x = plot_right - 300 + 100 * c;
+        const int x = plot_right - 330 + 100 * c;
         os << "<circle cx=\"" << x << "\" cy=\"16\" r=\"" << mark_radius << "\" fill=\"" << class_colours[c]
-           << "\"/>\n<text x=\"" << x + 9 << "\" y=\"20\" font-size=\"12\">"
-           << class_name(static_cast<e_move_class>(c)) << "</text>\n";
+           << "\"/>\n<text x=\"" << x + 9 << "\" y=\"20\" font-size=\"12\">" << class_name(static_cast<e_move_class>(c))
+           << "</text>\n";
     }
 }
 
@@ -180,7 +186,6 @@ std::ostream& write_text_graph(std::ostream& os, const s_game_review& review) {
     }
     std::string marks(columns.size(), ' ');
     for (std::size_t c = 0; c < columns.size(); ++c) marks[c] = class_marks[static_cast<int>(columns[c].worst)];
-    os << "       " << marks << '\n'
-       << "       # White better, = Black better; ~ inaccuracy, ? mistake, X blunder\n";
+    os << "       " << marks << '\n' << "       # White better, = Black better; ~ inaccuracy, ? mistake, X blunder\n";
     return os;
 }

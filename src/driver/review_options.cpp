@@ -63,7 +63,8 @@ bool read_review_options(int argc, const char* const* argv, s_review_options& op
 std::string graph_file_name(const std::string& given, int game_number) {
     if (game_number <= 1) return given;
     const std::string suffix = ".svg";
-    const bool has_suffix = given.size() > suffix.size() && given.compare(given.size() - suffix.size(), suffix.size(), suffix) == 0;
+    const bool has_suffix =
+        given.size() > suffix.size() && given.compare(given.size() - suffix.size(), suffix.size(), suffix) == 0;
     const std::string stem = has_suffix ? given.substr(0, given.size() - suffix.size()) : given;
     return stem + "-" + std::to_string(game_number) + suffix;
 }

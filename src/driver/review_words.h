@@ -22,7 +22,7 @@ std::string line_text(const c_notatie& game, int moves_before, const Move* line,
 
 // Why a review ended before the game did, for its last comment.
 struct s_review_end {
-    bool interrupted = false;  // Ctrl-C
+    bool interrupted = false;          // Ctrl-C
     const s_read_game* cut = nullptr;  // the game met a move that is not legal
 };
 

@@ -50,10 +50,11 @@ std::string played_text(c_partij& game, Move m) {
     return text.str();
 }
 
-// "(12... Nf6 13. e5)": from the position before the move at index.
-void write_variation(c_pgn_lines& lines, const c_notatie& record, int index, const s_move_annotation& note) {
+// "(12... Nf6 13. e5)": from the position before the move at index; false
+// when nothing of it could be played there.
+bool write_variation(c_pgn_lines& lines, const c_notatie& record, int index, const s_move_annotation& note) {
     std::unique_ptr<c_partij> line(new (std::nothrow) c_partij(record));
-    if (!line) return;
+    if (!line) return false;
     for (int i = 0; i < index; ++i) {
         Move m = record.moves[i];
         line->play_legal(m);
@@ -71,10 +72,11 @@ void write_variation(c_pgn_lines& lines, const c_notatie& record, int index, con
         if (number_needed)
             for (const std::string& word : comment_words(note.instead_comment)) words.push_back(word);
     }
-    if (words.empty()) return;
+    if (words.empty()) return false;
     words.front() = '(' + words.front();
     words.back() += ')';
     write_words(lines, words);
+    return true;
 }
 
 }  // namespace
@@ -99,8 +101,8 @@ std::ostream& write_annotated_pgn(std::ostream& os, const s_annotated_game& game
         const s_move_annotation& note = game.moves[static_cast<std::size_t>(i)];
         if (note.nag != 0) lines.word("$" + std::to_string(note.nag));
         write_words(lines, comment_words(note.comment));
-        if (!note.instead.empty()) write_variation(lines, record, i, note);
-        number_needed = !note.comment.empty() || !note.instead.empty();
+        const bool variation = !note.instead.empty() && write_variation(lines, record, i, note);
+        number_needed = !note.comment.empty() || variation;
     }
     write_words(lines, comment_words(game.end_comment));
     lines.word(result);

@@ -10,9 +10,9 @@
 #include "files/game_file.h"
 
 struct s_move_annotation {
-    int nag = 0;               // 0: none
-    std::string comment;       // without its braces; empty: none
-    std::vector<Move> instead;  // a variation from the position before the move; empty: none
+    int nag = 0;                  // 0: none
+    std::string comment;          // without its braces; empty: none
+    std::vector<Move> instead;    // a variation from the position before the move; empty: none
     std::string instead_comment;  // after the variation's first move
 };
 
@@ -20,9 +20,9 @@ struct s_annotated_game {
     const c_notatie* record = nullptr;
     int result_code = result_none;
     s_pgn_tags tags;
-    std::string comment;                      // before the first move
-    std::vector<s_move_annotation> moves;     // by move, from the first; may be shorter than the game
-    std::string end_comment;                  // after the last move
+    std::string comment;                   // before the first move
+    std::vector<s_move_annotation> moves;  // by move, from the first; may be shorter than the game
+    std::string end_comment;               // after the last move
 };
 
 // The tags, the game comment, the moves with their annotations in lines of at

@@ -79,6 +79,18 @@ bool write_variation(c_pgn_lines& lines, const c_notatie& record, int index, con
     return true;
 }
 
+// The last comment joins the last move's own, before its variation: some
+// readers take no comment after a variation.
+std::vector<s_move_annotation> notes_with_end(const s_annotated_game& game) {
+    std::vector<s_move_annotation> notes = game.moves;
+    const int count = game.record->count;
+    if (game.end_comment.empty() || count == 0) return notes;
+    if (static_cast<int>(notes.size()) < count) notes.resize(static_cast<std::size_t>(count));
+    std::string& last = notes[static_cast<std::size_t>(count) - 1].comment;
+    last += (last.empty() ? "" : " ") + game.end_comment;
+    return notes;
+}
+
 }  // namespace
 
 std::ostream& write_annotated_pgn(std::ostream& os, const s_annotated_game& game) {
@@ -87,7 +99,10 @@ std::ostream& write_annotated_pgn(std::ostream& os, const s_annotated_game& game
     write_tag_pairs(os, game.tags, result);
     write_set_up_tags(os, record) << '\n';
     c_pgn_lines lines(os);
-    write_words(lines, comment_words(game.comment));
+    const std::vector<s_move_annotation> notes = notes_with_end(game);
+    std::string opening = game.comment;
+    if (record.count == 0 && !game.end_comment.empty()) opening += (opening.empty() ? "" : " ") + game.end_comment;
+    write_words(lines, comment_words(opening));
     std::unique_ptr<c_partij> replay(new (std::nothrow) c_partij(record));
     bool number_needed = false;
     for (int i = 0; replay && i < record.count; ++i) {
@@ -97,14 +112,13 @@ std::ostream& write_annotated_pgn(std::ostream& os, const s_annotated_game& game
         if (text.empty()) break;
         lines.word(text);
         number_needed = false;
-        if (i >= static_cast<int>(game.moves.size())) continue;
-        const s_move_annotation& note = game.moves[static_cast<std::size_t>(i)];
+        if (i >= static_cast<int>(notes.size())) continue;
+        const s_move_annotation& note = notes[static_cast<std::size_t>(i)];
         if (note.nag != 0) lines.word("$" + std::to_string(note.nag));
         write_words(lines, comment_words(note.comment));
         const bool variation = !note.instead.empty() && write_variation(lines, record, i, note);
         number_needed = !note.comment.empty() || variation;
     }
-    write_words(lines, comment_words(game.end_comment));
     lines.word(result);
     lines.end_line();
     return os << '\n';

@@ -22,7 +22,7 @@ struct s_annotated_game {
     s_pgn_tags tags;
     std::string comment;                   // before the first move
     std::vector<s_move_annotation> moves;  // by move, from the first; may be shorter than the game
-    std::string end_comment;               // after the last move
+    std::string end_comment;               // after the last move, with its own comment
 };
 
 // The tags, the game comment, the moves with their annotations in lines of at

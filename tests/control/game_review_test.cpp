@@ -39,12 +39,17 @@ class GameReview : public loaded_tables {};
 TEST_F(GameReview, ClassesMovesWithAKnownAnswer) {
     const s_class_case cases[] = {
         {"the queen hung to a bishop", start_fen, {"e2e4", "d7d5", "d1g4"}, 2, e_move_class::blunder},
-        {"the queen given for a pawn", start_fen, {"d2d4", "d7d5", "d1d3", "d8d6", "d3h7", "h8h7"}, 4,
+        {"the queen given for a pawn",
+         start_fen,
+         {"d2d4", "d7d5", "d1d3", "d8d6", "d3h7", "h8h7"},
+         4,
          e_move_class::blunder},
-        {"the only move, taking the queen back", start_fen, {"d2d4", "d7d5", "d1d3", "d8d6", "d3h7", "h8h7"}, 5,
+        {"the only move, taking the queen back",
+         start_fen,
+         {"d2d4", "d7d5", "d1d3", "d8d6", "d3h7", "h8h7"},
+         5,
          e_move_class::none},
-        {"a mate in two missed", "1r4k1/5ppp/1q6/n7/1pp5/8/4QPPP/4R1K1 w - - 0 1", {"h2h3"}, 0,
-         e_move_class::blunder},
+        {"a mate in two missed", "1r4k1/5ppp/1q6/n7/1pp5/8/4QPPP/4R1K1 w - - 0 1", {"h2h3"}, 0, e_move_class::blunder},
         {"the best quiet move", start_fen, {"e2e4", "e7e5", "g1f3"}, 2, e_move_class::none},
         {"a quiet move of the book", start_fen, {"d2d4", "g8f6", "c2c4"}, 1, e_move_class::none},
     };

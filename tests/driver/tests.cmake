@@ -7,3 +7,7 @@ add_test(NAME driver.terminal_session
 set_tests_properties(driver.terminal_session PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME driver.exit_statuses
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/exit_statuses.sh $<TARGET_FILE:pawnstorm>)
+# pawnstorm --review: real readers take its PGN, a real renderer its SVG.
+add_test(NAME driver.review_mode
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/review_mode.sh $<TARGET_FILE:pawnstorm> ${PROJECT_SOURCE_DIR})
+set_tests_properties(driver.review_mode PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -11,11 +11,11 @@ namespace {
 
 // The picture's size and its plot area, in pixels.
 constexpr int svg_width = 760;
-constexpr int svg_height = 320;
+constexpr int svg_height = 340;
 constexpr int plot_left = 50;
 constexpr int plot_right = 740;
-constexpr int plot_top = 44;
-constexpr int plot_bottom = 284;
+constexpr int plot_top = 56;
+constexpr int plot_bottom = 304;
 constexpr int moves_between_ticks = 10;
 constexpr double mark_radius = 5;
 
@@ -91,10 +91,10 @@ void write_frame(std::ostream& os, const s_plot& plot, int moves, const std::str
        << "<text x=\"" << plot_left << "\" y=\"20\" font-size=\"15\" font-weight=\"bold\">" << escaped(title)
        << "</text>\n";
     for (int c = 1; c < move_class_count; ++c) {
-        const int x = plot_right - 330 + 100 * c;
-        os << "<circle cx=\"" << x << "\" cy=\"16\" r=\"" << mark_radius << "\" fill=\"" << class_colours[c]
-           << "\"/>\n<text x=\"" << x + 9 << "\" y=\"20\" font-size=\"12\">" << class_name(static_cast<e_move_class>(c))
-           << "</text>\n";
+        const int x = plot_left + 6 + 110 * (c - 1);
+        os << "<circle cx=\"" << x << "\" cy=\"36\" r=\"" << mark_radius << "\" fill=\"" << class_colours[c]
+           << "\" stroke=\"#000000\" stroke-width=\"0.8\"/>\n<text x=\"" << x + 9 << "\" y=\"40\" font-size=\"12\">"
+           << class_name(static_cast<e_move_class>(c)) << "</text>\n";
     }
 }
 

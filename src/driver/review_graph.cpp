@@ -152,6 +152,11 @@ struct s_column {
     e_move_class worst = e_move_class::none;
 };
 
+std::string without_trailing_blanks(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 std::vector<s_column> text_columns(const s_game_review& review) {
     std::vector<s_column> columns;
     const int moves = static_cast<int>(review.moves.size());
@@ -181,7 +186,7 @@ std::ostream& write_text_graph(std::ostream& os, const s_game_review& review) {
         }
         char label[8];
         std::snprintf(label, sizeof label, "%5s", row_labels[row]);
-        os << label << " |" << line << '\n';
+        os << label << " |" << without_trailing_blanks(line) << '\n';
         if (row == rows_each_side - 1) os << "      +" << std::string(columns.size(), '-') << '\n';
     }
     std::string marks(columns.size(), ' ');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <thread>
 
 #include "search/process_clock.h"
 #include "strong/strong_engine.h"
@@ -45,6 +46,8 @@ s_evaluation white_view(int score, Color side) {
 }
 
 }  // namespace
+
+int processor_cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 s_evaluation mated_evaluation(Color mated_side) {
     s_evaluation e;

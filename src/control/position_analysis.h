@@ -47,6 +47,9 @@ struct s_analysis_budget {
     int hash_mib = 64;
 };
 
+// Every core of the processor, as a review and a hint use by default.
+int processor_cores();
+
 class c_strong_engine;
 
 class c_position_analyst {

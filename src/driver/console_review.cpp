@@ -2,7 +2,6 @@
 // move for the side to move, and "review", the game in memory gone over.
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 #include "driver/console_loop.h"
 #include "driver/platform.h"
@@ -22,7 +21,7 @@ constexpr int review_time_ms = 500;
 c_position_analyst* c_console_loop::full_strength_analyst() {
     if (!analyst) {
         s_analysis_budget budget;
-        budget.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        budget.threads = processor_cores();
         analyst = std::make_unique<c_position_analyst>(budget);
     }
     return analyst->ready() ? analyst.get() : nullptr;

@@ -1,7 +1,6 @@
 #include "driver/review_options.h"
 
 #include <cstring>
-#include <thread>
 
 #include "board/decimal.h"
 #include "control/player_choice.h"
@@ -21,7 +20,7 @@ bool read_number(const char* text, long long least, long long greatest, long lon
 }  // namespace
 
 bool read_review_options(int argc, const char* const* argv, s_review_options& options, std::string& error) {
-    options.budget.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.budget.threads = processor_cores();
     options.budget.move_time_ms = default_review_move_time_ms;
     for (int i = 2; i < argc; ++i) {
         const std::string word = argv[i];

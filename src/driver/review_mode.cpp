@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -56,6 +57,14 @@ public:
             << " positions, " << left / 60 << ':' << (left % 60 < 10 ? "0" : "") << left % 60 << " left " << std::flush;
     }
     void finish() const { out << '\n'; }
+    // The whole review's time, a position's and the threads it ran on.
+    void report_time(int threads) const {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        char text[96];
+        std::snprintf(text, sizeof text, "%d positions in %.1f s: %.2f s a position on %d thread%s", done, seconds,
+                      done > 0 ? seconds / done : 0.0, threads, threads == 1 ? "" : "s");
+        out << text << std::endl;
+    }
 
 private:
     std::ostream& out;
@@ -104,7 +113,8 @@ bool review_one(c_position_analyst& analyst, const s_read_game& game, int number
     text += pgn.str();
     if (bar) {
         bar->finish();
-        std::cerr << side_summary_text(review.sides[white], white) << '\n'
+        std::cerr << "game " << number << ": " << game_title(game) << '\n'
+                  << side_summary_text(review.sides[white], white) << '\n'
                   << side_summary_text(review.sides[black], black) << '\n';
         write_text_graph(std::cerr, review);
     }
@@ -153,6 +163,7 @@ int run_review(int argc, const char* const* argv, const data_folders& data) {
         if (!complete) break;
     }
     free_endgame_tables();
+    if (bar) bar->report_time(options.budget.threads);
     const bool written = options.output.empty()
                              ? static_cast<bool>(std::cout << text << std::flush)
                              : replace_file(options.output.c_str(), std::cerr, [&](std::ostream& f) { f << text; });

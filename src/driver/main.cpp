@@ -1,6 +1,7 @@
 // pawnstorm: no argument plays at the console, "-x" talks the xboard protocol,
 // a game file name replays that file as a benchmark; --help and --version
-// answer and exit. "--review GAME.pgn" reviews the file's games. "--search strong" chooses the strong search player.
+// answer and exit. "--search strong" chooses the strong search player, and
+// "--review GAME.pgn" reviews the file's games.
 #include <cstring>
 #include <iostream>
 

@@ -108,15 +108,20 @@ void c_console_loop::write_game(const char* name) const {
 }
 
 // The PGN tags name the program for a colour it played in this game, and the user otherwise.
-void c_console_loop::write_pgn(const char* name) const {
+s_pgn_tags c_console_loop::game_pgn_tags(const std::string& date) const {
     constexpr const char* program_name = "pawnstorm";
     constexpr const char* user_name = "user";
-    const std::string date = today_as_pgn_date();
     s_pgn_tags tags;
     tags.white = computer_played[white] ? program_name : user_name;
     tags.black = computer_played[black] ? program_name : user_name;
     tags.date = date.c_str();
     tags.read = &controller.game_tags();
+    return tags;
+}
+
+void c_console_loop::write_pgn(const char* name) const {
+    const std::string date = today_as_pgn_date();
+    const s_pgn_tags tags = game_pgn_tags(date);
     if (write_pgn_file(controller.game(), controller.result(), tags, name, output.console_or_silent()) != 0) return;
     if (output.console()) std::cout << label_words[word_game] << " > " << name << std::endl;
 }

@@ -152,7 +152,17 @@ bool c_console_loop::carry_out(char command) {
             unicode_board = !unicode_board;
             return true;
         case help_command:
-            if (output.console()) print_console_help(std::cout);
+            if (!output.console()) return false;
+            if (*text_after_word(line))
+                print_command_details(std::cout, text_after_word(line));
+            else
+                print_console_help(std::cout);
+            return false;
+        case hint_command:
+            give_hint();
+            return false;
+        case review_command:
+            review_game_in_memory(text_after_word(line));
             return false;
         case 'z':
             return controller.play_move(typed_move);

@@ -2,14 +2,18 @@
 // plays, and otherwise reads one command and carries it out.
 #pragma once
 
+#include <memory>
+
 #include "control/interactie.h"
 #include "control/option_range.h"
+#include "control/position_analysis.h"
 #include "driver/command_reader.h"
 #include "driver/console_interrupt.h"
 #include "driver/console_thinking.h"
 #include "driver/data_files.h"
 #include "driver/game_messages.h"
 #include "driver/input_lines.h"
+#include "files/game_file.h"
 
 class c_console_loop {
 public:
@@ -57,6 +61,8 @@ private:
     Move typed_move;
     // The computer has played a move for the colour in this game (for the PGN tags).
     bool computer_played[2] = {false, false};
+    // The strong player at full strength that hints and reviews, made when first asked.
+    std::unique_ptr<c_position_analyst> analyst;
 
     void show_first_prompt_hint();
     void show_and_play();
@@ -79,9 +85,13 @@ private:
     void say_level(const s_level_setting& level) const;
     int bounded_number(const char* word, long long asked, const s_option_range& range) const;
     void choose_lines(const char* typed);
+    c_position_analyst* full_strength_analyst();
+    void give_hint();
+    void review_game_in_memory(const char* file_name);
     bool read_game(const char* name);
     void write_game(const char* name) const;
     void write_pgn(const char* name) const;
+    s_pgn_tags game_pgn_tags(const std::string& date) const;
     void start_of_game();
     bool read_position(const char* name);
     void write_position(const char* name) const;

@@ -1,6 +1,8 @@
 // pawnstorm: no argument plays at the console, "-x" talks the xboard protocol,
 // a game file name replays that file as a benchmark; --help and --version
-// answer and exit. "--search strong" chooses the strong search player.
+// answer and exit. "--search strong" chooses the strong search player, and
+// "--review GAME.pgn" reviews the file's games.
+#include <cstring>
 #include <iostream>
 
 #include "driver/benchmark.h"
@@ -8,10 +10,13 @@
 #include "driver/data_files.h"
 #include "driver/platform.h"
 #include "driver/program_options.h"
+#include "driver/review_mode.h"
 #include "driver/uci_front_end.h"
 #include "driver/xboard_front_end.h"
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], review_option) == 0)
+        return run_review(argc, argv, data_search_path_of_this_program(argv[0]));
     const s_start start = read_command_line(argc, argv);
     int status = 0;
     if (answer_without_running(start, std::cout, std::cerr, status)) return status;

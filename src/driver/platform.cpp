@@ -27,6 +27,7 @@ std::filesystem::path executable_folder(const char* argv0) {
 bool standard_input_is_terminal() { return isatty(STDIN_FILENO) == 1; }
 
 bool standard_output_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
+bool standard_error_is_terminal() { return isatty(STDERR_FILENO) == 1; }
 
 std::string today_as_pgn_date() {
     const std::time_t now = std::time(nullptr);

@@ -14,5 +14,6 @@ std::filesystem::path executable_folder(const char* argv0);
 // Standard input is a terminal, where a person types.
 bool standard_input_is_terminal();
 bool standard_output_is_terminal();
+bool standard_error_is_terminal();
 // Today's local date as PGN writes it: YYYY.MM.DD.
 std::string today_as_pgn_date();

@@ -29,6 +29,8 @@ constexpr char search_option[] = "--search";
 constexpr char search_placeholder[] = "--search NAME";
 constexpr char search_description[] = "the search player: classic (the default) or strong";
 
+constexpr char review_placeholder[] = "--review PGN";
+constexpr char review_description[] = "review every game of the PGN file with the strong player";
 constexpr char game_file_placeholder[] = "GAMEFILE";
 constexpr char game_file_description[] = "replay every game of the file as a benchmark and exit";
 constexpr int name_column_width = 16;
@@ -86,6 +88,7 @@ void print_usage(std::ostream& out) {
         << "Without an argument, play chess at the console.\n";
     for (const s_option& option : options) print_row(out, option_names(option), option.description);
     print_row(out, search_placeholder, search_description);
+    print_row(out, review_placeholder, review_description);
     print_row(out, game_file_placeholder, game_file_description);
     out << std::flush;
 }

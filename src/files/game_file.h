@@ -3,6 +3,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "game/game_record.h"
 #include "game/game_tags.h"
@@ -50,6 +52,22 @@ int read_game_file(c_notatie& target, int& result_code, const char* file_name, b
 // The same from input already open; name is shown in the messages.
 int read_game_input(c_text_input& input, const char* name, c_notatie& target, int& result_code, bool verbose,
                     s_game_file_counts* counts, std::ostream& messages, const s_game_choice& choice = {});
+
+// One game of a file as a review reads it: when a move in it is not legal,
+// the game holds the moves before it, and the move's text and place.
+struct s_read_game {
+    c_notatie record;
+    int result_code = result_none;
+    c_game_tags tags;
+    bool cut = false;
+    std::string refused_move;
+    u32 line = 0, column = 0;
+};
+// Every game of the file; a move that is not legal ends its game there, and
+// the file goes on with the next game. Any other fault (a text that is not a
+// move, a bad FEN tag, no game at all) ends the reading with its status, the
+// message naming the file, line and column.
+int read_every_game(const char* file_name, std::vector<s_read_game>& games, std::ostream& messages);
 
 // 0 written, 1 cannot open or write.
 int write_game_file(const c_notatie& record, int result_code, const char* file_name, std::ostream& messages);

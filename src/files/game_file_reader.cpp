@@ -68,6 +68,8 @@ public:
     }
 
     int read_all(c_text_input& input);
+    // Every game read goes here, the games cut at a move that is not legal among them.
+    void collect_into(std::vector<s_read_game>* games) { collected = games; }
     // Hands over the chosen game.
     void deliver(c_notatie& target, int& result_code, c_game_tags* tags) const;
 
@@ -102,6 +104,9 @@ private:
     bool record_filled = false;
     // A SetUp tag of this game said "0": a FEN tag is not to be used.
     bool set_up_refused = false;
+    std::vector<s_read_game>* collected = nullptr;
+    // The game met a move that is not legal: its further moves are passed over.
+    s_read_game cut_at;
     c_game_file_scanner scanner;
 };
 
@@ -179,13 +184,20 @@ int c_game_file_reader::finish_game(const char* word, int code) {
     keep_working_game(code);
     working.game->reset();
     working.tags.clear();
-    game_started = record_filled = set_up_refused = false;
+    game_started = record_filled = set_up_refused = cut_at.cut = false;
     if (verbose) out << std::endl;
     return games_ended == chosen ? chosen_game_read : game_file_read;
 }
 
 void c_game_file_reader::keep_working_game(int code) {
     ++games_ended;
+    if (collected) {
+        collected->push_back(cut_at);
+        s_read_game& kept = collected->back();
+        kept.record = *working.game;
+        kept.result_code = code;
+        kept.tags = working.tags;
+    }
     if (chosen != s_game_choice::last && games_ended != chosen) return;
     result = code;
     *completed = *working.game;
@@ -209,7 +221,7 @@ int c_game_file_reader::play_move_token(const char* token, int move_length) {
     game_started = true;
     // The record holds 500 moves: a longer game is delivered with those, and
     // the rest of it is passed over unchecked, as it cannot be played on.
-    if (record_filled) return game_file_read;
+    if (record_filled || cut_at.cut) return game_file_read;
     char move_text[longest_token + 1];
     std::memcpy(move_text, token, static_cast<std::size_t>(move_length));
     move_text[move_length] = 0;
@@ -228,6 +240,13 @@ int c_game_file_reader::play_move_token(const char* token, int move_length) {
         if (legal.count > counts->max_moves) counts->max_moves = legal.count;
     }
     const int index = working.game->find_index(parsed);
+    if (index < 0 && collected) {
+        cut_at.cut = true;
+        cut_at.refused_move = move_text;
+        cut_at.line = scanner.line_number();
+        cut_at.column = scanner.column_number();
+        return game_file_read;
+    }
     if (index < 0) {
         report_place() << " find: " << token;
         print_move_list(out, legal, long_form_list);
@@ -291,4 +310,20 @@ int read_game_file(c_notatie& target, int& result_code, const char* file_name, b
 int read_game_file(c_notatie& target, int& result_code, const char* file_name, bool verbose, s_game_file_counts* counts,
                    std::ostream& messages) {
     return read_game_file(target, result_code, file_name, verbose, counts, messages, s_game_choice{});
+}
+
+int read_every_game(const char* file_name, std::vector<s_read_game>& games, std::ostream& messages) {
+    std::unique_ptr<c_partij> working(new (std::nothrow) c_partij);
+    std::unique_ptr<c_notatie> completed(new (std::nothrow) c_notatie);
+    c_text_input input;
+    if (!working || !completed || !input.open(file_name)) {
+        report_open_failure(messages, file_name);
+        return game_file_cannot_open;
+    }
+    c_game_file_reader reader(messages, file_name, false, nullptr, s_game_choice::last, std::move(working),
+                              std::move(completed));
+    reader.collect_into(&games);
+    const int status = reader.read_all(input);
+    if (status != game_file_read) games.clear();
+    return status;
 }

@@ -46,7 +46,7 @@ TEST(MoveCompletion, OffersTheFormBeingTyped) {
         {start, "g1", {"g1f3", "g1h3"}},
         {start, "e2", {"e2-e3", "e2e3", "e2-e4", "e2e4"}},
         {start, "e2-", {"e2-e3", "e2-e4"}},
-        {start, "h", {"h3", "h4", "help"}},
+        {start, "h", {"h3", "h4", "help", "hint"}},
         {start, "q", {"quit"}},
         {start, "ex", {"exit"}},
         {start, "K", {}},

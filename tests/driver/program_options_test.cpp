@@ -106,6 +106,7 @@ const std::string usage_text =
     "  -h, --help      show this help and exit\n"
     "  --version       show the name and version and exit\n"
     "  --search NAME   the search player: classic (the default) or strong\n"
+    "  --review PGN    review every game of the PGN file with the strong player\n"
     "  GAMEFILE        replay every game of the file as a benchmark and exit\n";
 
 struct s_answer {

@@ -12,3 +12,7 @@ if(NOT PAWNSTORM_SANITIZE AND NOT PAWNSTORM_THREAD_SANITIZE)
   add_test(NAME driver.memory_over_new_games
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/memory_over_new_games.sh $<TARGET_FILE:pawnstorm>)
 endif()
+# pawnstorm --review: real readers take its PGN, a real renderer its SVG.
+add_test(NAME driver.review_mode
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/review_mode.sh $<TARGET_FILE:pawnstorm> ${PROJECT_SOURCE_DIR})
+set_tests_properties(driver.review_mode PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

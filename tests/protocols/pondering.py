@@ -35,9 +35,9 @@ def check_best_move(line):
         fail("not a move with the reply expected: '%s'" % line)
 
 
-# A minute each: the move's soft limit is 250 ms, its hard limit 1.4 s.
-CLOCK = "wtime 60000 btime 60000"
-HARD_LIMIT = 1.4
+# Ten seconds each: the move's share is 250 ms, its hard limit 1 s.
+CLOCK = "wtime 10000 btime 10000"
+HARD_LIMIT = 1.0
 
 
 def uci_ponderhit_goes_on(program):
@@ -105,9 +105,9 @@ THINKING = (" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ", "10 "
 
 
 def xboard(program, player, setting, fen):
-    """The program has played d8d1 as Black, one minute each, thinking lines on."""
+    """The program has played d8d1 as Black, ten seconds each, thinking lines on."""
     engine = start_xboard(program, setting, "post", "new", "force", "option Search=" + player, "setboard " + fen,
-                          "level 0 1 0", "time 6000", "otim 6000", "go")
+                          "level 0 0:10 0", "time 1000", "otim 1000", "go")
     lines, _ = engine.expect("move ")
     if lines[-1] != "move d8d1":
         fail("%s: '%s' in place of move d8d1" % (player, lines[-1]))
@@ -119,7 +119,7 @@ def xboard_hit_is_the_next_move(program):
     for player in PLAYERS:
         engine = xboard(program, player, "hard", FORCED_REPLY)
         engine.silent_for(1.5, THINKING + ("move",))
-        hit = engine.send("time 5990", "otim 5800", "usermove a1d1")
+        hit = engine.send("time 990", "otim 800", "usermove a1d1")
         lines, at = engine.expect("move ")
         if any(line.startswith(" 1 ") for line in lines):
             fail("%s: the search started again after the hit: %s" % (player, lines))
@@ -135,7 +135,7 @@ def xboard_miss_sends_nothing(program):
     for player in PLAYERS:
         engine = xboard(program, player, "hard", OTHER_ANSWER)
         engine.silent_for(0.5, THINKING + ("move",))
-        engine.send("time 5990", "otim 5900", "usermove h1g2", "ping 1")
+        engine.send("time 990", "otim 900", "usermove h1g2", "ping 1")
         lines, _ = engine.expect("pong 1")
         moves = [line for line in lines if line.startswith("move ")]
         if len(moves) != 1 or not any(line.startswith(" 1 ") for line in lines):
@@ -169,7 +169,7 @@ def xboard_easy_does_not_ponder(program):
     for player in PLAYERS:
         engine = xboard(program, player, "easy", FORCED_REPLY)
         engine.silent_for(0.3, THINKING + ("move",))
-        engine.send("time 5990", "otim 5900", "usermove a1d1")
+        engine.send("time 990", "otim 900", "usermove a1d1")
         lines, _ = engine.expect("move ")
         if not any(line.startswith(" 1 ") for line in lines):
             fail("%s: no new search without pondering: %s" % (player, lines))

@@ -47,15 +47,16 @@ std::string summary_comment(const s_game_review& review) {
 }
 
 std::string end_comment(const c_notatie& game, const s_game_review& review, const s_review_end& end) {
+    // A stop says so first: the moves after it were not looked at, whatever follows them.
+    if (end.interrupted && static_cast<int>(review.moves.size()) < game.count)
+        return "The review was stopped after " + std::to_string(review.moves.size()) + " of " +
+               std::to_string(game.count) + " moves.";
     if (end.cut) {
         std::ostringstream text;
         text << "The next move, " << end.cut->refused_move << " (line " << end.cut->line << ", column "
              << end.cut->column << "), is not legal here: the game is reviewed up to it.";
         return text.str();
     }
-    if (end.interrupted && static_cast<int>(review.moves.size()) < game.count)
-        return "The review was stopped after " + std::to_string(review.moves.size()) + " of " +
-               std::to_string(game.count) + " moves.";
     return std::string();
 }
 

@@ -11,7 +11,6 @@ namespace {
 constexpr int moves_per_root_line = 6;
 constexpr int replies_per_line = 4;
 constexpr int replies_shown = 12;
-constexpr int line_moves_shown = c_console_thinking::line_moves_shown;
 constexpr u32 hundreds = 100;  // the speed is in thousands of moves a second, elapsed in tenths
 
 void print_counts(std::ostream& os, const s_search_counts& counts) {

@@ -24,16 +24,6 @@ bool read_search_kind(std::string_view name, e_search_kind& kind) {
     return false;
 }
 
-int bounded_hash_mib(long long mib) {
-    return static_cast<int>(std::clamp<long long>(mib, least_hash_mib, greatest_hash_mib));
-}
-
-int bounded_threads(long long threads) {
-    return static_cast<int>(std::clamp<long long>(threads, least_threads, greatest_threads));
-}
-
-int bounded_multipv(long long lines) { return static_cast<int>(std::clamp<long long>(lines, 1, strong_max_multipv)); }
-
 u8 bounded_search_depth(const s_player_choice& choice, long long depth) {
     if (playing_search(choice) == e_search_kind::classic) return c_zwerk_engine::bounded_depth(depth);
     return static_cast<u8>(std::clamp<long long>(depth, 0, strong_max_depth));

@@ -42,10 +42,6 @@ constexpr const char* search_kind_names[] = {"classic", "strong"};
 const char* search_kind_name(e_search_kind kind);
 // Case-insensitive; false (and kind unchanged) for any other text.
 bool read_search_kind(std::string_view name, e_search_kind& kind);
-// Brought into the ranges above.
-int bounded_hash_mib(long long mib);
-int bounded_threads(long long threads);
-int bounded_multipv(long long lines);
 
 class c_engine;
 class c_notatie;

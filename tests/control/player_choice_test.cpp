@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "control/interactie.h"
+#include "control/option_range.h"
 #include "search/zwerk_engine.h"
 #include "strong/strong_engine.h"
 #include "support/test_front_end.h"
@@ -37,12 +38,12 @@ TEST(PlayerChoice, ReadsTheNamesOfBothPlayers) {
 }
 
 TEST(PlayerChoice, SizesAreBroughtIntoTheirRanges) {
-    EXPECT_EQ(bounded_hash_mib(0), least_hash_mib);
-    EXPECT_EQ(bounded_hash_mib(64), 64);
-    EXPECT_EQ(bounded_hash_mib(1LL << 40), greatest_hash_mib);
-    EXPECT_EQ(bounded_threads(-3), least_threads);
-    EXPECT_EQ(bounded_threads(2), 2);
-    EXPECT_EQ(bounded_threads(1000), greatest_threads);
+    EXPECT_EQ(bound_option(hash_range, 0).value, least_hash_mib);
+    EXPECT_EQ(bound_option(hash_range, 64).value, 64);
+    EXPECT_EQ(bound_option(hash_range, 1LL << 40).value, greatest_hash_mib);
+    EXPECT_EQ(bound_option(threads_range, -3).value, least_threads);
+    EXPECT_EQ(bound_option(threads_range, 2).value, 2);
+    EXPECT_EQ(bound_option(threads_range, 1000).value, greatest_threads);
 }
 
 // The controller makes the player chosen, with its sizes; a new choice

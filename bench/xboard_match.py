@@ -10,6 +10,7 @@ moves of each side, and the machine's load during the match.
 
     bench/xboard_match.py [--engine CMD] [--opponent NAME|CMD] [--games N]
                           [--minutes M] [--increment S] [--moves-per-session N]
+                          [--first-opening K]
                           [--hash MIB] [--cores N] [--out DIR] [--no-install]
                           [--summary-only]
 
@@ -124,9 +125,11 @@ def opponent_command(name):
     return engine_command(name)
 
 
-def write_openings(path):
+def write_openings(path, first):
+    """The list from opening FIRST (1-based) on, wrapping round, so a long match can be played in pieces."""
+    start = (first - 1) % len(OPENINGS)
     with open(path, "w") as f:
-        for n, moves in enumerate(OPENINGS, 1):
+        for n, moves in enumerate(OPENINGS[start:] + OPENINGS[:start], 1):
             f.write('[Event "opening %d"]\n[Site "?"]\n[Date "????.??.??"]\n[Round "%d"]\n' % (n, n))
             f.write('[White "?"]\n[Black "?"]\n[Result "*"]\n\n%s *\n\n' % moves)
 
@@ -141,7 +144,7 @@ def xboard_arguments(args, first, second, out):
     a = ["-noGUI", "-matchGames", str(args.games),
          "-fcp", first_cmd, "-fd", first_dir, "-fn", args.engine_name,
          "-scp", second_cmd, "-sd", second_dir, "-sn", args.opponent_name,
-         "-tc", args.minutes, "-inc", str(args.increment), "-mps", str(args.moves_per_session),
+         "-tc", args.minutes, "-inc", "%g" % args.increment, "-mps", str(args.moves_per_session),
          "-xponder", "-autoCallFlag", "true", "-testLegality", "true", "-testClaims", "true",
          "-defaultHashSize", str(args.hash), "-defaultCacheSizeEGTB", "0", "-smpCores", str(args.cores),
          "-lgf", os.path.join(out, "openings.pgn"), "-lgi", "-2", "-rewindIndex", str(len(OPENINGS)),
@@ -315,7 +318,8 @@ def main():
     parser.add_argument("--opponent-name", default=None)
     parser.add_argument("--games", type=int, default=40)
     parser.add_argument("--minutes", default="1", help="clock of each side, minutes or min:sec (default 1)")
-    parser.add_argument("--increment", type=int, default=0, help="seconds a move; -1: classical sessions")
+    parser.add_argument("--increment", type=float, default=0, help="seconds a move; -1: classical sessions")
+    parser.add_argument("--first-opening", type=int, default=1, help="start the list of openings here (1-based)")
     parser.add_argument("--moves-per-session", type=int, default=0, help="with --increment -1 (default 0)")
     parser.add_argument("--hash", type=int, default=64, help="MiB offered to engines with the memory feature")
     parser.add_argument("--cores", type=int, default=1, help="cores offered to engines with the smp feature")
@@ -340,7 +344,7 @@ def main():
     if args.opponent_name == args.engine_name:
         args.opponent_name += " (2)"
     if args.increment >= 0:
-        args.control_text = "%s min + %d s" % (args.minutes, args.increment)
+        args.control_text = "%s min + %g s" % (args.minutes, args.increment)
     else:
         args.control_text = "%d moves in %s min" % (args.moves_per_session, args.minutes)
     label = "%s-%s" % (re.sub(r"\W+", "_", args.opponent_name), args.minutes.replace(":", "m"))
@@ -352,7 +356,7 @@ def main():
     for name in ("games.pgn", "xboard.debug"):
         if os.path.exists(os.path.join(out, name)):
             os.remove(os.path.join(out, name))
-    write_openings(os.path.join(out, "openings.pgn"))
+    write_openings(os.path.join(out, "openings.pgn"), args.first_opening)
 
     xboard_args = xboard_arguments(args, first, second, out)
     command_line = " ".join(shlex.quote(a) for a in xboard_args)

@@ -1,6 +1,6 @@
 // From an evaluation to the score a side can expect from the position, and
 // from the expected score a move gives away to its class. The logistic
-// model's scale is fitted on the program's own games (bench/review_fit.py).
+// model's scale is fitted on the program's own games (bench/data/review_fit.py).
 #pragma once
 
 #include "control/position_analysis.h"

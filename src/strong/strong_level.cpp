@@ -10,8 +10,8 @@
 namespace {
 
 // The anchors the levels interpolate between, weakest first: one for each
-// level of the ladder of matches that measured them (bench/levels_ladder.py,
-// bench/LEVELS.md). Every anchor's settings were played under xboard and
+// level of the ladder of matches that measured them (bench/levels/levels_ladder.py,
+// bench/levels/LEVELS.md). Every anchor's settings were played under xboard and
 // measured within 100 Elo of its name on the ladder's one scale; the depth
 // counts most, a step of it worth more than a doubling of the nodes.
 struct s_level_anchor {

@@ -3,7 +3,7 @@
 scores with: P(White scores) = 1 / (1 + exp(-cp / SCALE)).
 
 The data are the program's own games: `build/tools/strong_match --record`
-(as bench/tuning_data.sh runs it) writes each game's quiet positions as
+(as bench/data/tuning_data.sh runs it) writes each game's quiet positions as
 "FEN;RESULT" lines, the result from White's side. A sample of the positions
 is searched by the strong player over UCI to a fixed depth (the review's
 search sees what such a search sees); mate scores are left out. SCALE is
@@ -11,8 +11,8 @@ chosen by maximum likelihood (the mean cross-entropy of the results, a draw
 counting half a win), and a table compares the predicted and the real
 scores by evaluation.
 
-    bench/tuning_data.sh build bench-out/review_positions.txt   # GAMES=150 NODES=3000 SEED=341
-    bench/review_fit.py bench-out/review_positions.txt [--build build] [--sample 3000] [--depth 6]
+    bench/data/tuning_data.sh build bench-out/review_positions.txt   # GAMES=150 NODES=3000 SEED=341
+    bench/data/review_fit.py bench-out/review_positions.txt [--build build] [--sample 3000] [--depth 6]
 
 It runs niced and prints SCALE for src/control/expected_score.h.
 """
@@ -70,7 +70,7 @@ def fit_scale(pairs, low=20.0, high=3000.0):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("data")
-    parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "build"))
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "..", "build"))
     parser.add_argument("--sample", type=int, default=3000)
     parser.add_argument("--depth", type=int, default=6)
     parser.add_argument("--seed", type=int, default=1)

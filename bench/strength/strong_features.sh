@@ -4,11 +4,11 @@
 # nodes to the same depth is better, but a pruning part also loses accuracy);
 # then, for the parts named in MATCH_PARTS, self-play of the full player
 # against the player without that part at a fixed node count per move.
-#   bench/strong_features.sh [BUILD_DIR]
+#   bench/strength/strong_features.sh [BUILD_DIR]
 # DEPTH (default 9), GAMES (default 40), NODES (default 20000) and
 # MATCH_PARTS (default: every part) change the run.
 set -u
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 depth=${DEPTH:-9}
 games=${GAMES:-40}

@@ -3,13 +3,13 @@
 # Phalanx (Debian's phalanx): the two are run in turn, ROUNDS times RUNS runs
 # each, and the median of the rounds' means is printed in milliseconds with
 # their ratio.
-#   bench/startup.sh [PROGRAM]        (default build/pawnstorm)
+#   bench/speed/startup.sh [PROGRAM]        (default build/pawnstorm)
 # MODE=word picks pawnstorm's mode (default -x: xboard, which loads the book
 # and the endgame tables as every mode does); RUNS=n (default 200),
 # ROUNDS=n (default 5); OTHER=path picks the program to race (default
 # /usr/games/phalanx).
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 program=${1:-$root/build/pawnstorm}
 mode=${MODE:--x}
 runs=${RUNS:-200}

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Move generation speed: our perft on two positions, and the same perfts by
 # Debian's stockfish when it is installed, in nodes per second.
-#   bench/perft.sh [PERFT_BINARY]      (default: build/tools/perft)
+#   bench/speed/perft.sh [PERFT_BINARY]      (default: build/tools/perft)
 # REPEAT=n runs each perft n times and keeps the fastest (default 3).
 # Rates are per second of processor time (user + system), which a busy
 # machine disturbs far less than elapsed time; stockfish is started and made
 # ready before its clock starts.
 set -u
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 perft=${1:-$root/build/tools/perft}
 stockfish=${STOCKFISH:-/usr/games/stockfish}
 repeat=${REPEAT:-3}

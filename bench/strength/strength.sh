@@ -4,11 +4,11 @@
 # (pawnstorm -x). Twenty short openings are each played twice, the colours
 # swapped, at a whole-game clock of SECONDS_PER_SIDE seconds a side (default
 # 10, the least the program accepts); prints each result and the score.
-#   bench/strength.sh        GAMES=n (default 40) SECONDS_PER_SIDE=s BASE=commit WORK=dir
+#   bench/strength/strength.sh        GAMES=n (default 40) SECONDS_PER_SIDE=s BASE=commit WORK=dir
 # A game the programs have not ended after MAX_PLIES plies (default 300)
 # counts as a draw.
 set -u
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 games=${GAMES:-40}
 seconds=${SECONDS_PER_SIDE:-10}
 max_plies=${MAX_PLIES:-300}
@@ -21,7 +21,7 @@ openings=(
     "d2d4 f7f5" "e2e4 g7g6" "b2b3 e7e5" "f2f4 d7d5" "e2e4 b8c6" "d2d4 d7d5 c2c4 e7e6" "g2g3 d7d5"
 )
 
-. "$root/bench/side_by_side.sh"
+. "$root/bench/speed/side_by_side.sh"
 # The program and its endgame tables; the book is put there by cmake.
 build_side_by_side "$root" "$base" "$work" pawnstorm endgame_tables || exit 1
 

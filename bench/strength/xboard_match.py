@@ -8,11 +8,11 @@ played twice with the colours swapped. Afterwards the script prints the
 score, the Elo difference with its 95% margin, the time losses and illegal
 moves of each side, and the machine's load during the match.
 
-    bench/xboard_match.py [--engine CMD] [--opponent NAME|CMD] [--games N]
-                          [--minutes M] [--increment S] [--moves-per-session N]
-                          [--first-opening K]
-                          [--hash MIB] [--cores N] [--out DIR] [--no-install]
-                          [--summary-only]
+    bench/strength/xboard_match.py [--engine CMD] [--opponent NAME|CMD] [--games N]
+                                   [--minutes M] [--increment S] [--moves-per-session N]
+                                   [--first-opening K]
+                                   [--hash MIB] [--cores N] [--out DIR] [--no-install]
+                                   [--summary-only]
 
 CMD is a pawnstorm command line, for example "build/pawnstorm -x" or
 "build/pawnstorm -x --search strong" (default "build/pawnstorm -x"); it is
@@ -41,7 +41,7 @@ import sys
 import tempfile
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 GAMES_DIR = "/usr/games"
 PACKAGES = ["xboard", "xvfb", "xauth", "polyglot", "phalanx", "fairymax", "gnuchess", "hoichess"]
 

@@ -4,13 +4,13 @@
 # times (the median counts: the machine may be shared), with the load average
 # before each setting; then, when GAMES is above 0, a match of the player on
 # two threads against the player on one at a fixed time a move.
-#   bench/strong_threads.sh [BUILD_DIR]
+#   bench/strength/strong_threads.sh [BUILD_DIR]
 # DEPTH (default 12), REPEATS (default 5), GAMES (default 0) and MOVETIME
 # (milliseconds, default 800) change the run. A fixed time a move keeps back
 # the clock's reserve and the GUI's assumed delay (300 ms together), so each
 # search gets MOVETIME less 300 ms.
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 depth=${DEPTH:-12}
 repeats=${REPEATS:-5}

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Replays a large file of random legal games (made by tools/make_games with its
 # fixed seed) through the benchmark mode and reports the move-generation rate.
-# Usage: bench/replay.sh [GAMES]   (default 10000: about 25 MB, two seconds;
+# Usage: bench/speed/replay.sh [GAMES]   (default 10000: about 25 MB, two seconds;
 # fewer games may finish within half a second, which prints no rate)
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build}
 games=${1:-10000}
 

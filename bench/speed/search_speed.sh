@@ -3,17 +3,17 @@
 # before the speed work) and the working tree in separate build folders, then
 # alternates runs of tools/search_bench and prints the median processor time
 # (user + system) of each, the signatures and the speed ratio.
-#   bench/search_speed.sh [DEPTH]       (default 6)
+#   bench/speed/search_speed.sh [DEPTH]       (default 6)
 # RUNS=n runs each build n times (default 3); BASE=commit picks the base;
 # WORK=dir holds the builds (default build-speed in the working tree).
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 depth=${1:-6}
 runs=${RUNS:-3}
 base=${BASE:-b55e7df}
 work=${WORK:-$root/build-speed}
 
-. "$root/bench/side_by_side.sh"
+. "$root/bench/speed/side_by_side.sh"
 build_side_by_side "$root" "$base" "$work" search_bench
 
 # Prints "seconds signature" of one run.

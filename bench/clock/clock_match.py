@@ -7,10 +7,10 @@ time/otim and the moves, flags a side whose clock runs out, and has every
 move checked for legality by a referee: our own program in force mode, which
 answers an illegal move with an error line and reports mate and stalemate.
 
-    bench/clock_match.py [--games N] [--controls 10s,40/10s,3+1,st1]
-                         [--engine CMD] [--opponent CMD] [--max-plies N]
-                         [--build DIR] [--gui-delay MS] [--seed N] [--verbose]
-    bench/clock_match.py --move-now N
+    bench/clock/clock_match.py [--games N] [--controls 10s,40/10s,3+1,st1]
+                               [--engine CMD] [--opponent CMD] [--max-plies N]
+                               [--build DIR] [--gui-delay MS] [--seed N] [--verbose]
+    bench/clock/clock_match.py --move-now N
 
 CMD is a shell command started in the build folder (default: ./pawnstorm -x;
 --build names another folder holding pawnstorm, mini_boek and the tables).
@@ -34,7 +34,7 @@ import subprocess
 import sys
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.join(ROOT, "build")  # --build changes it
 
 # name: (level command or st, base seconds, moves per session, increment seconds, fixed seconds a move)

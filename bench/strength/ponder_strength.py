@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What thinking on the opponent's time is worth, through the benchmark's GUI.
 
-Two matches under Debian's xboard (bench/xboard_match.py, headless, pondering
+Two matches under Debian's xboard (bench/strength/xboard_match.py, headless, pondering
 switched on for both engines with xboard's -ponder):
 
   self       pawnstorm against itself with pondering refused (a wrapper turns
@@ -14,8 +14,8 @@ found by searching (its thinking lines give a reply), the opponent's move is
 a hit when the program's next line is no new first iteration (the ponder
 search went on) and a miss when a new search starts at depth 1.
 
-    bench/ponder_strength.py [--games N] [--match self|fairymax|both]
-                             [--program PATH] [--out DIR] [--hit-rate-only]
+    bench/strength/ponder_strength.py [--games N] [--match self|fairymax|both]
+                                      [--program PATH] [--out DIR] [--hit-rate-only]
 
 Runs at nice 10. --hit-rate-only reads the logs of matches already in DIR
 (also while they run) and prints the hit rates and the scores so far.
@@ -27,8 +27,8 @@ import re
 import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-MATCH = os.path.join(ROOT, "bench", "xboard_match.py")
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+MATCH = os.path.join(ROOT, "bench", "strength", "xboard_match.py")
 
 # The wrapper that refuses pondering: the same program, "hard" read as "easy".
 NO_PONDER = """#!/bin/sh

@@ -2,16 +2,16 @@
 """Calibrating the playing levels: a ladder of matches under Debian's xboard.
 
 Each level plays its neighbours on the ladder and Debian's fairymax, phalanx
-and gnuchess, through bench/xboard_match.py (xboard headless is the judge:
+and gnuchess, through bench/strength/xboard_match.py (xboard headless is the judge:
 clocks, flags, legality). The level is set through the engine's xboard
 options ("Limit strength", "Elo"). All results are then fitted together to
 one Elo scale (the logistic model, by maximum likelihood), anchored on one
-peer's rating, and the table is printed in the form of bench/LEVELS.md.
+peer's rating, and the table is printed in the form of bench/levels/LEVELS.md.
 
-    bench/levels_ladder.py [--levels 1000,1400,1800,2100,2400]
-                           [--peers fairymax,phalanx,gnuchess] [--games N]
-                           [--minutes M] [--increment S] [--out DIR]
-                           [--fit-only] [--rename [FOLDER:]OLD=NEW]...
+    bench/levels/levels_ladder.py [--levels 1000,1400,1800,2100,2400]
+                                  [--peers fairymax,phalanx,gnuchess] [--games N]
+                                  [--minutes M] [--increment S] [--out DIR]
+                                  [--fit-only] [--rename [FOLDER:]OLD=NEW]...
 
 A peer is a Debian engine's name, or NAME=COMMAND for a peer with a command
 line of its own (a handicapped one, say "phalanx_n30k=/usr/games/phalanx -n
@@ -46,7 +46,7 @@ import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "strength"))
 import xboard_match  # noqa: E402
 
 ROOT = xboard_match.ROOT
@@ -80,7 +80,7 @@ def snapshot(args):
 def play(args, program, elo, opponent, out):
     """One match of a level against a peer or another level, games appended to out/games.pgn."""
     first_options = "Limit strength=1,Elo=%d" % elo
-    command = [sys.executable, os.path.join(ROOT, "bench", "xboard_match.py"),
+    command = [sys.executable, os.path.join(ROOT, "bench", "strength", "xboard_match.py"),
                "--engine", program, "--engine-name", level_name(elo),
                "--games", str(args.games), "--minutes", args.minutes, "--increment", str(args.increment),
                "--out", out, "--no-install", "--xboard-extra=-firstOptions", "--xboard-extra=" + first_options]

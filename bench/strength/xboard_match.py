@@ -3,16 +3,18 @@
 
 Debian's xboard runs the match headless (on Xvfb, with -noGUI) and is the
 judge: it keeps both clocks, calls the flag, forfeits an illegal move and
-checks every result claim. The games start from twenty short openings, each
-played twice with the colours swapped. Afterwards the script prints the
+checks every result claim. It is the referee of every strength match in
+bench/. The games start from the short openings of openings.txt (beside this
+script, shared by every strength script), each played twice with the colours
+swapped. Afterwards the script prints the
 score, the Elo difference with its 95% margin, the time losses and illegal
 moves of each side, and the machine's load during the match.
 
     bench/strength/xboard_match.py [--engine CMD] [--opponent NAME|CMD] [--games N]
                                    [--minutes M] [--increment S] [--moves-per-session N]
-                                   [--first-opening K]
+                                   [--first-opening K] [--max-moves N]
                                    [--hash MIB] [--cores N] [--out DIR] [--no-install]
-                                   [--summary-only]
+                                   [--summary-only | --dry-run]
 
 CMD is a pawnstorm command line, for example "build/pawnstorm -x" or
 "build/pawnstorm -x --search strong" (default "build/pawnstorm -x"); it is
@@ -25,7 +27,8 @@ installed with apt-get when missing (as root; --no-install skips that).
 
 DIR (default bench-out/xboard-OPPONENT-TIME) receives games.pgn (xboard's
 record of every game), xboard.debug (everything said to and by the engines),
-openings.pgn and summary.txt. Pondering is off; each engine thinks only on
+openings.pgn and summary.txt. --max-moves N has xboard call a game still
+going after N moves a draw (default 0: never). Pondering is off; each engine thinks only on
 its own time.
 """
 
@@ -55,30 +58,17 @@ OPPONENTS = {
     "hoichess": "hoichess -x",
 }
 
-# Each opening is played twice, the colours swapped; all are common lines that
-# leave a balanced game.
-OPENINGS = [
-    "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6",
-    "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5",
-    "1. e4 c5 2. Nf3 d6 3. d4 cxd4 4. Nxd4 Nf6",
-    "1. e4 c5 2. Nc3 Nc6 3. g3 g6",
-    "1. e4 e6 2. d4 d5 3. Nc3 Nf6",
-    "1. e4 c6 2. d4 d5 3. e5 Bf5",
-    "1. d4 d5 2. c4 e6 3. Nc3 Nf6",
-    "1. d4 d5 2. c4 c6 3. Nf3 Nf6",
-    "1. d4 Nf6 2. c4 g6 3. Nc3 Bg7 4. e4 d6",
-    "1. d4 Nf6 2. c4 e6 3. Nc3 Bb4",
-    "1. d4 Nf6 2. c4 e6 3. Nf3 b6",
-    "1. c4 e5 2. Nc3 Nf6 3. g3 d5",
-    "1. Nf3 d5 2. g3 Nf6 3. Bg2 e6",
-    "1. e4 d5 2. exd5 Qxd5 3. Nc3 Qa5",
-    "1. e4 d6 2. d4 Nf6 3. Nc3 g6",
-    "1. d4 f5 2. g3 Nf6 3. Bg2 g6",
-    "1. e4 e5 2. Nf3 Nf6 3. Nxe5 d6",
-    "1. e4 e5 2. f4 exf4 3. Nf3 g5",
-    "1. d4 Nf6 2. c4 c5 3. d5 e6",
-    "1. e4 Nf6 2. e5 Nd5 3. d4 d6",
-]
+# The openings every strength match starts from (bench/strength/openings.txt).
+OPENINGS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "openings.txt")
+
+
+def read_openings(path):
+    """The lines of moves in path; blank lines and # comments are skipped."""
+    with open(path) as f:
+        return [line.strip() for line in f if line.strip() and not line.lstrip().startswith("#")]
+
+
+OPENINGS = read_openings(OPENINGS_FILE)
 
 # How xboard ends a game on the clock or for a bad move (the comment before
 # the result in its PGN).
@@ -154,6 +144,8 @@ def xboard_arguments(args, first, second, out):
          "-matchPause", "500", "-soundProgram", "true"]
     if args.increment < 0:
         a[a.index("-inc") : a.index("-inc") + 2] = []
+    if args.max_moves > 0:
+        a += ["-adjudicateDrawMoves", str(args.max_moves)]
     a += args.xboard_extra
     for flag, command in (("-fUCI", first_cmd), ("-sUCI", second_cmd)):
         if uses_uci(command):
@@ -252,6 +244,16 @@ def summary(args, games, loads, command_line):
     return "\n".join(lines)
 
 
+def dry_run_text(args, xboard_args):
+    start = (args.first_opening - 1) % len(OPENINGS)
+    order = OPENINGS[start:] + OPENINGS[:start]
+    pairs = (args.games + 1) // 2
+    lines = ["%s  vs  %s, %d games at %s" % (args.engine_name, args.opponent_name, args.games, args.control_text)]
+    lines += ["opening %2d: %s" % (OPENINGS.index(m) + 1, m) for m in (order * pairs)[:pairs]]
+    lines.append("xboard " + " ".join(shlex.quote(a) for a in xboard_args))
+    return "\n".join(lines)
+
+
 def load_average():
     with open("/proc/loadavg") as f:
         return float(f.read().split()[0])
@@ -321,18 +323,21 @@ def main():
     parser.add_argument("--increment", type=float, default=0, help="seconds a move; -1: classical sessions")
     parser.add_argument("--first-opening", type=int, default=1, help="start the list of openings here (1-based)")
     parser.add_argument("--moves-per-session", type=int, default=0, help="with --increment -1 (default 0)")
+    parser.add_argument("--max-moves", type=int, default=0, help="a game still going after N moves is drawn")
     parser.add_argument("--hash", type=int, default=64, help="MiB offered to engines with the memory feature")
     parser.add_argument("--cores", type=int, default=1, help="cores offered to engines with the smp feature")
     parser.add_argument("--out", default=None, help="folder for the PGN, debug log and summary")
     parser.add_argument("--no-install", action="store_true", help="do not apt-get missing packages")
     parser.add_argument("--xboard-extra", action="append", default=[], help="one more word for xboard's command line")
+    parser.add_argument("--dry-run", action="store_true",
+                        help="play nothing: print the openings and xboard's command line the match would have")
     parser.add_argument("--summary-only", action="store_true",
                         help="play nothing: the summary of the games already in DIR (a match still running)")
     args = parser.parse_args()
     if args.increment < 0 and args.moves_per_session <= 0:
         parser.error("--increment -1 needs --moves-per-session")
 
-    if not args.summary_only:
+    if not args.summary_only and not args.dry_run:
         install_missing(not args.no_install)
     first = engine_command(args.engine)
     second = opponent_command(args.opponent)
@@ -351,6 +356,9 @@ def main():
     out = os.path.abspath(args.out or os.path.join(ROOT, "bench-out", "xboard-" + label))
     if args.summary_only:
         print(summary(args, read_games(os.path.join(out, "games.pgn")), [], "(summary of %s)" % out))
+        return 0
+    if args.dry_run:
+        print(dry_run_text(args, xboard_arguments(args, first, second, out)))
         return 0
     os.makedirs(out, exist_ok=True)
     for name in ("games.pgn", "xboard.debug"):

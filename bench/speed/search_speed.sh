@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Search speed against a base commit: builds the base (default b55e7df, main
-# before the speed work) and the working tree in separate build folders, then
+# Search speed against a base commit: builds the base (default the one
+# side_by_side.sh names) and the working tree in separate build folders, then
 # alternates runs of tools/search_bench and prints the median processor time
 # (user + system) of each, the signatures and the speed ratio.
 #   bench/speed/search_speed.sh [DEPTH]       (default 6)
@@ -10,10 +10,10 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 depth=${1:-6}
 runs=${RUNS:-3}
-base=${BASE:-b55e7df}
 work=${WORK:-$root/build-speed}
 
 . "$root/bench/speed/side_by_side.sh"
+base=${BASE:-$base_commit}
 build_side_by_side "$root" "$base" "$work" search_bench
 
 # Prints "seconds signature" of one run.

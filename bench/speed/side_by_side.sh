@@ -2,6 +2,11 @@
 # build_side_by_side ROOT BASE WORK TARGET...: unpacks commit BASE into
 # WORK/base-source (once per commit) and builds TARGET... of it in WORK/base
 # and of the working tree ROOT in WORK/current, both as Release builds.
+
+# The base every speed ratio and side-by-side match is measured against (a
+# script's BASE=commit overrides it): main before the speed work.
+base_commit=b55e7df
+
 build_side_by_side() {
     local root=$1 base=$2 work=$3
     shift 3

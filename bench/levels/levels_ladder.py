@@ -2,11 +2,12 @@
 """Calibrating the playing levels: a ladder of matches under Debian's xboard.
 
 Each level plays its neighbours on the ladder and Debian's fairymax, phalanx
-and gnuchess, through bench/strength/xboard_match.py (xboard headless is the judge:
-clocks, flags, legality). The level is set through the engine's xboard
-options ("Limit strength", "Elo"). All results are then fitted together to
-one Elo scale (the logistic model, by maximum likelihood), anchored on one
-peer's rating, and the table is printed in the form of bench/levels/LEVELS.md.
+and gnuchess, through bench/strength/xboard_match.py (xboard headless is the
+judge: clocks, flags, legality) on its shared openings. The level is set
+through the engine's xboard options ("Limit strength", "Elo"). All results
+are then fitted together to one Elo scale (the logistic model, by maximum
+likelihood), anchored on one peer's rating, and the table is printed in the
+form of bench/levels/LEVELS.md.
 
     bench/levels/levels_ladder.py [--levels 1000,1400,1800,2100,2400]
                                   [--peers fairymax,phalanx,gnuchess] [--games N]

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What thinking on the opponent's time is worth, through the benchmark's GUI.
 
-Two matches under Debian's xboard (bench/strength/xboard_match.py, headless, pondering
-switched on for both engines with xboard's -ponder):
+Two matches under Debian's xboard (bench/strength/xboard_match.py, headless,
+pondering switched on for both engines with xboard's -ponder):
 
   self       pawnstorm against itself with pondering refused (a wrapper turns
              the GUI's "hard" into "easy"), at 10 s + 0.1 s a side;
@@ -47,9 +47,8 @@ def match_arguments(kind, program, games, out):
         with open(wrapper, "w") as f:
             f.write(NO_PONDER % program)
         os.chmod(wrapper, 0o755)
-        # xboard takes a fractional increment; the program learns it from the clock reports.
-        return common + ["--opponent", wrapper, "--opponent-name", "pawnstorm no ponder", "--increment", "0",
-                         "--xboard-extra=-inc", "--xboard-extra=0.1"]
+        # The program learns the fractional increment from the clock reports.
+        return common + ["--opponent", wrapper, "--opponent-name", "pawnstorm no ponder", "--increment", "0.1"]
     return common + ["--opponent", "fairymax", "--increment", "0"]
 
 

@@ -28,8 +28,9 @@ installed with apt-get when missing (as root; --no-install skips that).
 DIR (default bench-out/xboard-OPPONENT-TIME) receives games.pgn (xboard's
 record of every game), xboard.debug (everything said to and by the engines),
 openings.pgn and summary.txt. --max-moves N has xboard call a game still
-going after N moves a draw (default 0: never). Pondering is off; each engine thinks only on
-its own time.
+going after N moves a draw (default 0: never). --dry-run plays nothing and
+prints the openings and xboard's command line. Pondering is off; each engine
+thinks only on its own time.
 """
 
 import argparse

@@ -3,7 +3,10 @@
 # fixed depth over the bench positions with each part switched off (fewer
 # nodes to the same depth is better, but a pruning part also loses accuracy);
 # then, for the parts named in MATCH_PARTS, self-play of the full player
-# against the player without that part at a fixed node count per move.
+# against the player without that part at a fixed node count per move. That
+# self-play is the one match in bench/ outside xboard_match.py: a part can be
+# switched off only inside tools/strong_match, so no program a GUI could start
+# plays without it.
 #   bench/strength/strong_features.sh [BUILD_DIR]
 # DEPTH (default 9), GAMES (default 40), NODES (default 20000) and
 # MATCH_PARTS (default: every part) change the run.

@@ -6,9 +6,9 @@ judge: it keeps both clocks, calls the flag, forfeits an illegal move and
 checks every result claim. It is the referee of every strength match in
 bench/. The games start from the short openings of openings.txt (beside this
 script, shared by every strength script), each played twice with the colours
-swapped. Afterwards the script prints the
-score, the Elo difference with its 95% margin, the time losses and illegal
-moves of each side, and the machine's load during the match.
+swapped. Afterwards the script prints the score, the Elo difference with its
+95% margin, the time losses and illegal moves of each side, and the machine's
+load during the match.
 
     bench/strength/xboard_match.py [--engine CMD] [--opponent NAME|CMD] [--games N]
                                    [--minutes M] [--increment S] [--moves-per-session N]

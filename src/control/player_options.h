@@ -28,7 +28,8 @@ struct s_player_options {
 };
 
 // An option's value: a check's 0 or 1, a spin's number, a combo's index
-// among its choices, a string's text; a button has none.
+// among its choices, a string's text (the front end's, for the call only: a
+// setter keeps a copy); a button has none.
 struct s_option_value {
     long long number = 0;
     std::string_view text;

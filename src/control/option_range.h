@@ -31,5 +31,8 @@ s_bounded_value bound_option(const s_option_range& range, long long asked);
 // "Threads 1000 is more than 64: 64", under the name the user gave.
 std::string clamp_note(std::string_view name, long long asked, const s_option_range& range);
 
+// "1000 to 2400".
+std::string range_text(const s_option_range& range);
+
 // "Hash 30000 MiB cannot be had: the table stays at 16 MiB".
 std::string table_refused_note(std::string_view name, int asked_mib, int kept_mib);

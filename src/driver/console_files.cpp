@@ -66,17 +66,12 @@ bool c_console_loop::file_command() {
         case 'x':
             running = false;
             return false;
-        case 's':
-            choose_search(name);
-            return false;
-        case 'e':
-            choose_level(name);
-            return false;
-        case 'm':
-            choose_lines(name);
-            return false;
         default:
-            unknown_command(":? cmd");
+            // The player options the table gives a letter.
+            if (find_console_option(line[1]))
+                option_command(line[1], name);
+            else
+                unknown_command(":? cmd");
             return false;
     }
 }

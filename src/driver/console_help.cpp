@@ -1,7 +1,11 @@
 #include "driver/console_help.h"
 
+#include <cassert>
 #include <cstring>
 #include <string>
+#include <string_view>
+
+#include "control/player_options.h"
 
 namespace {
 
@@ -31,7 +35,8 @@ struct s_command_details {
     const char* text;
 };
 
-// One row a command: what "help WORD" says of it.
+// One row a command: what "help WORD" says of it. In a player option's
+// text, {range} stands for the range the table of player options gives it.
 constexpr s_command_details command_details[] = {
     {{"!s"}, "!s  the computer plays the side to move, you the other side"},
     {{"!p"}, "!p  you play the side to move, the computer the other side"},
@@ -49,8 +54,8 @@ constexpr s_command_details command_details[] = {
     {{":l", ":w"}, ":l FILE loads a position (piece lists, FEN or EPD); :w FILE writes one (default pos)"},
     {{":s"}, ":s strong, :s classic  the search player from now on; :s alone names it"},
     {{":e", "level"},
-     ":e ELO  the strong player plays at that strength, 1000 to 2400; :e 0 full strength; :e alone names it"},
-    {{":m", "lines"}, ":m N  the strong player's analysis shows its N best lines (1 to 10); :m alone says how many"},
+     ":e ELO  the strong player plays at that strength, {range}; :e 0 full strength; :e alone names it"},
+    {{":m", "lines"}, ":m N  the strong player's analysis shows its N best lines ({range}); :m alone says how many"},
     {{"hint"},
      "hint  the move the strong player would play here at full strength, with its line and evaluation; "
      "it changes nothing"},
@@ -62,6 +67,18 @@ constexpr s_command_details command_details[] = {
     {{"help", "h"}, "help  the commands; help WORD one command's details"},
     {{"quit", "exit", ":x"}, "quit  (or exit, :x) end the program"},
 };
+
+constexpr std::string_view range_mark = "{range}";
+
+// The text with the option's range in place of its mark.
+std::string details_text(const s_command_details& command) {
+    std::string text = command.text;
+    const std::size_t mark = text.find(range_mark);
+    if (mark == std::string::npos) return text;
+    const s_option_row* row = find_console_option(command.names[0][1]);
+    assert(row);
+    return text.replace(mark, range_mark.size(), range_text(row->range));
+}
 
 bool is_word(const char* line, const char* word) {
     const std::size_t length = std::strlen(word);
@@ -117,7 +134,7 @@ void print_command_details(std::ostream& out, const char* typed) {
     for (const s_command_details& command : command_details)
         for (const char* name : command.names)
             if (name && std::strcmp(name, typed) == 0) {
-                print_wrapped(out, command.text);
+                print_wrapped(out, details_text(command).c_str());
                 return;
             }
     out << "? help: no command " << typed << "; help alone lists them" << std::endl;

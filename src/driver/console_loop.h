@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "control/interactie.h"
-#include "control/option_range.h"
+#include "control/player_options.h"
 #include "control/position_analysis.h"
 #include "driver/command_reader.h"
 #include "driver/console_interrupt.h"
@@ -80,11 +80,9 @@ private:
     bool file_command();
     bool set_players(i32 to_move, i32 other);
     void set_clock_minutes();
-    void choose_search(const char* name);
-    void choose_level(const char* typed);
-    void say_level(const s_level_setting& level) const;
-    int bounded_number(const char* word, long long asked, const s_option_range& range) const;
-    void choose_lines(const char* typed);
+    void option_command(char letter, const char* typed);
+    bool read_option_value(const s_option_row& row, const char* typed, s_option_value& asked) const;
+    void say_option(const s_option_row& row, const s_player_options& options) const;
     c_position_analyst* full_strength_analyst();
     void give_hint();
     void review_game_in_memory(const char* file_name);

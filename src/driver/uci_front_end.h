@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "control/interactie.h"
-#include "control/option_range.h"
+#include "control/player_options.h"
 #include "driver/data_files.h"
 #include "driver/input_interrupt.h"
 #include "driver/input_lines.h"
@@ -34,8 +34,11 @@ public:
 
     const c_interactie& game_controller() const { return controller; }
     const s_clock& computer_clock() const { return clock; }
-    // The search player before the GUI's options change it.
-    void choose_player(const s_player_choice& choice) { controller.choose_player(choice); }
+    // The search player before the GUI's options change it, offered as the default.
+    void choose_player(const s_player_choice& choice) {
+        controller.choose_player(choice);
+        start_options.choice = options.choice = controller.player_choice();
+    }
 
 private:
     // The watch on the input during one search: "stop" ends it with its
@@ -76,17 +79,16 @@ private:
     s_output output;  // silent: the controller and the players write nothing
     s_clock clock;
     c_interactie controller;
-    bool tables_on = true;
-    bool own_book = true;  // the OwnBook option
-    std::string pending;   // a command that came in place of "stop", carried out next
+    s_player_options options;        // as the GUI's options set them
+    s_player_options start_options;  // the defaults the options offer
+    std::string pending;             // a command that came in place of "stop", carried out next
 
     void identify();
     void set_position(const t_words& words);
     void set_option(const t_words& words);
-    void set_move_overhead(const std::string& name, const std::string& value);
-    bool read_option_number(const std::string& name, const std::string& value, const s_option_range& range,
-                            int& number);
-    void set_player_option(const std::string& key, const std::string& name, const std::string& value);
+    bool read_option_value(const s_option_row& row, const std::string& name, const std::string& value,
+                           s_option_value& asked);
+    void take_options(const s_player_options& next);
     void go(const t_words& words);
     // What "go" asks beyond the clock.
     struct s_go_mode {

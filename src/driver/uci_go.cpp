@@ -153,7 +153,7 @@ void c_uci_front_end::set_go_clock(s_go_numbers n, s_go_mode& mode) {
 void c_uci_front_end::go(const t_words& words) {
     s_go_mode mode;
     read_go_limits(words, mode);
-    controller.set_use_book(own_book && !mode.skip_book);
+    controller.set_use_book(options.own_book && !mode.skip_book);
     // A new watch for each search: a line judged during one search is judged again in the next.
     c_interrupt interrupt(input, out, clock, mode.infinite || mode.unclocked, mode.unclocked);
     controller.set_search_stop(&interrupt);
@@ -178,7 +178,7 @@ void c_uci_front_end::go(const t_words& words) {
 // opponent's time that was stopped before its hit was no move of ours.
 void c_uci_front_end::send_best_move(e_status status, const Move* replies, u8 count, const Move* reply) {
     if (!clock.pondering) clock.after_move(1);
-    controller.set_use_book(own_book);
+    controller.set_use_book(options.own_book);
     out << "bestmove " << (playable(status) && count > 0 ? coordinate_text(replies[0]) : no_move);
     if (reply) out << " ponder " << coordinate_text(*reply);
     out << std::endl;

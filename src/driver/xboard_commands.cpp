@@ -48,9 +48,8 @@ bool c_xboard_front_end::carry_out_setting(const s_xboard_word& entry, const cha
         case e_xboard_action::option:
             return set_xboard_option(std::cout, controller, argument);
         case e_xboard_action::memory:
-            return set_xboard_memory(std::cout, controller, argument);
         case e_xboard_action::cores:
-            return set_xboard_cores(std::cout, controller, argument);
+            return set_xboard_word_option(std::cout, controller, entry.word, argument);
         case e_xboard_action::ping:
             // Answered once every command before it is done.
             std::cout << "pong " << argument << std::endl;

@@ -1,10 +1,11 @@
 // What the xboard front end tells the GUI after "protover 2" (its features
-// and options) and the words that set the search player: "option",
-// "memory" and "cores". A setting that cannot be read changes nothing and
-// returns false.
+// and options, from the table of player options) and the words that set the
+// player: "option", "memory" and "cores". A setting that cannot be read
+// changes nothing and returns false.
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "control/interactie.h"
 
@@ -15,8 +16,8 @@ void send_xboard_features(std::ostream& out, const s_player_choice& choice);
 // "option NAME=VALUE" for the options given in the features.
 bool set_xboard_option(std::ostream& out, c_interactie& controller, const char* text);
 
-// "memory N" (MiB for the table of positions) or "cores N" (threads).
-// A number outside its range is brought into it, and the user told; a
-// table the system cannot give is reported as an error and the old one kept.
-bool set_xboard_memory(std::ostream& out, c_interactie& controller, const char* numbers);
-bool set_xboard_cores(std::ostream& out, c_interactie& controller, const char* numbers);
+// An option with a word of its own, "memory N" (MiB for the table of
+// positions) or "cores N" (threads). A number outside its range is brought
+// into it, and the user told; a table the system cannot give is reported as
+// an error and the old one kept.
+bool set_xboard_word_option(std::ostream& out, c_interactie& controller, std::string_view word, const char* numbers);

@@ -1,12 +1,14 @@
-// The one rule for a value outside its range, in all three front ends: it is
-// brought to the nearer end and the clamp is said; and a table the system
-// cannot give is refused at once, the old one kept, and said.
+// The player options in all three front ends: each is read from the one
+// table, and sets the same choice whichever front end sets it; a value
+// outside its range is brought to the nearer end and the clamp is said; and
+// a table the system cannot give is refused at once, the old one kept, and said.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "console_capture.h"
+#include "control/player_options.h"
 #include "driver/console_loop.h"
 #include "driver/uci_front_end.h"
 #include "driver/xboard_front_end.h"
@@ -92,6 +94,64 @@ TEST(OptionClamps, OneRuleInEveryFrontEnd) {
         EXPECT_EQ(console_answers(std::string(c.console) + "\n", choice), word + ' ' + c.note + '\n') << c.console;
         EXPECT_EQ(taken(), c.taken) << c.console;
     }
+}
+
+// A value the row takes other than its default.
+s_option_value other_value(const s_option_row& row) {
+    const long long given = row.default_value.number;
+    switch (row.kind) {
+        case e_option_kind::check:
+            return {given == 0 ? 1 : 0, {}};
+        case e_option_kind::spin:
+            return {given == row.range.least ? row.range.least + 1 : row.range.least, {}};
+        case e_option_kind::combo:
+            return {(given + 1) % static_cast<long long>(row.choices.size()), {}};
+        case e_option_kind::button:
+        case e_option_kind::string:
+            break;
+    }
+    return {};
+}
+
+// The value as a front end's text: a check as xboard's 0 or 1 or UCI's words.
+std::string value_text(const s_option_row& row, const s_option_value& value, bool uci) {
+    if (row.kind == e_option_kind::combo) return row.choices[static_cast<std::size_t>(value.number)];
+    if (row.kind == e_option_kind::check && uci) return value.number != 0 ? "true" : "false";
+    return std::to_string(value.number);
+}
+
+TEST(PlayerOptions, EachRowSetsTheSameChoiceInEveryFrontEndThatOffersIt) {
+    int offered = 0;
+    for (const s_option_row& row : player_option_rows()) {
+        const s_option_value value = other_value(row);
+        s_player_options expected;
+        EXPECT_EQ(row.get(expected).number, row.default_value.number) << row.names.uci << row.names.console_word;
+        row.set(expected, value);
+        EXPECT_EQ(row.get(expected).number, value.number) << row.names.uci << row.names.console_word;
+        s_player_choice choice;
+        if (!row.names.uci.empty()) {
+            const std::string line =
+                "setoption name " + std::string(row.names.uci) + " value " + value_text(row, value, true) + "\n";
+            EXPECT_EQ(uci_answers(line, choice), "") << line;
+            EXPECT_EQ(choice, expected.choice) << line;
+        }
+        if (!row.names.xboard.empty()) {
+            const std::string line = std::string(row.names.xboard) + (row.names.xboard_word ? " " : "=") +
+                                     value_text(row, value, false) + "\n";
+            EXPECT_EQ(xboard_answers((row.names.xboard_word ? "" : "option ") + line, choice), "") << line;
+            EXPECT_EQ(choice, expected.choice) << line;
+            EXPECT_NE(choice, s_player_choice{}) << line;
+            ++offered;
+        }
+        if (row.names.console != 0) {
+            const std::string line = std::string(":") + row.names.console + ' ' + value_text(row, value, false) + "\n";
+            console_answers(line, choice);
+            EXPECT_EQ(choice, expected.choice) << line;
+            EXPECT_NE(choice, s_player_choice{}) << line;
+        }
+    }
+    // Search, MultiPV, the strength limit and level, memory and cores.
+    EXPECT_EQ(offered, 6);
 }
 
 // More than this machine can give (and more than the greatest size, which is

@@ -50,14 +50,6 @@ e_game_end c_interactie::find_end() const {
     return e_game_end::none;
 }
 
-bool c_interactie::claim_draw() {
-    if (player_kind[side_to_move()] != kind_computer || !drawn_by_rule(end)) return false;
-    game_result = result_draw;
-    if (listener) listener->game_over(game_result, end);
-    stop_computer();
-    return true;
-}
-
 void c_interactie::stop_computer() {
     put_search_player_aside();
     player_kind[white] = player_kind[black] = kind_human;
@@ -109,17 +101,27 @@ void c_interactie::put_search_player_aside() {
     search_player = nullptr;
 }
 
-// A player that forgets in place keeps its memory: made anew each game, a
-// large table would be given back and asked for again every time.
-void c_interactie::forget_searches() {
+// The search player is made once, for the new game, from one that forgot
+// its searches: a player that forgets in place keeps its memory, as made
+// anew each game a large table would be given back and asked for again
+// every time. An analysis goes on in the new game.
+void c_interactie::new_gui_game() {
+    clock.depth_limit = 0;
+    stop_computer_if_playing();
+    const bool analysing = search_player != nullptr;
+    put_search_player_aside();
     if (idle_search_player && !idle_search_player->forget_searches()) {
         delete idle_search_player;
         idle_search_player = nullptr;
     }
-    if (!search_player || search_player->forget_searches()) return;
-    delete search_player;
-    search_player = nullptr;
-    renew_search_player();
+    current.reset();
+    tags.clear();
+    game_result = result_none;
+    half_moves_before_start = 0;
+    clock.restart();
+    renew_book_player(current);
+    if (analysing) renew_search_player();
+    update();
 }
 
 // A GUI repeats its settings before every game: the same choice keeps the player and its tables.
@@ -216,63 +218,11 @@ bool c_interactie::recognise_move(ParseBuffer buffer, Move& m) const {
     return current.find_move(buffer, m) == e_move_lookup::found;
 }
 
-e_status c_interactie::ask_move(Move* replies, u8& count) {
-    if (player_kind[side_to_move()] == kind_human) return status_no_answer;
-    // A full record ends the computer's play, as a mate does: said once, as
-    // both sides are then human and nobody is asked again.
-    if (record_full() && player_kind[side_to_move()] == kind_computer) {
-        stop_computer();
-        if (listener) listener->computer_stopped_record_full();
-        count = 0;
-        return status_no_answer;
-    }
-    const u8 capacity = count;
-    e_status status = book_player && use_book ? book_player->choose_move(replies, count) : status_no_answer;
-    if (status == status_no_answer && search_player) {
-        count = capacity;
-        clock.first_out_of_book = book_move_cursor >= 0 && current.cursor == book_move_cursor + 2;
-        status = search_player->choose_move(replies, count);
-        clock.first_out_of_book = false;
-    } else if (playable(status)) {
-        book_move_cursor = current.cursor;
-    }
-    if (status == status_no_answer) count = 0;
-    if (status != status_no_answer && listener) listener->computer_answered(status, count);
-    return status;
-}
-
 // The players follow the shortened record; a game this long is out of the book.
 void c_interactie::make_room() {
     half_moves_before_start = current.make_room(half_moves_before_start);
     delete_book_player();
     if (search_player) renew_search_player();
-}
-
-s_computer_answer c_interactie::think(Move* replies, u8& count) {
-    s_computer_answer answer;
-    answer.status = ask_move(replies, count);
-    answer.to_play = player_kind[side_to_move()] == kind_computer && playable(answer.status) && count > 0;
-    return answer;
-}
-
-s_ponder_answer c_interactie::ponder(const Move& reply, Move* replies, u8& count) {
-    s_ponder_answer answer;
-    if (!search_player || !search_player->move_made(reply)) {
-        count = 0;
-        return answer;
-    }
-    answer.status = search_player->choose_move(replies, count);
-    answer.next_known = search_player->expected_reply(answer.next_reply);
-    search_player->move_taken_back();
-    return answer;
-}
-
-bool c_interactie::play_computer_move(const Move& m) {
-    // The side to move has played half the moves before the cursor, rounded down.
-    const u32 own_moves_made = static_cast<u32>(current.cursor) / 2 + 1;
-    if (!play_move(m)) return false;
-    clock.after_move(own_moves_made);
-    return true;
 }
 
 bool c_interactie::play_move(Move m) {

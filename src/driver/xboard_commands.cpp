@@ -75,11 +75,9 @@ bool c_xboard_front_end::carry_out_setting(const s_xboard_word& entry, const cha
 c_xboard_front_end::e_next c_xboard_front_end::carry_out_game_word(const s_xboard_word& entry, const char* text) {
     switch (entry.action) {
         case e_xboard_action::new_game:
-            // A new game searches without a depth limit again; the time control stays.
-            clock.depth_limit = 0;
-            controller.new_game();
-            // Nothing learnt in the last game carries over: a level's seed then replays its game.
-            controller.forget_searches();
+            // Nothing learnt in the last game carries over: a level's seed then
+            // replays its game. The time control stays.
+            controller.new_gui_game();
             return e_next::turn;
         case e_xboard_action::new_game_as_black:
             return new_game_as_black();
@@ -138,9 +136,7 @@ c_xboard_front_end::e_next c_xboard_front_end::analyse_again() {
 
 // The second protocol's "new": the engine plays black, or goes on analysing.
 c_xboard_front_end::e_next c_xboard_front_end::new_game_as_black() {
-    clock.depth_limit = 0;
-    controller.new_game();
-    controller.forget_searches();
+    controller.new_gui_game();
     if (analysing) return analyse_again();
     // White is to move in the new game.
     controller.set_sides(kind_human, kind_computer);

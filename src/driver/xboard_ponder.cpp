@@ -41,8 +41,9 @@ void c_ponder_report::reply(const s_reply_report& r) {
     if (c_search_report* l = listener()) l->reply(r);
 }
 
-void c_xboard_ponder::expect_reply(const c_interactie& controller, const Move& chosen) {
-    expected_known = controller.expected_reply(expected);
+void c_xboard_ponder::expect_reply(const c_interactie& controller, const Move& chosen, const Move* reply) {
+    expected_known = reply != nullptr;
+    if (reply) expected = *reply;
     own_move = chosen;
     own_move_at = controller.game().cursor;
 }
@@ -73,27 +74,16 @@ bool c_xboard_ponder::due(const c_interactie& controller, bool analysing) const 
 
 void c_xboard_ponder::set_on_opponent_time(bool on) { clock.pondering = on_opponent_time = report.muted = on; }
 
-e_status c_xboard_ponder::search(c_interactie& controller, Move* replies, u8& count) {
+bool c_xboard_ponder::search(c_interactie& controller) {
     was_hit = false;
     set_on_opponent_time(true);
-    const s_ponder_answer answer = controller.ponder(expected, replies, count);
-    if (on_opponent_time && answer.status != status_no_answer) wait_for_hit();
+    const e_status status = controller.ponder(expected);
+    if (on_opponent_time && status != status_no_answer) wait_for_hit();
     set_on_opponent_time(false);
     expected_known = false;
     // The game plays the expected move now, and the search player follows it.
-    if (!was_hit || !controller.play_move(expected)) {
-        was_hit = false;
-        count = 0;
-        return status_no_answer;
-    }
-    // The reply the search expects to its own move, for the next ponder search.
-    expected = answer.next_reply;
-    expected_known = answer.next_known;
-    if (count > 0) {
-        own_move = replies[0];
-        own_move_at = controller.game().cursor;
-    }
-    return answer.status;
+    if (!was_hit || !controller.play_move(expected)) was_hit = false;
+    return was_hit;
 }
 
 // Every line but the move expected ends the wait, as it would have ended the search.

@@ -42,93 +42,6 @@ TEST_F(Interactie, StartsWithBothSidesHumanAndABookPlayer) {
     EXPECT_FALSE(controller.has_search_player());
 }
 
-TEST_F(Interactie, AsksNobodyForAHumanSide) {
-    use_fake_players(status_settled, legal_move(controller.game().position, "e2e4"));
-    Move replies[128];
-    u8 count = 128;
-    c_console_capture console("");
-    EXPECT_EQ(controller.ask_move(replies, count), status_no_answer);
-    EXPECT_EQ(log, "");
-    EXPECT_EQ(console.output(), "");
-}
-
-TEST_F(Interactie, AsksTheBookFirstAndShowsItsStatus) {
-    const Move e4 = legal_move(controller.game().position, "e2e4");
-    use_fake_players(status_settled, e4);
-    controller.set_side_kind(white, kind_analyse);
-    Move replies[128];
-    u8 count = 128;
-    c_console_capture console("");
-    EXPECT_EQ(controller.ask_move(replies, count), status_settled);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(replies[0], e4);
-    EXPECT_EQ(log, "book.choose ");
-    EXPECT_EQ(console.output(), "\n(s10 n1)");
-}
-
-TEST_F(Interactie, AsksTheSearchPlayerWhenTheBookHasNothing) {
-    use_fake_players();
-    controller.set_side_kind(white, kind_computer);
-    Move replies[128];
-    u8 count = 128;
-    c_console_capture console("", true);
-    EXPECT_EQ(controller.ask_move(replies, count), status_no_answer);
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(log, "book.choose search.choose ");
-    EXPECT_EQ(console.output(), "");
-}
-
-// A book that knows only the first move, and a search player that notes
-// whether each search it is asked for is the first out of the book.
-class c_first_move_book final : public c_engine {
-public:
-    c_first_move_book(const c_notatie& game, Move first) : c_engine(game), move(first) {}
-    e_status choose_move(Move* replies, u8& count) override {
-        if (record.count != 0) return status_no_answer;
-        replies[0] = move;
-        count = 1;
-        return status_settled;
-    }
-
-private:
-    Move move;
-};
-
-class c_book_watching_search final : public c_engine {
-public:
-    c_book_watching_search(const c_notatie& game, std::vector<bool>& seen) : c_engine(game), noted(seen) {}
-    e_status choose_move(Move*, u8& count) override {
-        noted.push_back(test_clock.first_out_of_book);
-        count = 0;
-        return status_no_answer;
-    }
-
-private:
-    std::vector<bool>& noted;
-};
-
-// The first search after the book's move says so on the clock, and only
-// while it runs; the searches after it, or without a book move before, do not.
-TEST_F(Interactie, TheFirstSearchOutOfTheBookIsMarked) {
-    std::vector<bool> seen;
-    const Move e4 = legal_move(controller.game().position, "e2e4");
-    controller.replace_players(new c_first_move_book(controller.game(), e4),
-                               new c_book_watching_search(controller.game(), seen));
-    controller.set_side_kind(white, kind_analyse);
-    controller.set_side_kind(black, kind_analyse);
-    c_console_capture console("", true);
-    Move replies[128];
-    u8 count = 128;
-    EXPECT_EQ(controller.ask_move(replies, count), status_settled);
-    for (const char* move : {"e2e4", "e7e5", "g1f3"}) {
-        play({move});
-        count = 128;
-        controller.ask_move(replies, count);
-        EXPECT_FALSE(test_clock.first_out_of_book) << move;
-    }
-    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
-}
-
 TEST_F(Interactie, RecognisesOnlyASingleLegalMove) {
     const struct {
         const char* text;
@@ -149,29 +62,6 @@ TEST_F(Interactie, PlayersFollowEveryChangeSearchPlayerFirst) {
     EXPECT_TRUE(controller.step_forward());
     EXPECT_EQ(log, "search.made book.made search.back book.back search.made book.made ");
     EXPECT_EQ(controller.book_engine()->record.count, 1);
-}
-
-// Thinking on the opponent's time: the search player alone plays the reply,
-// answers and takes it back; the game and the book player never see it.
-TEST_F(Interactie, PonderSearchesAfterTheReplyAndLeavesTheGame) {
-    const Move e4 = legal_move(controller.game().position, "e2e4");
-    const Move e5 = legal_move(position_from_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1"), "e7e5");
-    Move replies[4];
-    u8 count = 4;
-    controller.replace_players(nullptr, nullptr);
-    EXPECT_EQ(controller.ponder(e4, replies, count).status, status_no_answer);
-    EXPECT_EQ(count, 0);
-    controller.replace_players(new c_fake_engine(controller.game(), "book", log),
-                               new c_fake_engine(controller.game(), "search", log, status_limit_reached, e5));
-    count = 4;
-    const s_ponder_answer answer = controller.ponder(e4, replies, count);
-    EXPECT_EQ(answer.status, status_limit_reached);
-    EXPECT_FALSE(answer.next_known);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(replies[0].to, e5.to);
-    EXPECT_EQ(log, "search.made search.choose search.back ");
-    EXPECT_EQ(controller.game().count, 0);
-    EXPECT_EQ(controller.search_engine()->record.count, 0);
 }
 
 TEST_F(Interactie, TakeBackAndStepForwardStopAtTheEnds) {
@@ -277,20 +167,6 @@ TEST_F(Interactie, DrawnGamePlayedOnReportsNothingMore) {
     ASSERT_TRUE(controller.take_back());
     ASSERT_TRUE(controller.step_forward());
     EXPECT_EQ(console.output(), "\n  result 1/2-1/2");
-}
-
-TEST_F(Interactie, ComputerClaimsADrawOnTheBoardAtItsTurn) {
-    c_console_capture console("", true);
-    controller.load_position(state_from_fen("4k3/8/8/8/8/8/8/4K3 w - - 0 1"));
-    EXPECT_EQ(console.output(), "1/2-1/2 {Insufficient material}\n");
-    controller.set_side_kind(white, kind_computer);
-    controller.renew_search_player();
-    EXPECT_TRUE(controller.claim_draw());
-    EXPECT_EQ(console.output(), "1/2-1/2 {Insufficient material}\n1/2-1/2 {Insufficient material}\n");
-    EXPECT_EQ(controller.side_kind(white), kind_human);
-    EXPECT_FALSE(controller.has_search_player());
-    controller.new_game();
-    EXPECT_FALSE(controller.claim_draw());
 }
 
 TEST_F(Interactie, SecondProtocolGivesEveryResultItsReason) {

@@ -46,7 +46,8 @@ private:
     // search's lines are not shown in it (a full record's message still is).
     class c_news final : public c_game_messages {
     public:
-        c_news(const s_output& output, c_console_loop& console_loop) : c_game_messages(output), loop(console_loop) {}
+        c_news(const s_output& front_end_output, c_console_loop& console_loop)
+            : c_game_messages(front_end_output), loop(console_loop) {}
         void turn_begins() override;
         bool turn_answered() override;
 

@@ -54,24 +54,123 @@ struct s_turn_case {
 };
 
 const s_turn_case turn_cases[] = {
-    {"a person to move is not asked", "", {}, kind_human, kind_computer, status_no_answer, "", status_limit_reached,
-     "e2e4", false, e_turn::person, "", ""},
-    {"the computer plays white", "", {}, kind_computer, kind_human, status_no_answer, "", status_limit_reached, "e2e4",
-     false, e_turn::played, "e2e4", "begin s11 n1 answered moves e2e4 "},
-    {"the book answers first", "", {}, kind_computer, kind_human, status_settled, "d2d4", status_limit_reached, "e2e4",
-     false, e_turn::played, "d2d4", "begin s10 n1 answered moves d2d4 "},
-    {"the computer plays black", "", {"e2e4"}, kind_human, kind_computer, status_no_answer, "", status_single_move,
-     "e7e5", false, e_turn::played, "e7e5", "begin s9 n1 answered moves e7e5 "},
-    {"an analysis shows its move and plays none", "", {}, kind_analyse, kind_analyse, status_no_answer, "",
-     status_limit_reached, "g1f3", false, e_turn::analysed, "", "begin s11 n1 answered "},
-    {"players without a move", "", {}, kind_computer, kind_human, status_no_answer, "", status_no_answer, "", false,
-     e_turn::no_move, "", "begin answered "},
-    {"the front end calls the turn off", "", {}, kind_computer, kind_human, status_no_answer, "", status_limit_reached,
-     "e2e4", true, e_turn::no_move, "", "begin s11 n1 answered "},
-    {"the computer mates", "", {"f2f3", "e7e5", "g2g4"}, kind_human, kind_computer, status_no_answer, "",
-     status_mate_found, "d8h4", false, e_turn::played, "d8h4", "begin s7 n1 answered moves d8h4 over checkmate "},
-    {"a draw by rule is claimed", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", {}, kind_computer, kind_human, status_no_answer, "",
-     status_limit_reached, "e1d1", false, e_turn::draw_claimed, "", "over material "},
+    {"a person to move is not asked",
+     "",
+     {},
+     kind_human,
+     kind_computer,
+     status_no_answer,
+     "",
+     status_limit_reached,
+     "e2e4",
+     false,
+     e_turn::person,
+     "",
+     ""},
+    {"the computer plays white",
+     "",
+     {},
+     kind_computer,
+     kind_human,
+     status_no_answer,
+     "",
+     status_limit_reached,
+     "e2e4",
+     false,
+     e_turn::played,
+     "e2e4",
+     "begin s11 n1 answered moves e2e4 "},
+    {"the book answers first",
+     "",
+     {},
+     kind_computer,
+     kind_human,
+     status_settled,
+     "d2d4",
+     status_limit_reached,
+     "e2e4",
+     false,
+     e_turn::played,
+     "d2d4",
+     "begin s10 n1 answered moves d2d4 "},
+    {"the computer plays black",
+     "",
+     {"e2e4"},
+     kind_human,
+     kind_computer,
+     status_no_answer,
+     "",
+     status_single_move,
+     "e7e5",
+     false,
+     e_turn::played,
+     "e7e5",
+     "begin s9 n1 answered moves e7e5 "},
+    {"an analysis shows its move and plays none",
+     "",
+     {},
+     kind_analyse,
+     kind_analyse,
+     status_no_answer,
+     "",
+     status_limit_reached,
+     "g1f3",
+     false,
+     e_turn::analysed,
+     "",
+     "begin s11 n1 answered "},
+    {"players without a move",
+     "",
+     {},
+     kind_computer,
+     kind_human,
+     status_no_answer,
+     "",
+     status_no_answer,
+     "",
+     false,
+     e_turn::no_move,
+     "",
+     "begin answered "},
+    {"the front end calls the turn off",
+     "",
+     {},
+     kind_computer,
+     kind_human,
+     status_no_answer,
+     "",
+     status_limit_reached,
+     "e2e4",
+     true,
+     e_turn::no_move,
+     "",
+     "begin s11 n1 answered "},
+    {"the computer mates",
+     "",
+     {"f2f3", "e7e5", "g2g4"},
+     kind_human,
+     kind_computer,
+     status_no_answer,
+     "",
+     status_mate_found,
+     "d8h4",
+     false,
+     e_turn::played,
+     "d8h4",
+     "begin s7 n1 answered moves d8h4 over checkmate "},
+    {"a draw by rule is claimed",
+     "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+     {},
+     kind_computer,
+     kind_human,
+     status_no_answer,
+     "",
+     status_limit_reached,
+     "e1d1",
+     false,
+     e_turn::draw_claimed,
+     "",
+     "over material "},
 };
 
 class ComputerTurn : public testing::Test {
@@ -173,6 +272,53 @@ TEST_F(ComputerTurn, PlaysWhatItFoundOnTheOpponentsTime) {
         EXPECT_EQ(calls, c.calls) << c.reply;
         EXPECT_EQ(events.text, c.events) << c.reply;
     }
+}
+
+// A book that knows only the first move, and a search player that notes
+// whether each search it is asked for is the first out of the book.
+class c_first_move_book final : public c_engine {
+public:
+    c_first_move_book(const c_notatie& game, Move first) : c_engine(game), move(first) {}
+    e_status choose_move(Move* replies, u8& count) override {
+        if (record.count != 0) return status_no_answer;
+        replies[0] = move;
+        count = 1;
+        return status_settled;
+    }
+
+private:
+    Move move;
+};
+
+class c_book_watching_search final : public c_engine {
+public:
+    c_book_watching_search(const c_notatie& game, std::vector<bool>& seen) : c_engine(game), noted(seen) {}
+    e_status choose_move(Move*, u8& count) override {
+        noted.push_back(test_clock.first_out_of_book);
+        count = 0;
+        return status_no_answer;
+    }
+
+private:
+    std::vector<bool>& noted;
+};
+
+// The first search after the book's move says so on the clock, and only
+// while it runs; the searches after it, or without a book move before, do not.
+TEST_F(ComputerTurn, TheFirstSearchOutOfTheBookIsMarked) {
+    std::vector<bool> seen;
+    const Move e4 = legal_move(controller.game().position, "e2e4");
+    controller.replace_players(new c_first_move_book(controller.game(), e4),
+                               new c_book_watching_search(controller.game(), seen));
+    controller.set_side_kind(white, kind_analyse);
+    controller.set_side_kind(black, kind_analyse);
+    EXPECT_EQ(controller.play_turn().status, status_settled);
+    for (const char* move : {"e2e4", "e7e5", "g1f3"}) {
+        ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, move)));
+        controller.play_turn();
+        EXPECT_FALSE(test_clock.first_out_of_book) << move;
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(ComputerTurn, WithoutASearchPlayerNothingIsPondered) {

@@ -11,11 +11,7 @@ c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
     renew_book_player(current);
 }
 
-c_interactie::~c_interactie() {
-    delete search_player;
-    delete idle_search_player;
-    delete book_player;
-}
+c_interactie::~c_interactie() = default;
 
 void c_interactie::update() { refresh(false); }
 
@@ -52,53 +48,41 @@ e_game_end c_interactie::find_end() const {
 
 void c_interactie::stop_computer() {
     put_search_player_aside();
-    player_kind[white] = player_kind[black] = kind_human;
+    player_kind[white] = player_kind[black] = e_player_kind::human;
 }
 
-void c_interactie::set_sides(i32 to_move, i32 other) {
+void c_interactie::set_sides(e_player_kind to_move, e_player_kind other) {
     const Color side = side_to_move();
     player_kind[side] = to_move;
     player_kind[side ^ 1] = other;
     renew_search_player();
 }
 
-void c_interactie::replace_players(c_engine* book, c_engine* search) {
-    delete book_player;
-    delete search_player;
-    book_player = book;
-    search_player = search;
-}
-
 void c_interactie::stop_computer_if_playing() {
-    if (player_kind[white] == kind_computer || player_kind[black] == kind_computer) stop_computer();
+    if (player_kind[white] == e_player_kind::computer || player_kind[black] == e_player_kind::computer) stop_computer();
 }
 
 void c_interactie::renew_search_player() { renew_search_player(nullptr); }
 
 void c_interactie::renew_search_player(s_player_choice* taken) {
-    c_notatie* on_board = new (std::nothrow) c_notatie(current);
+    const std::unique_ptr<c_notatie> on_board(new (std::nothrow) c_notatie(current));
     if (!on_board) return;
     on_board->truncate(current.cursor);
     put_search_player_aside();
-    if (player_kind[white] != kind_human || player_kind[black] != kind_human) {
-        search_player =
-            make_search_player(chosen_player, *on_board, &clock, search_stop, search_report, idle_search_player, taken);
-        idle_search_player = nullptr;
+    if (player_kind[white] != e_player_kind::human || player_kind[black] != e_player_kind::human) {
+        search_player.reset(make_search_player(chosen_player, *on_board, &clock, search_stop, search_report,
+                                               idle_search_player.release(), taken));
     } else if (taken && playing_search(chosen_player) == e_search_kind::strong) {
         // Made now, while nobody waits for a move, so that a table the
         // system cannot give is refused when its size is chosen.
-        idle_search_player =
-            make_search_player(chosen_player, *on_board, &clock, search_stop, search_report, idle_search_player, taken);
+        idle_search_player.reset(make_search_player(chosen_player, *on_board, &clock, search_stop, search_report,
+                                                    idle_search_player.release(), taken));
     }
-    delete on_board;
 }
 
 // Kept for the next search player, with what its searches learned.
 void c_interactie::put_search_player_aside() {
-    if (!search_player) return;
-    delete idle_search_player;
-    idle_search_player = search_player;
-    search_player = nullptr;
+    if (search_player) idle_search_player = std::move(search_player);
 }
 
 // The search player is made once, for the new game, from one that forgot
@@ -110,10 +94,7 @@ void c_interactie::new_gui_game() {
     stop_computer_if_playing();
     const bool analysing = search_player != nullptr;
     put_search_player_aside();
-    if (idle_search_player && !idle_search_player->forget_searches()) {
-        delete idle_search_player;
-        idle_search_player = nullptr;
-    }
+    if (idle_search_player && !idle_search_player->forget_searches()) idle_search_player.reset();
     current.reset();
     tags.clear();
     game_result = result_none;
@@ -134,14 +115,10 @@ bool c_interactie::choose_player(const s_player_choice& choice) {
     return taken == choice;
 }
 
-void c_interactie::delete_book_player() {
-    delete book_player;
-    book_player = nullptr;
-}
+void c_interactie::delete_book_player() { book_player.reset(); }
 
 void c_interactie::renew_book_player(const c_notatie& record) {
-    delete_book_player();
-    book_player = new (std::nothrow) c_boek_engine(record, output);
+    book_player.reset(new (std::nothrow) c_boek_engine(record, output));
 }
 
 // Common tail of new_game, load_position and load_game; a null book record leaves no book player.

@@ -5,6 +5,7 @@
 // as values, and it plays on the front end's clock.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,12 @@
 #include "search/search_report.h"
 #include "search/search_stop.h"
 
-constexpr i32 kind_human = 0;
-constexpr i32 kind_analyse = 1;  // the computer is asked and shows its answer, but does not move
-constexpr i32 kind_computer = 2;
+// Who plays a side.
+enum class e_player_kind : u8 {
+    human,
+    analyse,  // the computer is asked and shows its answer, but does not move
+    computer,
+};
 
 // Why the game is over; none while it goes on.
 enum class e_game_end : u8 { none, checkmate, stalemate, repetition, fifty_moves, insufficient_material };
@@ -102,32 +106,22 @@ public:
     void set_driven_by_gui(bool gui) { driven_by_gui = gui; }
     // false: the search player alone answers.
     void set_use_book(bool use) { use_book = use; }
-    bool using_book() const { return use_book; }
 
     // The game: its record, position, cursor and legal moves.
     const c_partij& game() const { return current; }
     int result() const { return game_result; }
     e_game_end game_end() const { return end; }
-    // Half-moves without capture or pawn move before the start position.
-    int start_half_moves() const { return half_moves_before_start; }
     Color side_to_move() const { return current.position.side; }
-    i32 side_kind(Color c) const { return player_kind[c]; }
+    e_player_kind side_kind(Color c) const { return player_kind[c]; }
     bool has_search_player() const { return search_player != nullptr; }
-    bool has_book_player() const { return book_player != nullptr; }
-    const c_engine* search_engine() const { return search_player; }
-    const c_engine* book_engine() const { return book_player; }
     // No further move can be recorded.
     bool record_full() const { return current.record_full() && !driven_by_gui; }
 
-    // Who plays: the side to move and the other side (kind_human, kind_analyse
-    // or kind_computer), with a search player for the moves on the board.
-    void set_sides(i32 to_move, i32 other);
-    // One side's kind alone; the search player is left as it is.
-    void set_side_kind(Color c, i32 kind) { player_kind[c] = kind; }
+    // Who plays: the side to move and the other side, with a search player
+    // for the moves on the board.
+    void set_sides(e_player_kind to_move, e_player_kind other);
     // The search player stops and is kept aside for the next one; both sides become human.
     void stop_computer();
-    // A search player on the moves now on the board, when a side is not human.
-    void renew_search_player();
     // A GUI's new game: no depth limit, and the search player no longer
     // plays on what its earlier searches learned.
     void new_gui_game();
@@ -137,8 +131,6 @@ public:
     // keeps the size the table has (player_choice() says it).
     bool choose_player(const s_player_choice& choice);
     const s_player_choice& player_choice() const { return chosen_player; }
-    // Players of the caller's own making (tests), owned from now on.
-    void replace_players(c_engine* book, c_engine* search);
 
     void new_game();
     void load_position(const c_basis_stelling& state, int half_moves_before = 0);
@@ -176,12 +168,15 @@ public:
     e_status ponder(const Move& reply);
 
 private:
+    // Tests read and set the players and the kinds through this accessor of theirs.
+    friend class c_controller_probe;
+
     s_output& output;  // the book player's lines
     s_clock& clock;
     c_search_stop* search_stop = nullptr;      // the front end's watch on its input while the computer searches
     c_search_report* search_report = nullptr;  // the front end's listener to what the search does
     c_game_listener* listener = nullptr;
-    i32 player_kind[2] = {kind_human, kind_human};
+    e_player_kind player_kind[2] = {e_player_kind::human, e_player_kind::human};
     c_partij current;  // with the legal moves of its position
     int game_result = result_none;
     e_game_end end = e_game_end::none;  // of the position on the board
@@ -192,11 +187,11 @@ private:
     int book_move_cursor = -1;
     bool use_book = true;
     bool driven_by_gui = false;
-    c_engine* search_player = nullptr;
+    std::unique_ptr<c_engine> search_player;
     // The search player while the computer plays no side: the next one is
     // made from it, with what its searches learned.
-    c_engine* idle_search_player = nullptr;
-    c_engine* book_player = nullptr;
+    std::unique_ptr<c_engine> idle_search_player;
+    std::unique_ptr<c_engine> book_player;
     s_player_choice chosen_player;
     c_game_tags tags;
     static constexpr int reply_capacity = 128;
@@ -223,6 +218,8 @@ private:
     void delete_book_player();
     void stop_computer_if_playing();
     void put_search_player_aside();
+    // A search player on the moves now on the board, when a side is not human.
+    void renew_search_player();
     // taken: the choice as the player took it; a strong one is then made
     // even while both sides are human.
     void renew_search_player(s_player_choice* taken);

@@ -6,7 +6,7 @@
 #include "control/interactie.h"
 
 bool c_interactie::claim_draw() {
-    if (player_kind[side_to_move()] != kind_computer || !drawn_by_rule(end)) return false;
+    if (player_kind[side_to_move()] != e_player_kind::computer || !drawn_by_rule(end)) return false;
     game_result = result_draw;
     if (listener) listener->game_over(game_result, end);
     stop_computer();
@@ -14,10 +14,10 @@ bool c_interactie::claim_draw() {
 }
 
 e_status c_interactie::ask_move(Move* replies_out, u8& count) {
-    if (player_kind[side_to_move()] == kind_human) return status_no_answer;
+    if (player_kind[side_to_move()] == e_player_kind::human) return status_no_answer;
     // A full record ends the computer's play, as a mate does: said once, as
     // both sides are then human and nobody is asked again.
-    if (record_full() && player_kind[side_to_move()] == kind_computer) {
+    if (record_full() && player_kind[side_to_move()] == e_player_kind::computer) {
         stop_computer();
         if (listener) listener->computer_stopped_record_full();
         count = 0;
@@ -67,14 +67,14 @@ s_turn c_interactie::play_turn() {
         turn.outcome = e_turn::draw_claimed;
         return turn;
     }
-    if (player_kind[turn.side] == kind_human) return turn;
+    if (player_kind[turn.side] == e_player_kind::human) return turn;
     if (listener) listener->turn_begins();
     const bool offered = answer_turn(turn);
     turn.outcome = e_turn::no_move;
     if ((listener && !listener->turn_answered()) || !offered) return turn;
     // Asking may have ended the computer's play (a full record).
-    if (player_kind[turn.side] == kind_analyse) turn.outcome = e_turn::analysed;
-    if (player_kind[turn.side] != kind_computer) return turn;
+    if (player_kind[turn.side] == e_player_kind::analyse) turn.outcome = e_turn::analysed;
+    if (player_kind[turn.side] != e_player_kind::computer) return turn;
     if (listener) listener->computer_moves(turn.move, turn.reply_known ? &turn.reply : nullptr);
     if (play_computer_move(turn.move)) turn.outcome = e_turn::played;
     return turn;
@@ -137,7 +137,7 @@ s_search_answer c_interactie::search(const s_search_limits& limits, const s_cloc
     c_search_report* const front_end_report = search_report;
     search_stop = &stop;
     search_report = report;
-    set_sides(kind_computer, kind_human);
+    set_sides(e_player_kind::computer, e_player_kind::human);
     s_search_answer answer;
     u8 count = reply_capacity;
     answer.status = ask_move(replies, count);

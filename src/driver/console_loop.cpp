@@ -158,13 +158,13 @@ bool c_console_loop::player_command() {
             controller.stop_computer();
             return false;
         case 'a':
-            return set_players(kind_analyse, kind_analyse);
+            return set_players(e_player_kind::analyse, e_player_kind::analyse);
         case 'c':
-            return set_players(kind_computer, kind_computer);
+            return set_players(e_player_kind::computer, e_player_kind::computer);
         case 'p':
-            return set_players(kind_human, kind_computer);
+            return set_players(e_player_kind::human, e_player_kind::computer);
         case 's':
-            return set_players(kind_computer, kind_human);
+            return set_players(e_player_kind::computer, e_player_kind::human);
         case thinking_command:
             thinking_shown = !thinking_shown;
             if (output.console()) std::cout << (thinking_shown ? "thinking on" : "thinking off") << std::endl;
@@ -180,7 +180,7 @@ bool c_console_loop::player_command() {
     return false;
 }
 
-bool c_console_loop::set_players(i32 to_move, i32 other) {
+bool c_console_loop::set_players(e_player_kind to_move, e_player_kind other) {
     controller.set_sides(to_move, other);
     return true;
 }

@@ -88,7 +88,7 @@ private:
     bool carry_out(char command);
     bool player_command();
     bool file_command();
-    bool set_players(i32 to_move, i32 other);
+    bool set_players(e_player_kind to_move, e_player_kind other);
     void set_clock_minutes();
     void choose_search(const char* name);
     void choose_level(const char* typed);

@@ -84,10 +84,10 @@ c_xboard_front_end::e_next c_xboard_front_end::carry_out_game_word(const s_xboar
         case e_xboard_action::quit:
             return e_next::stop;
         case e_xboard_action::computer_plays_other:
-            controller.set_sides(kind_human, kind_computer);
+            controller.set_sides(e_player_kind::human, e_player_kind::computer);
             return e_next::turn;
         case e_xboard_action::computer_plays_side_to_move:
-            controller.set_sides(kind_computer, kind_human);
+            controller.set_sides(e_player_kind::computer, e_player_kind::human);
             return e_next::turn;
         case e_xboard_action::computer_stops:
             controller.stop_computer();
@@ -130,7 +130,7 @@ c_xboard_front_end::e_next c_xboard_front_end::move_line(const char* text, const
 }
 
 c_xboard_front_end::e_next c_xboard_front_end::analyse_again() {
-    controller.set_sides(kind_analyse, kind_analyse);
+    controller.set_sides(e_player_kind::analyse, e_player_kind::analyse);
     return e_next::turn;
 }
 
@@ -139,7 +139,7 @@ c_xboard_front_end::e_next c_xboard_front_end::new_game_as_black() {
     controller.new_gui_game();
     if (analysing) return analyse_again();
     // White is to move in the new game.
-    controller.set_sides(kind_human, kind_computer);
+    controller.set_sides(e_player_kind::human, e_player_kind::computer);
     return e_next::read_on;
 }
 

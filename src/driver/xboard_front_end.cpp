@@ -53,10 +53,10 @@ void c_xboard_front_end::take_turns() {
 // The analysis goes on after every change to the game, also after one that ended it.
 void c_xboard_front_end::resume_analysis() {
     if (!analysing) return;
-    if (controller.has_search_player() && controller.side_kind(white) == kind_analyse &&
-        controller.side_kind(black) == kind_analyse)
+    if (controller.has_search_player() && controller.side_kind(white) == e_player_kind::analyse &&
+        controller.side_kind(black) == e_player_kind::analyse)
         return;
-    controller.set_sides(kind_analyse, kind_analyse);
+    controller.set_sides(e_player_kind::analyse, e_player_kind::analyse);
 }
 
 // The computer's move, before it is on the board.

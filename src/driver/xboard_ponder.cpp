@@ -68,8 +68,8 @@ bool c_xboard_ponder::due(const c_interactie& controller, bool analysing) const 
     const Color side = controller.side_to_move();
     Move reply;
     return enabled && !analysing && controller.has_search_player() && controller.game_end() == e_game_end::none &&
-           controller.result() == result_none && controller.side_kind(side) == kind_human &&
-           controller.side_kind(side ^ 1) == kind_computer && expected_now(controller, reply);
+           controller.result() == result_none && controller.side_kind(side) == e_player_kind::human &&
+           controller.side_kind(side ^ 1) == e_player_kind::computer && expected_now(controller, reply);
 }
 
 void c_xboard_ponder::set_on_opponent_time(bool on) { clock.pondering = on_opponent_time = report.muted = on; }

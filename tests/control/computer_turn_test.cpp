@@ -8,6 +8,7 @@
 #include "control/interactie.h"
 #include "driver/long_game.h"
 #include "notation/print.h"
+#include "support/controller_probe.h"
 #include "support/fake_engine.h"
 #include "support/positions.h"
 #include "support/test_front_end.h"
@@ -38,11 +39,15 @@ public:
     }
 };
 
+constexpr auto human = e_player_kind::human;
+constexpr auto analyse = e_player_kind::analyse;
+constexpr auto computer = e_player_kind::computer;
+
 struct s_turn_case {
     const char* name;
     const char* fen;  // empty: the start position
     std::vector<std::string> moves;
-    i32 white_kind, black_kind;
+    e_player_kind white_kind, black_kind;
     e_status book_status;
     const char* book_move;
     e_status search_status;
@@ -53,125 +58,37 @@ struct s_turn_case {
     const char* events;
 };
 
+// clang-format off
 const s_turn_case turn_cases[] = {
-    {"a person to move is not asked",
-     "",
-     {},
-     kind_human,
-     kind_computer,
-     status_no_answer,
-     "",
-     status_limit_reached,
-     "e2e4",
-     false,
-     e_turn::person,
-     "",
-     ""},
-    {"the computer plays white",
-     "",
-     {},
-     kind_computer,
-     kind_human,
-     status_no_answer,
-     "",
-     status_limit_reached,
-     "e2e4",
-     false,
-     e_turn::played,
-     "e2e4",
-     "begin s11 n1 answered moves e2e4 "},
-    {"the book answers first",
-     "",
-     {},
-     kind_computer,
-     kind_human,
-     status_settled,
-     "d2d4",
-     status_limit_reached,
-     "e2e4",
-     false,
-     e_turn::played,
-     "d2d4",
-     "begin s10 n1 answered moves d2d4 "},
-    {"the computer plays black",
-     "",
-     {"e2e4"},
-     kind_human,
-     kind_computer,
-     status_no_answer,
-     "",
-     status_single_move,
-     "e7e5",
-     false,
-     e_turn::played,
-     "e7e5",
-     "begin s9 n1 answered moves e7e5 "},
-    {"an analysis shows its move and plays none",
-     "",
-     {},
-     kind_analyse,
-     kind_analyse,
-     status_no_answer,
-     "",
-     status_limit_reached,
-     "g1f3",
-     false,
-     e_turn::analysed,
-     "",
-     "begin s11 n1 answered "},
-    {"players without a move",
-     "",
-     {},
-     kind_computer,
-     kind_human,
-     status_no_answer,
-     "",
-     status_no_answer,
-     "",
-     false,
-     e_turn::no_move,
-     "",
-     "begin answered "},
-    {"the front end calls the turn off",
-     "",
-     {},
-     kind_computer,
-     kind_human,
-     status_no_answer,
-     "",
-     status_limit_reached,
-     "e2e4",
-     true,
-     e_turn::no_move,
-     "",
-     "begin s11 n1 answered "},
-    {"the computer mates",
-     "",
-     {"f2f3", "e7e5", "g2g4"},
-     kind_human,
-     kind_computer,
-     status_no_answer,
-     "",
-     status_mate_found,
-     "d8h4",
-     false,
-     e_turn::played,
-     "d8h4",
-     "begin s7 n1 answered moves d8h4 over checkmate "},
-    {"a draw by rule is claimed",
-     "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
-     {},
-     kind_computer,
-     kind_human,
-     status_no_answer,
-     "",
-     status_limit_reached,
-     "e1d1",
-     false,
-     e_turn::draw_claimed,
-     "",
-     "over material "},
+    {"a person to move is not asked", "", {}, human, computer,
+     status_no_answer, "", status_limit_reached, "e2e4", false,
+     e_turn::person, "", ""},
+    {"the computer plays white", "", {}, computer, human,
+     status_no_answer, "", status_limit_reached, "e2e4", false,
+     e_turn::played, "e2e4", "begin s11 n1 answered moves e2e4 "},
+    {"the book answers first", "", {}, computer, human,
+     status_settled, "d2d4", status_limit_reached, "e2e4", false,
+     e_turn::played, "d2d4", "begin s10 n1 answered moves d2d4 "},
+    {"the computer plays black", "", {"e2e4"}, human, computer,
+     status_no_answer, "", status_single_move, "e7e5", false,
+     e_turn::played, "e7e5", "begin s9 n1 answered moves e7e5 "},
+    {"an analysis shows its move and plays none", "", {}, analyse, analyse,
+     status_no_answer, "", status_limit_reached, "g1f3", false,
+     e_turn::analysed, "", "begin s11 n1 answered "},
+    {"players without a move", "", {}, computer, human,
+     status_no_answer, "", status_no_answer, "", false,
+     e_turn::no_move, "", "begin answered "},
+    {"the front end calls the turn off", "", {}, computer, human,
+     status_no_answer, "", status_limit_reached, "e2e4", true,
+     e_turn::no_move, "", "begin s11 n1 answered "},
+    {"the computer mates", "", {"f2f3", "e7e5", "g2g4"}, human, computer,
+     status_no_answer, "", status_mate_found, "d8h4", false,
+     e_turn::played, "d8h4", "begin s7 n1 answered moves d8h4 over checkmate "},
+    {"a draw by rule is claimed", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", {}, computer, human,
+     status_no_answer, "", status_limit_reached, "e1d1", false,
+     e_turn::draw_claimed, "", "over material "},
 };
+// clang-format on
 
 class ComputerTurn : public testing::Test {
 protected:
@@ -193,8 +110,8 @@ protected:
         for (const std::string& text : c.moves)
             ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, text))) << text;
         use_players(c.book_status, c.book_move, c.search_status, c.search_move);
-        controller.set_side_kind(white, c.white_kind);
-        controller.set_side_kind(black, c.black_kind);
+        c_controller_probe::set_side_kind(controller, white, c.white_kind);
+        c_controller_probe::set_side_kind(controller, black, c.black_kind);
         events.text.clear();
         events.call_off = c.call_off;
     }
@@ -203,8 +120,9 @@ protected:
         const c_stelling& position = controller.game().position;
         const Move book = *book_move ? legal_move(position, book_move) : Move{};
         const Move search = *search_move ? legal_move(position, search_move) : Move{};
-        controller.replace_players(new c_fake_engine(controller.game(), "book", calls, book_status, book),
-                                   new c_fake_engine(controller.game(), "search", calls, search_status, search));
+        c_controller_probe::replace_players(
+            controller, new c_fake_engine(controller.game(), "book", calls, book_status, book),
+            new c_fake_engine(controller.game(), "search", calls, search_status, search));
     }
 
     std::string last_move() const {
@@ -234,11 +152,11 @@ TEST_F(ComputerTurn, AFullRecordStopsTheComputer) {
     play_long_game(long_game, c_notatie::max_moves);
     controller.load_game(long_game, result_none);
     use_players(status_no_answer, "", status_no_answer, "");
-    controller.set_side_kind(controller.side_to_move(), kind_computer);
+    c_controller_probe::set_side_kind(controller, controller.side_to_move(), e_player_kind::computer);
     events.text.clear();
     EXPECT_EQ(controller.play_turn().outcome, e_turn::no_move);
     EXPECT_EQ(events.text, "begin stopped answered ");
-    EXPECT_EQ(controller.side_kind(controller.side_to_move()), kind_human);
+    EXPECT_EQ(controller.side_kind(controller.side_to_move()), e_player_kind::human);
     EXPECT_EQ(calls, "");
 }
 
@@ -257,9 +175,10 @@ TEST_F(ComputerTurn, PlaysWhatItFoundOnTheOpponentsTime) {
         ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, "e2e4")));
         // The knight's move is the same on both boards.
         const c_stelling after_e5 = position_from_fen("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
-        controller.replace_players(nullptr, new c_fake_engine(controller.game(), "search", calls, status_limit_reached,
-                                                              legal_move(after_e5, "g1f3")));
-        controller.set_side_kind(white, kind_computer);
+        c_controller_probe::replace_players(
+            controller, nullptr,
+            new c_fake_engine(controller.game(), "search", calls, status_limit_reached, legal_move(after_e5, "g1f3")));
+        c_controller_probe::set_side_kind(controller, white, e_player_kind::computer);
         calls.clear();
         EXPECT_EQ(controller.ponder(legal_move(controller.game().position, "e7e5")), status_limit_reached);
         EXPECT_EQ(controller.game().cursor, 1);
@@ -308,10 +227,10 @@ private:
 TEST_F(ComputerTurn, TheFirstSearchOutOfTheBookIsMarked) {
     std::vector<bool> seen;
     const Move e4 = legal_move(controller.game().position, "e2e4");
-    controller.replace_players(new c_first_move_book(controller.game(), e4),
-                               new c_book_watching_search(controller.game(), seen));
-    controller.set_side_kind(white, kind_analyse);
-    controller.set_side_kind(black, kind_analyse);
+    c_controller_probe::replace_players(controller, new c_first_move_book(controller.game(), e4),
+                                        new c_book_watching_search(controller.game(), seen));
+    c_controller_probe::set_side_kind(controller, white, e_player_kind::analyse);
+    c_controller_probe::set_side_kind(controller, black, e_player_kind::analyse);
     EXPECT_EQ(controller.play_turn().status, status_settled);
     for (const char* move : {"e2e4", "e7e5", "g1f3"}) {
         ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, move)));
@@ -322,7 +241,7 @@ TEST_F(ComputerTurn, TheFirstSearchOutOfTheBookIsMarked) {
 }
 
 TEST_F(ComputerTurn, WithoutASearchPlayerNothingIsPondered) {
-    controller.replace_players(nullptr, nullptr);
+    c_controller_probe::replace_players(controller, nullptr, nullptr);
     EXPECT_EQ(controller.ponder(legal_move(controller.game().position, "e2e4")), status_no_answer);
     EXPECT_EQ(controller.game().cursor, 0);
 }

@@ -43,7 +43,7 @@ e_status c_interactie::ask_move(Move* replies_out, u8& count) {
 bool c_interactie::answer_turn(s_turn& turn) {
     Move last;
     const bool foreseen = pondered.held && current.cursor == pondered.cursor &&
-                          current.get_move(current.cursor - 1, last) && last == pondered.reply;
+                          current.get_move(current.cursor - 1, last) && last.same_move(pondered.reply);
     pondered.held = false;
     if (foreseen) {
         turn.status = pondered.status;

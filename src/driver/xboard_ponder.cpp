@@ -10,10 +10,6 @@ namespace {
 
 constexpr auto idle_poll = std::chrono::milliseconds(2);
 
-bool same_move(const Move& a, const Move& b) {
-    return a.from == b.from && a.to == b.to && (!a.is_promotion() || a.promotion_index() == b.promotion_index());
-}
-
 }  // namespace
 
 void c_ponder_report::root_list(const s_root_list_report& r) {
@@ -52,11 +48,11 @@ bool c_xboard_ponder::expected_now(const c_interactie& controller, Move& reply) 
     const c_partij& game = controller.game();
     Move last;
     if (!expected_known || game.cursor != own_move_at + 1 || !game.get_move(own_move_at, last) ||
-        !same_move(last, own_move))
+        !last.same_move(own_move))
         return false;
     const c_keuze_lijst& legal = game.legal_moves;
     for (int i = 0; i < legal.count; ++i)
-        if (same_move(legal.moves[i], expected)) {
+        if (legal.moves[i].same_move(expected)) {
             reply = legal.moves[i];
             return true;
         }
@@ -95,7 +91,7 @@ bool c_xboard_ponder::take_hit(const c_interactie& controller, const char* move_
     ParseBuffer buffer;
     set_parse_text(buffer, move_text);
     Move typed;
-    if (!controller.recognise_move(buffer, typed) || !same_move(typed, expected)) return false;
+    if (!controller.recognise_move(buffer, typed) || !typed.same_move(expected)) return false;
     was_hit = true;
     set_on_opponent_time(false);
     return true;

@@ -99,6 +99,12 @@ struct Move {
     // The word with further flags, as one 32-bit operation.
     constexpr Move with_flags(u8 more) const { return std::bit_cast<Move>(value() | u32{more} << 24); }
     friend constexpr bool operator==(const Move& a, const Move& b) { return a.value() == b.value(); }
+    // Compared by squares and promotion: the flags of a recorded move and of
+    // a searched one may differ.
+    constexpr bool same_move(const Move& other) const {
+        return from == other.from && to == other.to &&
+               (!is_promotion() || promotion_index() == other.promotion_index());
+    }
 };
 static_assert(sizeof(Move) == 4);
 

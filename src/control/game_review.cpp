@@ -6,12 +6,6 @@
 
 namespace {
 
-// Moves compared by squares and promotion: the notation flags of a recorded
-// move and of a searched one may differ.
-bool same_move(const Move& a, const Move& b) {
-    return a.from == b.from && a.to == b.to && (!a.is_promotion() || a.promotion_index() == b.promotion_index());
-}
-
 Color side_before_move(const c_notatie& game, int index) {
     return index % 2 == 0 ? game.side : static_cast<Color>(1 - game.side);
 }
@@ -80,7 +74,7 @@ s_reviewed_move judge_move(const c_notatie& game, int index, const s_positions_s
     r.after = seen.evaluations[at + 1];
     r.better = seen.analyses[at];
     r.forced = r.better.forced;
-    r.best_played = r.forced || same_move(r.played, r.better.best);
+    r.best_played = r.forced || r.played.same_move(r.better.best);
     if (r.best_played) return r;
     const Color mover = side_before_move(game, index);
     r.loss = std::max(0.0, expected_score(r.before, mover) - expected_score(r.after, mover));

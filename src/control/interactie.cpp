@@ -11,11 +11,7 @@ c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
     renew_book_player(current);
 }
 
-c_interactie::~c_interactie() {
-    delete search_player;
-    delete idle_search_player;
-    delete book_player;
-}
+c_interactie::~c_interactie() = default;
 
 void c_interactie::update() { refresh(false); }
 
@@ -50,76 +46,63 @@ e_game_end c_interactie::find_end() const {
     return e_game_end::none;
 }
 
-bool c_interactie::claim_draw() {
-    if (player_kind[side_to_move()] != kind_computer || !drawn_by_rule(end)) return false;
-    game_result = result_draw;
-    if (listener) listener->game_over(game_result, end);
-    stop_computer();
-    return true;
-}
-
 void c_interactie::stop_computer() {
     put_search_player_aside();
-    player_kind[white] = player_kind[black] = kind_human;
+    player_kind[white] = player_kind[black] = e_player_kind::human;
 }
 
-void c_interactie::set_sides(i32 to_move, i32 other) {
+void c_interactie::set_sides(e_player_kind to_move, e_player_kind other) {
     const Color side = side_to_move();
     player_kind[side] = to_move;
     player_kind[side ^ 1] = other;
     renew_search_player();
 }
 
-void c_interactie::replace_players(c_engine* book, c_engine* search) {
-    delete book_player;
-    delete search_player;
-    book_player = book;
-    search_player = search;
-}
-
 void c_interactie::stop_computer_if_playing() {
-    if (player_kind[white] == kind_computer || player_kind[black] == kind_computer) stop_computer();
+    if (player_kind[white] == e_player_kind::computer || player_kind[black] == e_player_kind::computer) stop_computer();
 }
 
 void c_interactie::renew_search_player() { renew_search_player(nullptr); }
 
 void c_interactie::renew_search_player(s_player_choice* taken) {
-    c_notatie* on_board = new (std::nothrow) c_notatie(current);
+    const std::unique_ptr<c_notatie> on_board(new (std::nothrow) c_notatie(current));
     if (!on_board) return;
     on_board->truncate(current.cursor);
     put_search_player_aside();
-    if (player_kind[white] != kind_human || player_kind[black] != kind_human) {
-        search_player =
-            make_search_player(chosen_player, *on_board, &clock, search_stop, search_report, idle_search_player, taken);
-        idle_search_player = nullptr;
+    if (player_kind[white] != e_player_kind::human || player_kind[black] != e_player_kind::human) {
+        search_player.reset(make_search_player(chosen_player, *on_board, &clock, search_stop, search_report,
+                                               idle_search_player.release(), taken));
     } else if (taken && playing_search(chosen_player) == e_search_kind::strong) {
         // Made now, while nobody waits for a move, so that a table the
         // system cannot give is refused when its size is chosen.
-        idle_search_player =
-            make_search_player(chosen_player, *on_board, &clock, search_stop, search_report, idle_search_player, taken);
+        idle_search_player.reset(make_search_player(chosen_player, *on_board, &clock, search_stop, search_report,
+                                                    idle_search_player.release(), taken));
     }
-    delete on_board;
 }
 
 // Kept for the next search player, with what its searches learned.
 void c_interactie::put_search_player_aside() {
-    if (!search_player) return;
-    delete idle_search_player;
-    idle_search_player = search_player;
-    search_player = nullptr;
+    if (search_player) idle_search_player = std::move(search_player);
 }
 
-// A player that forgets in place keeps its memory: made anew each game, a
-// large table would be given back and asked for again every time.
-void c_interactie::forget_searches() {
-    if (idle_search_player && !idle_search_player->forget_searches()) {
-        delete idle_search_player;
-        idle_search_player = nullptr;
-    }
-    if (!search_player || search_player->forget_searches()) return;
-    delete search_player;
-    search_player = nullptr;
-    renew_search_player();
+// The search player is made once, for the new game, from one that forgot
+// its searches: a player that forgets in place keeps its memory, as made
+// anew each game a large table would be given back and asked for again
+// every time. An analysis goes on in the new game.
+void c_interactie::new_gui_game() {
+    clock.depth_limit = 0;
+    stop_computer_if_playing();
+    const bool analysing = search_player != nullptr;
+    put_search_player_aside();
+    if (idle_search_player && !idle_search_player->forget_searches()) idle_search_player.reset();
+    current.reset();
+    tags.clear();
+    game_result = result_none;
+    half_moves_before_start = 0;
+    clock.restart();
+    renew_book_player(current);
+    if (analysing) renew_search_player();
+    update();
 }
 
 // A GUI repeats its settings before every game: the same choice keeps the player and its tables.
@@ -132,14 +115,10 @@ bool c_interactie::choose_player(const s_player_choice& choice) {
     return taken == choice;
 }
 
-void c_interactie::delete_book_player() {
-    delete book_player;
-    book_player = nullptr;
-}
+void c_interactie::delete_book_player() { book_player.reset(); }
 
 void c_interactie::renew_book_player(const c_notatie& record) {
-    delete_book_player();
-    book_player = new (std::nothrow) c_boek_engine(record, output);
+    book_player.reset(new (std::nothrow) c_boek_engine(record, output));
 }
 
 // Common tail of new_game, load_position and load_game; a null book record leaves no book player.
@@ -216,63 +195,11 @@ bool c_interactie::recognise_move(ParseBuffer buffer, Move& m) const {
     return current.find_move(buffer, m) == e_move_lookup::found;
 }
 
-e_status c_interactie::ask_move(Move* replies, u8& count) {
-    if (player_kind[side_to_move()] == kind_human) return status_no_answer;
-    // A full record ends the computer's play, as a mate does: said once, as
-    // both sides are then human and nobody is asked again.
-    if (record_full() && player_kind[side_to_move()] == kind_computer) {
-        stop_computer();
-        if (listener) listener->computer_stopped_record_full();
-        count = 0;
-        return status_no_answer;
-    }
-    const u8 capacity = count;
-    e_status status = book_player && use_book ? book_player->choose_move(replies, count) : status_no_answer;
-    if (status == status_no_answer && search_player) {
-        count = capacity;
-        clock.first_out_of_book = book_move_cursor >= 0 && current.cursor == book_move_cursor + 2;
-        status = search_player->choose_move(replies, count);
-        clock.first_out_of_book = false;
-    } else if (playable(status)) {
-        book_move_cursor = current.cursor;
-    }
-    if (status == status_no_answer) count = 0;
-    if (status != status_no_answer && listener) listener->computer_answered(status, count);
-    return status;
-}
-
 // The players follow the shortened record; a game this long is out of the book.
 void c_interactie::make_room() {
     half_moves_before_start = current.make_room(half_moves_before_start);
     delete_book_player();
     if (search_player) renew_search_player();
-}
-
-s_computer_answer c_interactie::think(Move* replies, u8& count) {
-    s_computer_answer answer;
-    answer.status = ask_move(replies, count);
-    answer.to_play = player_kind[side_to_move()] == kind_computer && playable(answer.status) && count > 0;
-    return answer;
-}
-
-s_ponder_answer c_interactie::ponder(const Move& reply, Move* replies, u8& count) {
-    s_ponder_answer answer;
-    if (!search_player || !search_player->move_made(reply)) {
-        count = 0;
-        return answer;
-    }
-    answer.status = search_player->choose_move(replies, count);
-    answer.next_known = search_player->expected_reply(answer.next_reply);
-    search_player->move_taken_back();
-    return answer;
-}
-
-bool c_interactie::play_computer_move(const Move& m) {
-    // The side to move has played half the moves before the cursor, rounded down.
-    const u32 own_moves_made = static_cast<u32>(current.cursor) / 2 + 1;
-    if (!play_move(m)) return false;
-    clock.after_move(own_moves_made);
-    return true;
 }
 
 bool c_interactie::play_move(Move m) {

@@ -5,6 +5,7 @@
 // as values, and it plays on the front end's clock.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,17 @@
 #include "game/game_tags.h"
 #include "game/output.h"
 #include "game/player.h"
+#include "game/search_limits.h"
 #include "notation/parse.h"
 #include "search/search_report.h"
 #include "search/search_stop.h"
 
-constexpr i32 kind_human = 0;
-constexpr i32 kind_analyse = 1;  // the computer is asked and shows its answer, but does not move
-constexpr i32 kind_computer = 2;
+// Who plays a side.
+enum class e_player_kind : u8 {
+    human,
+    analyse,  // the computer is asked and shows its answer, but does not move
+    computer,
+};
 
 // Why the game is over; none while it goes on.
 enum class e_game_end : u8 { none, checkmate, stalemate, repetition, fifty_moves, insufficient_material };
@@ -44,22 +49,43 @@ public:
     virtual void move_refused_record_full(const Move& /*m*/) {}
     // The record is full: the computer stops playing, as after a mate.
     virtual void computer_stopped_record_full() {}
+    // The computer's turn: its players are about to be asked.
+    virtual void turn_begins() {}
+    // They have answered; false calls the turn off, and nothing is played.
+    virtual bool turn_answered() { return true; }
+    // The computer plays m for the side to move, with the reply its search
+    // expects to it (null: none known); said before m is on the board.
+    virtual void computer_moves(const Move& /*m*/, const Move* /*expected*/) {}
 };
 
 // Why set_position refused a position.
 enum class e_position_refusal : u8 { none, bad_fen, illegal_position, illegal_move };
 
-// What a search on the opponent's time found.
-struct s_ponder_answer {
-    e_status status = status_no_answer;  // the player's status (player.h)
-    bool next_known = false;             // the search expects a reply to its own answer:
-    Move next_reply;                     // this one
+// What came of the computer's turn.
+enum class e_turn : u8 {
+    person,        // a person is to move: nobody was asked
+    draw_claimed,  // a draw by rule had ended the game: it is claimed again and the computer stops
+    no_move,       // the players offered no move, or the front end called the turn off
+    analysed,      // the computer analyses the side: its move is shown, not played
+    played,        // the computer's move is on the board
 };
 
-// The computer's answer at its turn.
-struct s_computer_answer {
-    e_status status = status_no_answer;  // the player's status (player.h)
-    bool to_play = false;                // the computer plays the side to move and offers replies[0]
+struct s_turn {
+    e_turn outcome = e_turn::person;
+    e_status status = status_no_answer;  // the players' answer (player.h)
+    Color side = white;                  // the side whose turn it was
+    Move move;                           // played or analysed; only then
+    bool reply_known = false;            // the search expects this reply to move:
+    Move reply;
+};
+
+// A search to a GUI's limits and its answer.
+struct s_search_answer {
+    e_status status = status_no_answer;
+    bool move_known = false;  // playable, with this move:
+    Move move;
+    bool reply_known = false;  // the search expects this reply to it:
+    Move reply;
 };
 
 class c_interactie {
@@ -80,45 +106,31 @@ public:
     void set_driven_by_gui(bool gui) { driven_by_gui = gui; }
     // false: the search player alone answers.
     void set_use_book(bool use) { use_book = use; }
-    bool using_book() const { return use_book; }
 
     // The game: its record, position, cursor and legal moves.
     const c_partij& game() const { return current; }
     int result() const { return game_result; }
     e_game_end game_end() const { return end; }
-    // Half-moves without capture or pawn move before the start position.
-    int start_half_moves() const { return half_moves_before_start; }
     Color side_to_move() const { return current.position.side; }
-    i32 side_kind(Color c) const { return player_kind[c]; }
+    e_player_kind side_kind(Color c) const { return player_kind[c]; }
     bool has_search_player() const { return search_player != nullptr; }
-    bool has_book_player() const { return book_player != nullptr; }
-    const c_engine* search_engine() const { return search_player; }
-    const c_engine* book_engine() const { return book_player; }
-    // The reply the search player expects to its move, to think on in the opponent's time.
-    bool expected_reply(Move& reply) const { return search_player && search_player->expected_reply(reply); }
     // No further move can be recorded.
     bool record_full() const { return current.record_full() && !driven_by_gui; }
 
-    // Who plays: the side to move and the other side (kind_human, kind_analyse
-    // or kind_computer), with a search player for the moves on the board.
-    void set_sides(i32 to_move, i32 other);
-    // One side's kind alone; the search player is left as it is.
-    void set_side_kind(Color c, i32 kind) { player_kind[c] = kind; }
+    // Who plays: the side to move and the other side, with a search player
+    // for the moves on the board.
+    void set_sides(e_player_kind to_move, e_player_kind other);
     // The search player stops and is kept aside for the next one; both sides become human.
     void stop_computer();
-    // A search player on the moves now on the board, when a side is not human.
-    void renew_search_player();
-    // A new game in a GUI: the search player no longer plays on what its
-    // earlier searches learned.
-    void forget_searches();
+    // A GUI's new game: no depth limit, and the search player no longer
+    // plays on what its earlier searches learned.
+    void new_gui_game();
     // The search player renew_search_player makes from now on; one that is
     // playing is made anew, and the strong player's table is made now. False
     // when the system cannot give a table of the size chosen: the choice then
     // keeps the size the table has (player_choice() says it).
     bool choose_player(const s_player_choice& choice);
     const s_player_choice& player_choice() const { return chosen_player; }
-    // Players of the caller's own making (tests), owned from now on.
-    void replace_players(c_engine* book, c_engine* search);
 
     void new_game();
     void load_position(const c_basis_stelling& state, int half_moves_before = 0);
@@ -132,38 +144,39 @@ public:
 
     // True when the text names exactly one legal move, which is then in m.
     bool recognise_move(ParseBuffer buffer, Move& m) const;
-    // Asks the book player, then the search player, for the side to move.
-    // count: capacity in, number of replies out. Returns the player's status.
-    e_status ask_move(Move* replies, u8& count);
-    // At the turn of a side the computer plays or analyses: the players are
-    // asked; the answer is to be played when the computer plays that side
-    // and offers a move.
-    s_computer_answer think(Move* replies, u8& count);
-    // The computer's move played on its clock (the increment, a new session).
-    bool play_computer_move(const Move& m);
+    // The computer's turn: a draw by rule is claimed, or the players are
+    // asked for the side to move and the computer's move is played when it
+    // plays that side. The listener hears each step.
+    s_turn play_turn();
+    // One search for the side to move to a GUI's limits, on its clock, with
+    // its watch on the input and its listener; the search player is put
+    // aside after it. A search that ended before the front end wanted its
+    // answer holds it until the watch lets it go; a move made on the clock
+    // is credited to it.
+    s_search_answer search(const s_search_limits& limits, const s_clock_report& time, c_search_stop& stop,
+                           c_search_report* report);
     bool play_move(Move m);
     bool take_back();
     bool step_forward();
     // Thinks on the opponent's time about the reply expected to the
     // computer's move: the search player plays it on its own copy of the
     // game, searches the position after it and takes it back, and the game
-    // is left as it was (the front end plays the reply once the opponent
-    // does). The front end's clock says whether the search is still on the
-    // opponent's time. The reply is a legal move on the board;
-    // status_no_answer when there is no search player.
-    s_ponder_answer ponder(const Move& reply, Move* replies, u8& count);
-    // At the computer's turn in a game that a draw rule has ended: the
-    // result is claimed again and the computer stops. False when the game
-    // goes on or a person is to move.
-    bool claim_draw();
+    // is left as it was. The front end's clock says whether the search is
+    // still on the opponent's time. Once the front end plays the reply, the
+    // next turn plays the answer found here. The reply is a legal move on
+    // the board; status_no_answer when there is no search player.
+    e_status ponder(const Move& reply);
 
 private:
+    // Tests read and set the players and the kinds through this accessor of theirs.
+    friend class c_controller_probe;
+
     s_output& output;  // the book player's lines
     s_clock& clock;
     c_search_stop* search_stop = nullptr;      // the front end's watch on its input while the computer searches
     c_search_report* search_report = nullptr;  // the front end's listener to what the search does
     c_game_listener* listener = nullptr;
-    i32 player_kind[2] = {kind_human, kind_human};
+    e_player_kind player_kind[2] = {e_player_kind::human, e_player_kind::human};
     c_partij current;  // with the legal moves of its position
     int game_result = result_none;
     e_game_end end = e_game_end::none;  // of the position on the board
@@ -174,13 +187,26 @@ private:
     int book_move_cursor = -1;
     bool use_book = true;
     bool driven_by_gui = false;
-    c_engine* search_player = nullptr;
+    std::unique_ptr<c_engine> search_player;
     // The search player while the computer plays no side: the next one is
     // made from it, with what its searches learned.
-    c_engine* idle_search_player = nullptr;
-    c_engine* book_player = nullptr;
+    std::unique_ptr<c_engine> idle_search_player;
+    std::unique_ptr<c_engine> book_player;
     s_player_choice chosen_player;
     c_game_tags tags;
+    static constexpr int reply_capacity = 128;
+    Move replies[reply_capacity];
+    // The answer of the last search on the opponent's time, for the turn
+    // after its reply; held while that reply is the last move on the board.
+    struct s_pondered {
+        bool held = false;
+        int cursor = 0;  // of the game after the reply
+        Move reply;
+        e_status status = status_no_answer;
+        Move move;
+        bool next_known = false;
+        Move next_reply;
+    } pondered;
 
     // Refills the legal moves; at the end of the game reports the result and marks the last move.
     void update();
@@ -192,6 +218,8 @@ private:
     void delete_book_player();
     void stop_computer_if_playing();
     void put_search_player_aside();
+    // A search player on the moves now on the board, when a side is not human.
+    void renew_search_player();
     // taken: the choice as the player took it; a strong one is then made
     // even while both sides are human.
     void renew_search_player(s_player_choice* taken);
@@ -199,4 +227,20 @@ private:
     void make_room();
     void tell_move_made(const Move& m);
     void tell_move_taken_back();
+
+    // Asks the book player, then the search player, for the side to move.
+    // count: capacity in, number of replies out. Returns the player's status.
+    e_status ask_move(Move* replies, u8& count);
+    // At the computer's turn in a game that a draw rule has ended: the
+    // result is claimed again and the computer stops. False when the game
+    // goes on or a person is to move.
+    bool claim_draw();
+    // The computer's answer at its turn, from the players or from the search
+    // on the opponent's time that foresaw the last move; true when it
+    // offers a move.
+    bool answer_turn(s_turn& turn);
+    // The computer's move played on its clock (the increment, a new session).
+    bool play_computer_move(const Move& m);
+    // The clock and limits of one search to a GUI's limits.
+    void set_search_clock(const s_search_limits& limits, const s_clock_report& time);
 };

@@ -1,12 +1,10 @@
 #include "driver/console_loop.h"
 
 #include <iostream>
-#include <optional>
 
 #include "board/decimal.h"
 #include "book/boek_engine.h"
 #include "driver/console_help.h"
-#include "driver/quiet_stream.h"
 #include "driver/unicode_board.h"
 #include "notation/print.h"
 
@@ -21,7 +19,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 c_console_loop::c_console_loop(c_input_lines& input_lines)
-    : input(input_lines), messages(output), console_thinking(std::cout), controller(output, clock) {
+    : input(input_lines), messages(output, *this), console_thinking(std::cout), controller(output, clock) {
     output.stream = &std::cout;
     controller.set_listener(&messages);
     controller.set_search_report(&console_thinking);
@@ -52,7 +50,7 @@ void c_console_loop::show_first_prompt_hint() {
 void c_console_loop::show_and_play() {
     do {
         if (output.console()) show_game();
-    } while (!line_typed_ahead() && let_computer_move());
+    } while (!(person && input.line_waiting()) && let_computer_move());
     if (output.console()) show_hint();
 }
 
@@ -91,40 +89,22 @@ void c_console_loop::show_hint() const {
     print_short(std::cout, next, notation_letters) << ")" << std::flush;
 }
 
-// Plays the computer's first reply when it plays the side to move and has one.
 bool c_console_loop::let_computer_move() {
-    if (controller.claim_draw()) return false;
-    return play_computer_reply(ask_computer());
-}
-
-bool c_console_loop::play_computer_reply(e_status status) {
-    if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
-    if (!playable(status) || reply_count == 0) return false;
-    const Color side = controller.side_to_move();
-    if (!controller.play_computer_move(replies[0])) return false;
-    computer_played[side] = true;
+    const s_turn turn = controller.play_turn();
+    if (turn.outcome != e_turn::played) return false;
+    computer_played[turn.side] = true;
     return true;
 }
 
-// The person's line waits for no further computer move.
-bool c_console_loop::line_typed_ahead() {
-    if (!person) return false;
-    input.read_ready();
-    return input.first() < input.end() || input.ended();
+void c_console_loop::c_news::turn_begins() {
+    if (loop.person) loop.person->begin_turn();
+    if (!loop.thinking_shown && loop.output.console() && !loop.controller.record_full()) quiet.emplace(std::cout);
 }
 
-// Ctrl-C in the turn leaves the game as it was, with no reply. With the
-// thinking output off, the book's and the search's lines are not shown (a
-// full record's message still is).
-e_status c_console_loop::ask_computer() {
-    reply_count = reply_capacity;
-    if (person) person->begin_turn();
-    std::optional<c_quiet_stream> quiet;
-    if (!thinking_shown && output.console() && !controller.record_full()) quiet.emplace(std::cout);
-    const s_computer_answer answer = controller.think(replies, reply_count);
+// Ctrl-C in the turn leaves the game as it was, with no reply.
+bool c_console_loop::c_news::turn_answered() {
     quiet.reset();
-    if (person && person->end_turn()) reply_count = 0;
-    return answer.status;
+    return !(loop.person && loop.person->end_turn());
 }
 
 bool c_console_loop::carry_out(char command) {
@@ -178,13 +158,13 @@ bool c_console_loop::player_command() {
             controller.stop_computer();
             return false;
         case 'a':
-            return set_players(kind_analyse, kind_analyse);
+            return set_players(e_player_kind::analyse, e_player_kind::analyse);
         case 'c':
-            return set_players(kind_computer, kind_computer);
+            return set_players(e_player_kind::computer, e_player_kind::computer);
         case 'p':
-            return set_players(kind_human, kind_computer);
+            return set_players(e_player_kind::human, e_player_kind::computer);
         case 's':
-            return set_players(kind_computer, kind_human);
+            return set_players(e_player_kind::computer, e_player_kind::human);
         case thinking_command:
             thinking_shown = !thinking_shown;
             if (output.console()) std::cout << (thinking_shown ? "thinking on" : "thinking off") << std::endl;
@@ -200,7 +180,7 @@ bool c_console_loop::player_command() {
     return false;
 }
 
-bool c_console_loop::set_players(i32 to_move, i32 other) {
+bool c_console_loop::set_players(e_player_kind to_move, e_player_kind other) {
     controller.set_sides(to_move, other);
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "control/interactie.h"
 #include "control/player_options.h"
@@ -13,12 +14,11 @@
 #include "driver/data_files.h"
 #include "driver/game_messages.h"
 #include "driver/input_lines.h"
+#include "driver/quiet_stream.h"
 #include "files/game_file.h"
 
 class c_console_loop {
 public:
-    static constexpr int reply_capacity = 128;
-
     // The output and the clock belong to the front end; the controller and its players write and play through them.
     explicit c_console_loop(c_input_lines& input_lines);
     c_console_loop(const c_console_loop&) = delete;
@@ -41,9 +41,24 @@ public:
     bool colour = false;
 
 private:
+    // The controller's news in words. At a terminal Ctrl-C calls the
+    // computer's turn off; with the thinking output off, the book's and the
+    // search's lines are not shown in it (a full record's message still is).
+    class c_news final : public c_game_messages {
+    public:
+        c_news(const s_output& front_end_output, c_console_loop& console_loop)
+            : c_game_messages(front_end_output), loop(console_loop) {}
+        void turn_begins() override;
+        bool turn_answered() override;
+
+    private:
+        c_console_loop& loop;
+        std::optional<c_quiet_stream> quiet;
+    };
+
     c_input_lines& input;
     s_output output;
-    c_game_messages messages;             // the controller's news in words
+    c_news messages;
     c_console_thinking console_thinking;  // the search's report at the console
     s_clock clock;
     c_interactie controller;
@@ -56,8 +71,6 @@ private:
     bool thinking_shown = true;  // the book's and the search's lines at the computer's turn
     c_console_interrupt* person = nullptr;
     char line[command_line_size] = {};
-    Move replies[reply_capacity];
-    u8 reply_count = 0;
     Move typed_move;
     // The computer has played a move for the colour in this game (for the PGN tags).
     bool computer_played[2] = {false, false};
@@ -70,15 +83,12 @@ private:
     void show_board() const;
     void show_hint() const;
     bool let_computer_move();
-    bool play_computer_reply(e_status status);
-    bool line_typed_ahead();
-    e_status ask_computer();
 
     // Each returns whether the game is to be shown again.
     bool carry_out(char command);
     bool player_command();
     bool file_command();
-    bool set_players(i32 to_move, i32 other);
+    bool set_players(e_player_kind to_move, e_player_kind other);
     void set_clock_minutes();
     void option_command(char letter, const char* typed);
     bool read_option_value(const s_option_row& row, const char* typed, s_option_value& asked) const;

@@ -6,7 +6,7 @@
 #include "control/interactie.h"
 #include "game/output.h"
 
-class c_game_messages final : public c_game_listener {
+class c_game_messages : public c_game_listener {
 public:
     explicit c_game_messages(const s_output& front_end_output) : output(front_end_output) {}
 

@@ -66,6 +66,12 @@ public:
     bool next_line(std::string& line);
     // Reads what has arrived, without waiting.
     void read_ready();
+    // Reads what has arrived: true when a line waits to be read or the input
+    // has ended, which the computer's next move is not to run ahead of.
+    bool line_waiting() {
+        read_ready();
+        return head < tail || at_end;
+    }
 
     // The queued lines by number, for a look while the computer searches:
     // lines first() .. end() - 1 are complete and not yet taken.

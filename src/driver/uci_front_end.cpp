@@ -42,7 +42,6 @@ c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& repli
     : input(input_lines), out(replies), data(folders), info(replies), controller(output, clock) {
     // Lines are read whole from the start: a "position" cut short would set another position.
     input.allow_lines_of(uci_line_length);
-    controller.set_search_report(&info);
     clock.delay.set_floor(gui_delay_floor_ms);
     clock.delay.set_assumed(gui_delay_assumed_ms);
     controller.set_driven_by_gui(true);
@@ -81,9 +80,8 @@ bool c_uci_front_end::carry_out(const std::string& line) {
             out << "readyok" << std::endl;
             break;
         case e_uci_action::ucinewgame:
-            controller.new_game();
             // The GUI's next game owes nothing to the searches of this one.
-            controller.forget_searches();
+            controller.new_gui_game();
             break;
         case e_uci_action::position:
             set_position(words);

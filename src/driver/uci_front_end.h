@@ -50,23 +50,34 @@ private:
     class c_interrupt final : public c_input_interrupt {
     public:
         c_interrupt(c_input_lines& input_lines, std::ostream& replies, s_clock& search_clock, bool without_end,
-                    bool without_clock_ponder)
+                    bool without_clock_ponder, std::string& next_command)
             : c_input_interrupt(input_lines, replies),
+              input(input_lines),
               out(replies),
               clock(search_clock),
               infinite(without_end),
-              unclocked_ponder(without_clock_ponder) {}
+              unclocked_ponder(without_clock_ponder),
+              pending(next_command) {}
         bool stop_seen = false;
         bool quit_seen = false;
+
+        // After "go infinite" the move waits for "stop", after a search on
+        // the opponent's time that ended before its hit also for
+        // "ponderhit"; meanwhile only "isready" is answered, and any other
+        // command stands for the missing "stop" and is carried out after the
+        // move. Abandon when "quit" came first.
+        e_stop wait_for_release() override;
 
     protected:
         e_line_during_search during_search(const char* line) override;
 
     private:
+        c_input_lines& input;
         std::ostream& out;
         s_clock& clock;         // pondering until "ponderhit"
         bool infinite;          // the search runs until "stop"
         bool unclocked_ponder;  // "go ponder" without a clock: "ponderhit" ends it with its move
+        std::string& pending;   // the front end's next command
     };
 
     using t_words = std::vector<std::string>;
@@ -90,25 +101,10 @@ private:
                            s_option_value& asked);
     void take_options(const s_player_options& next);
     void go(const t_words& words);
-    // What "go" asks beyond the clock.
-    struct s_go_mode {
-        bool infinite = false;   // no bestmove before "stop"
-        bool ponder = false;     // on the opponent's time: no bestmove before "stop" or "ponderhit"
-        bool unclocked = false;  // "ponder" with no clock to go on after "ponderhit"
-        bool skip_book = false;  // analysis or a search to a limit
-    };
-    // The numbers of "go" for the side to move; own_time -1: no clock.
-    struct s_go_numbers {
-        long long own_time = -1, own_increment = 0, moves_to_go = 0, move_time = 0, depth = 0, nodes = 0, mate = 0;
-    };
-    void read_go_limits(const t_words& words, s_go_mode& mode);
-    void read_go_words(const t_words& words, s_go_numbers& numbers, s_go_mode& mode);
-    void set_go_clock(s_go_numbers numbers, s_go_mode& mode);
-    // After "go infinite" the move waits for "stop", after a search on the
-    // opponent's time that ended before its hit also for "ponderhit"; false
-    // when "quit" came first.
-    bool wait_for_stop(bool ponderhit_ends);
-    void send_best_move(e_status status, const Move* replies, u8 count, const Move* reply);
+    // The words of "go" for the side to move; words that make no sense are
+    // reported and left out.
+    void read_go_words(const t_words& words, s_search_limits& limits, s_clock_report& time);
+    void send_best_move(const s_search_answer& answer);
     void report_error(const std::string& text);
 };
 

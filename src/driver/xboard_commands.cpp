@@ -74,21 +74,19 @@ bool c_xboard_front_end::carry_out_setting(const s_xboard_word& entry, const cha
 c_xboard_front_end::e_next c_xboard_front_end::carry_out_game_word(const s_xboard_word& entry, const char* text) {
     switch (entry.action) {
         case e_xboard_action::new_game:
-            // A new game searches without a depth limit again; the time control stays.
-            clock.depth_limit = 0;
-            controller.new_game();
-            // Nothing learnt in the last game carries over: a level's seed then replays its game.
-            controller.forget_searches();
+            // Nothing learnt in the last game carries over: a level's seed then
+            // replays its game. The time control stays.
+            controller.new_gui_game();
             return e_next::turn;
         case e_xboard_action::new_game_as_black:
             return new_game_as_black();
         case e_xboard_action::quit:
             return e_next::stop;
         case e_xboard_action::computer_plays_other:
-            controller.set_sides(kind_human, kind_computer);
+            controller.set_sides(e_player_kind::human, e_player_kind::computer);
             return e_next::turn;
         case e_xboard_action::computer_plays_side_to_move:
-            controller.set_sides(kind_computer, kind_human);
+            controller.set_sides(e_player_kind::computer, e_player_kind::human);
             return e_next::turn;
         case e_xboard_action::computer_stops:
             controller.stop_computer();
@@ -131,18 +129,16 @@ c_xboard_front_end::e_next c_xboard_front_end::move_line(const char* text, const
 }
 
 c_xboard_front_end::e_next c_xboard_front_end::analyse_again() {
-    controller.set_sides(kind_analyse, kind_analyse);
+    controller.set_sides(e_player_kind::analyse, e_player_kind::analyse);
     return e_next::turn;
 }
 
 // The second protocol's "new": the engine plays black, or goes on analysing.
 c_xboard_front_end::e_next c_xboard_front_end::new_game_as_black() {
-    clock.depth_limit = 0;
-    controller.new_game();
-    controller.forget_searches();
+    controller.new_gui_game();
     if (analysing) return analyse_again();
     // White is to move in the new game.
-    controller.set_sides(kind_human, kind_computer);
+    controller.set_sides(e_player_kind::human, e_player_kind::computer);
     return e_next::read_on;
 }
 

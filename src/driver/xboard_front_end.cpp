@@ -10,7 +10,7 @@ c_xboard_front_end::c_interrupt::c_interrupt(c_input_lines& input_lines, c_xboar
 
 c_xboard_front_end::c_xboard_front_end(c_input_lines& input_lines)
     : input(input_lines),
-      messages(output),
+      messages(output, *this),
       thinking(output),
       interrupt(input_lines, *this),
       ponder(clock, interrupt),
@@ -32,7 +32,7 @@ void c_xboard_front_end::run() {
     while (next != e_next::stop) {
         if (next == e_next::turn) take_turns();
         // Lines already waiting are read first: they may change what to ponder on.
-        if (ponder.due(controller, analysing) && !line_waiting() && ponder_on_opponent_time()) {
+        if (ponder.due(controller, analysing) && !input.line_waiting() && ponder.search(controller)) {
             next = e_next::turn;
             continue;
         }
@@ -42,57 +42,34 @@ void c_xboard_front_end::run() {
 
 void c_xboard_front_end::take_turns() {
     resume_analysis();
-    while (let_computer_move()) {
+    for (;;) {
+        const s_turn turn = controller.play_turn();
+        if (turn.outcome == e_turn::analysed)
+            ponder.expect_reply(controller, turn.move, turn.reply_known ? &turn.reply : nullptr);
+        if (turn.outcome != e_turn::played) return;
     }
 }
 
 // The analysis goes on after every change to the game, also after one that ended it.
 void c_xboard_front_end::resume_analysis() {
     if (!analysing) return;
-    if (controller.has_search_player() && controller.side_kind(white) == kind_analyse &&
-        controller.side_kind(black) == kind_analyse)
+    if (controller.has_search_player() && controller.side_kind(white) == e_player_kind::analyse &&
+        controller.side_kind(black) == e_player_kind::analyse)
         return;
-    controller.set_sides(kind_analyse, kind_analyse);
+    controller.set_sides(e_player_kind::analyse, e_player_kind::analyse);
 }
 
-// Plays the computer's first reply when it plays the side to move and has one.
-bool c_xboard_front_end::let_computer_move() {
-    if (controller.claim_draw()) return false;
-    reply_count = reply_capacity;
-    const e_status status = controller.think(replies, reply_count).status;
-    if (playable(status) && reply_count > 0) ponder.expect_reply(controller, replies[0]);
-    return play_computer_reply(status);
-}
-
-// On the opponent's time: true when the opponent played the move expected
-// and the ponder search's move was played; after a miss the line that ended
-// it is read as usual.
-bool c_xboard_front_end::ponder_on_opponent_time() {
-    reply_count = reply_capacity;
-    const e_status status = ponder.search(controller, replies, reply_count);
-    if (!ponder.hit()) return false;
-    if (controller.claim_draw()) return true;
-    play_computer_reply(status);
-    return true;
-}
-
-bool c_xboard_front_end::play_computer_reply(e_status status) {
-    if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
-    if (!playable(status) || reply_count == 0) return false;
+// The computer's move, before it is on the board.
+void c_xboard_front_end::send_move(const Move& m, const Move* expected) {
+    ponder.expect_reply(controller, m, expected);
     std::cout << "move ";
-    print_coordinate(std::cout, replies[0], move_form()) << std::endl;
-    return controller.play_computer_move(replies[0]);
+    print_coordinate(std::cout, m, move_form()) << std::endl;
 }
 
 // The second protocol gets the form GUIs expect: no blank after the move, a
 // small promotion letter; the first keeps its own.
 e_coordinate_form c_xboard_front_end::move_form() const {
     return output.protocol_version >= 2 ? e_coordinate_form::plain : e_coordinate_form::protocol;
-}
-
-bool c_xboard_front_end::line_waiting() {
-    input.read_ready();
-    return input.first() < input.end() || input.ended();
 }
 
 void report_xboard_error(const char* kind, const char* line) {

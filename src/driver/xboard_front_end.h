@@ -18,8 +18,6 @@
 
 class c_xboard_front_end final {
 public:
-    static constexpr int reply_capacity = 128;
-
     // Lines come from input; replies go to standard output.
     explicit c_xboard_front_end(c_input_lines& input_lines);
     c_xboard_front_end(const c_xboard_front_end&) = delete;
@@ -47,6 +45,17 @@ private:
         c_xboard_front_end& front_end;
     };
 
+    // The controller's news in the protocol's words, the computer's move among them.
+    class c_news final : public c_game_messages {
+    public:
+        c_news(const s_output& front_end_output, c_xboard_front_end& xboard_front_end)
+            : c_game_messages(front_end_output), front_end(xboard_front_end) {}
+        void computer_moves(const Move& m, const Move* expected) override { front_end.send_move(m, expected); }
+
+    private:
+        c_xboard_front_end& front_end;
+    };
+
     // What a line asks of the loop next.
     enum class e_next : u8 {
         read_on,  // nothing: the next line is read
@@ -57,23 +66,18 @@ private:
     c_input_lines& input;
     s_output output;
     s_clock clock;
-    c_game_messages messages;  // the controller's news in the protocol's words
+    c_news messages;
     c_xboard_thinking thinking;
     c_interrupt interrupt;
     c_xboard_ponder ponder;
     c_interactie controller;
     bool analysing = false;  // from "analyze" to "exit"
     char line[command_line_size] = {};
-    Move replies[reply_capacity];
-    u8 reply_count = 0;
 
     // The computer's turn: analysis resumed, moves played for the side it plays.
     void take_turns();
     void resume_analysis();
-    bool let_computer_move();
-    bool play_computer_reply(e_status status);
-    bool ponder_on_opponent_time();
-    bool line_waiting();
+    void send_move(const Move& m, const Move* expected);
     e_coordinate_form move_form() const;
 
     // Lines and words (xboard_commands.cpp).

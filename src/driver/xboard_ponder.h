@@ -44,18 +44,18 @@ public:
     c_ponder_report report;
 
     // Right after the computer's choice of chosen, before it is played: the
-    // reply its search expects, kept for one ponder search.
-    void expect_reply(const c_interactie& controller, const Move& chosen);
+    // reply its search expects (null: none), kept for one ponder search.
+    void expect_reply(const c_interactie& controller, const Move& chosen, const Move* reply);
     // That reply, while the computer's move is the last on the board and the
     // reply is legal there.
     bool expected_now(const c_interactie& controller, Move& reply) const;
     // The computer has just played its move, waits for the opponent and has
     // a reply to ponder on.
     bool due(const c_interactie& controller, bool analysing) const;
-    // The ponder search; its status and replies when it was hit (hit() then
-    // holds and the expected move has been played on the game), else status_no_answer.
-    e_status search(c_interactie& controller, Move* replies, u8& count);
-    bool hit() const { return was_hit; }
+    // The ponder search; true when it was hit: the expected move has then
+    // been played on the game, and the controller's next turn plays what
+    // the search found.
+    bool search(c_interactie& controller);
 
     // While the ponder search runs before its hit.
     bool searching() const { return on_opponent_time; }

@@ -68,7 +68,9 @@ struct s_iteration_report {
     u32 elapsed_ms = 0;        // since the choice began
     const Move* pv = nullptr;  // the best line, the move to play first
     int pv_length = 0;
-    u8 multipv = 1;  // the line's rank among the best root moves when several are asked for; 1 = the best
+    u8 multipv = 1;     // the line's rank among the best root moves when several are asked for; 1 = the best
+    u8 seldepth = 0;    // the deepest ply the iteration reached; 0: not told
+    int hashfull = -1;  // thousandths of the table of positions in use; below 0: no table
     // False from a player that keeps none of the counters above: it tells only
     // its lines, from this position.
     bool counted = true;

@@ -23,4 +23,8 @@ public:
 
     // Called while the search runs; must not block.
     virtual e_stop poll() = 0;
+    // The search has ended. Returns once the front end wants its answer
+    // (move_now), or abandon when nobody does; at once unless the front end
+    // holds the answer of a search without end until it asks for it.
+    virtual e_stop wait_for_release() { return e_stop::move_now; }
 };

@@ -279,6 +279,8 @@ void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int 
     r.pv = best.pv;
     r.pv_length = best.pv_length;
     r.multipv = static_cast<u8>(line + 1);
+    r.seldepth = static_cast<u8>(std::clamp(worker.seldepth(), 0, 255));
+    r.hashfull = table.permille_full();
     r.counted = false;
     r.root = &position.board;
     report->iteration_done(r);

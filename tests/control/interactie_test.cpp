@@ -7,6 +7,7 @@
 
 #include "driver/console_capture.h"
 #include "driver/game_messages.h"
+#include "support/controller_probe.h"
 #include "support/fake_engine.h"
 #include "support/positions.h"
 #include "support/test_front_end.h"
@@ -28,105 +29,19 @@ protected:
     }
     // Fake players that log their calls in place of the real ones.
     void use_fake_players(e_status book_status = status_no_answer, Move book_reply = {}) {
-        controller.replace_players(new c_fake_engine(controller.game(), "book", log, book_status, book_reply),
-                                   new c_fake_engine(controller.game(), "search", log));
+        c_controller_probe::replace_players(controller,
+                                            new c_fake_engine(controller.game(), "book", log, book_status, book_reply),
+                                            new c_fake_engine(controller.game(), "search", log));
     }
 };
 
 TEST_F(Interactie, StartsWithBothSidesHumanAndABookPlayer) {
-    EXPECT_EQ(controller.side_kind(white), kind_human);
-    EXPECT_EQ(controller.side_kind(black), kind_human);
+    EXPECT_EQ(controller.side_kind(white), e_player_kind::human);
+    EXPECT_EQ(controller.side_kind(black), e_player_kind::human);
     EXPECT_EQ(controller.result(), result_none);
     EXPECT_EQ(controller.game().legal_moves.count, 20);
-    EXPECT_TRUE(controller.has_book_player());
+    EXPECT_TRUE((c_controller_probe::book_player(controller) != nullptr));
     EXPECT_FALSE(controller.has_search_player());
-}
-
-TEST_F(Interactie, AsksNobodyForAHumanSide) {
-    use_fake_players(status_settled, legal_move(controller.game().position, "e2e4"));
-    Move replies[128];
-    u8 count = 128;
-    c_console_capture console("");
-    EXPECT_EQ(controller.ask_move(replies, count), status_no_answer);
-    EXPECT_EQ(log, "");
-    EXPECT_EQ(console.output(), "");
-}
-
-TEST_F(Interactie, AsksTheBookFirstAndShowsItsStatus) {
-    const Move e4 = legal_move(controller.game().position, "e2e4");
-    use_fake_players(status_settled, e4);
-    controller.set_side_kind(white, kind_analyse);
-    Move replies[128];
-    u8 count = 128;
-    c_console_capture console("");
-    EXPECT_EQ(controller.ask_move(replies, count), status_settled);
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(replies[0], e4);
-    EXPECT_EQ(log, "book.choose ");
-    EXPECT_EQ(console.output(), "\n(s10 n1)");
-}
-
-TEST_F(Interactie, AsksTheSearchPlayerWhenTheBookHasNothing) {
-    use_fake_players();
-    controller.set_side_kind(white, kind_computer);
-    Move replies[128];
-    u8 count = 128;
-    c_console_capture console("", true);
-    EXPECT_EQ(controller.ask_move(replies, count), status_no_answer);
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(log, "book.choose search.choose ");
-    EXPECT_EQ(console.output(), "");
-}
-
-// A book that knows only the first move, and a search player that notes
-// whether each search it is asked for is the first out of the book.
-class c_first_move_book final : public c_engine {
-public:
-    c_first_move_book(const c_notatie& game, Move first) : c_engine(game), move(first) {}
-    e_status choose_move(Move* replies, u8& count) override {
-        if (record.count != 0) return status_no_answer;
-        replies[0] = move;
-        count = 1;
-        return status_settled;
-    }
-
-private:
-    Move move;
-};
-
-class c_book_watching_search final : public c_engine {
-public:
-    c_book_watching_search(const c_notatie& game, std::vector<bool>& seen) : c_engine(game), noted(seen) {}
-    e_status choose_move(Move*, u8& count) override {
-        noted.push_back(test_clock.first_out_of_book);
-        count = 0;
-        return status_no_answer;
-    }
-
-private:
-    std::vector<bool>& noted;
-};
-
-// The first search after the book's move says so on the clock, and only
-// while it runs; the searches after it, or without a book move before, do not.
-TEST_F(Interactie, TheFirstSearchOutOfTheBookIsMarked) {
-    std::vector<bool> seen;
-    const Move e4 = legal_move(controller.game().position, "e2e4");
-    controller.replace_players(new c_first_move_book(controller.game(), e4),
-                               new c_book_watching_search(controller.game(), seen));
-    controller.set_side_kind(white, kind_analyse);
-    controller.set_side_kind(black, kind_analyse);
-    c_console_capture console("", true);
-    Move replies[128];
-    u8 count = 128;
-    EXPECT_EQ(controller.ask_move(replies, count), status_settled);
-    for (const char* move : {"e2e4", "e7e5", "g1f3"}) {
-        play({move});
-        count = 128;
-        controller.ask_move(replies, count);
-        EXPECT_FALSE(test_clock.first_out_of_book) << move;
-    }
-    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(Interactie, RecognisesOnlyASingleLegalMove) {
@@ -148,30 +63,7 @@ TEST_F(Interactie, PlayersFollowEveryChangeSearchPlayerFirst) {
     EXPECT_TRUE(controller.take_back());
     EXPECT_TRUE(controller.step_forward());
     EXPECT_EQ(log, "search.made book.made search.back book.back search.made book.made ");
-    EXPECT_EQ(controller.book_engine()->record.count, 1);
-}
-
-// Thinking on the opponent's time: the search player alone plays the reply,
-// answers and takes it back; the game and the book player never see it.
-TEST_F(Interactie, PonderSearchesAfterTheReplyAndLeavesTheGame) {
-    const Move e4 = legal_move(controller.game().position, "e2e4");
-    const Move e5 = legal_move(position_from_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1"), "e7e5");
-    Move replies[4];
-    u8 count = 4;
-    controller.replace_players(nullptr, nullptr);
-    EXPECT_EQ(controller.ponder(e4, replies, count).status, status_no_answer);
-    EXPECT_EQ(count, 0);
-    controller.replace_players(new c_fake_engine(controller.game(), "book", log),
-                               new c_fake_engine(controller.game(), "search", log, status_limit_reached, e5));
-    count = 4;
-    const s_ponder_answer answer = controller.ponder(e4, replies, count);
-    EXPECT_EQ(answer.status, status_limit_reached);
-    EXPECT_FALSE(answer.next_known);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(replies[0].to, e5.to);
-    EXPECT_EQ(log, "search.made search.choose search.back ");
-    EXPECT_EQ(controller.game().count, 0);
-    EXPECT_EQ(controller.search_engine()->record.count, 0);
+    EXPECT_EQ(c_controller_probe::book_player(controller)->record.count, 1);
 }
 
 TEST_F(Interactie, TakeBackAndStepForwardStopAtTheEnds) {
@@ -210,12 +102,12 @@ TEST_F(Interactie, PlaysTheLegalMoveWordWithItsFlags) {
 TEST_F(Interactie, MateReportsTheResultOnceAndMarksTheLastMove) {
     c_console_capture console("");
     play({"f2f3", "e7e5", "g2g4"});
-    controller.set_side_kind(black, kind_computer);
-    controller.renew_search_player();
+    c_controller_probe::set_side_kind(controller, black, e_player_kind::computer);
+    c_controller_probe::renew_search_player(controller);
     play({"d8h4"});
     EXPECT_EQ(console.output(), "\n  result 0-1");
     EXPECT_EQ(controller.result(), result_black_won);
-    EXPECT_EQ(controller.side_kind(black), kind_human);
+    EXPECT_EQ(controller.side_kind(black), e_player_kind::human);
     EXPECT_FALSE(controller.has_search_player());
     Move last;
     ASSERT_TRUE(controller.game().get_move(3, last));
@@ -252,14 +144,14 @@ TEST_F(Interactie, DrawRulesEndTheGameWithTheirReasons) {
         for (const auto& c : cases) {
             c_console_capture console("", xboard);
             controller.load_position(state_from_fen(c.fen), c.half_moves);
-            controller.set_side_kind(white, kind_analyse);
-            controller.set_side_kind(black, kind_analyse);
-            controller.renew_search_player();
+            c_controller_probe::set_side_kind(controller, white, e_player_kind::analyse);
+            c_controller_probe::set_side_kind(controller, black, e_player_kind::analyse);
+            c_controller_probe::renew_search_player(controller);
             play(c.moves);
             const std::string expected = xboard ? std::string("1/2-1/2 {") + c.reason + "}\n" : "\n  result 1/2-1/2";
             EXPECT_EQ(console.output(), expected) << c.reason;
             EXPECT_EQ(controller.result(), result_draw);
-            EXPECT_EQ(controller.side_kind(white), kind_human);
+            EXPECT_EQ(controller.side_kind(white), e_player_kind::human);
             EXPECT_FALSE(controller.has_search_player());
             Move last;
             ASSERT_TRUE(controller.game().get_move(controller.game().cursor - 1, last));
@@ -277,20 +169,6 @@ TEST_F(Interactie, DrawnGamePlayedOnReportsNothingMore) {
     ASSERT_TRUE(controller.take_back());
     ASSERT_TRUE(controller.step_forward());
     EXPECT_EQ(console.output(), "\n  result 1/2-1/2");
-}
-
-TEST_F(Interactie, ComputerClaimsADrawOnTheBoardAtItsTurn) {
-    c_console_capture console("", true);
-    controller.load_position(state_from_fen("4k3/8/8/8/8/8/8/4K3 w - - 0 1"));
-    EXPECT_EQ(console.output(), "1/2-1/2 {Insufficient material}\n");
-    controller.set_side_kind(white, kind_computer);
-    controller.renew_search_player();
-    EXPECT_TRUE(controller.claim_draw());
-    EXPECT_EQ(console.output(), "1/2-1/2 {Insufficient material}\n1/2-1/2 {Insufficient material}\n");
-    EXPECT_EQ(controller.side_kind(white), kind_human);
-    EXPECT_FALSE(controller.has_search_player());
-    controller.new_game();
-    EXPECT_FALSE(controller.claim_draw());
 }
 
 TEST_F(Interactie, SecondProtocolGivesEveryResultItsReason) {
@@ -317,27 +195,27 @@ TEST_F(Interactie, LoadedGameEndingInMateGetsTheNoReplyFlag) {
     EXPECT_EQ(controller.game().cursor, 4);
     EXPECT_TRUE(controller.game().moves[3].flags & flag_no_reply);
     EXPECT_EQ(test_clock.remaining, test_clock.base);
-    ASSERT_NE(controller.book_engine(), nullptr);
-    EXPECT_EQ(controller.book_engine()->record.count, 4);
+    ASSERT_NE(c_controller_probe::book_player(controller), nullptr);
+    EXPECT_EQ(c_controller_probe::book_player(controller)->record.count, 4);
 }
 
 TEST_F(Interactie, NewGameStopsAComputerButKeepsAnalysis) {
     play({"e2e4"});
-    controller.set_side_kind(white, kind_computer);
-    controller.renew_search_player();
+    c_controller_probe::set_side_kind(controller, white, e_player_kind::computer);
+    c_controller_probe::renew_search_player(controller);
     controller.new_game();
-    EXPECT_EQ(controller.side_kind(white), kind_human);
+    EXPECT_EQ(controller.side_kind(white), e_player_kind::human);
     EXPECT_FALSE(controller.has_search_player());
     EXPECT_EQ(controller.game().count, 0);
 
     play({"e2e4"});
-    controller.set_side_kind(white, kind_analyse);
-    controller.set_side_kind(black, kind_analyse);
-    controller.renew_search_player();
+    c_controller_probe::set_side_kind(controller, white, e_player_kind::analyse);
+    c_controller_probe::set_side_kind(controller, black, e_player_kind::analyse);
+    c_controller_probe::renew_search_player(controller);
     controller.new_game();
-    EXPECT_EQ(controller.side_kind(white), kind_analyse);
-    ASSERT_NE(controller.search_engine(), nullptr);
-    EXPECT_EQ(controller.search_engine()->record.count, 0);
+    EXPECT_EQ(controller.side_kind(white), e_player_kind::analyse);
+    ASSERT_NE(c_controller_probe::search_player(controller), nullptr);
+    EXPECT_EQ(c_controller_probe::search_player(controller)->record.count, 0);
 }
 
 // A position with moves is taken whole or not at all.
@@ -361,23 +239,23 @@ TEST_F(Interactie, SetPositionChangesNothingOnRefusal) {
             EXPECT_EQ(error, c.error);
         }
         EXPECT_EQ(controller.game().count, 1) << c.fen;
-        EXPECT_TRUE(controller.has_book_player()) << c.fen;
+        EXPECT_TRUE((c_controller_probe::book_player(controller) != nullptr)) << c.fen;
     }
     std::string error;
     ASSERT_EQ(controller.set_position("4k3/8/8/8/8/8/8/4K2R w K - 0 1", {"e1g1", "e8d8"}, error),
               e_position_refusal::none);
     EXPECT_EQ(controller.game().count, 2);
-    EXPECT_FALSE(controller.has_book_player());
+    EXPECT_FALSE((c_controller_probe::book_player(controller) != nullptr));
     ASSERT_EQ(controller.set_position("", {"e2e4"}, error), e_position_refusal::none);
     EXPECT_EQ(controller.game().count, 1);
-    EXPECT_TRUE(controller.has_book_player());
+    EXPECT_TRUE((c_controller_probe::book_player(controller) != nullptr));
 }
 
 TEST_F(Interactie, LoadedPositionHasNoBookPlayer) {
     test_clock.remaining = 17;
     controller.load_game(c_notatie(), result_white_won);
     controller.load_position(state_from_fen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
-    EXPECT_FALSE(controller.has_book_player());
+    EXPECT_FALSE((c_controller_probe::book_player(controller) != nullptr));
     EXPECT_EQ(controller.result(), result_none);
     EXPECT_EQ(test_clock.remaining, test_clock.base);
     EXPECT_EQ(controller.side_to_move(), black);
@@ -386,13 +264,13 @@ TEST_F(Interactie, LoadedPositionHasNoBookPlayer) {
 
 TEST_F(Interactie, SearchPlayerGetsTheMovesOnTheBoard) {
     play({"e2e4", "e7e5", "g1f3"});
-    controller.set_side_kind(black, kind_analyse);
+    c_controller_probe::set_side_kind(controller, black, e_player_kind::analyse);
     ASSERT_TRUE(controller.take_back());
-    controller.renew_search_player();
-    ASSERT_NE(controller.search_engine(), nullptr);
-    EXPECT_EQ(controller.search_engine()->record.count, 2);
-    controller.set_side_kind(black, kind_human);
-    controller.renew_search_player();
+    c_controller_probe::renew_search_player(controller);
+    ASSERT_NE(c_controller_probe::search_player(controller), nullptr);
+    EXPECT_EQ(c_controller_probe::search_player(controller)->record.count, 2);
+    c_controller_probe::set_side_kind(controller, black, e_player_kind::human);
+    c_controller_probe::renew_search_player(controller);
     EXPECT_FALSE(controller.has_search_player());
 }
 
@@ -402,11 +280,11 @@ TEST_F(Interactie, ConsoleTakeBackPutsTheComputerAside) {
         controller.set_driven_by_gui(xboard);
         controller.new_game();
         play({"e2e4"});
-        controller.set_side_kind(white, kind_computer);
-        controller.renew_search_player();
+        c_controller_probe::set_side_kind(controller, white, e_player_kind::computer);
+        c_controller_probe::renew_search_player(controller);
         ASSERT_TRUE(controller.take_back());
-        EXPECT_EQ(controller.side_kind(white), xboard ? kind_computer : kind_human) << xboard;
-        EXPECT_EQ(controller.search_engine() != nullptr, xboard) << xboard;
+        EXPECT_EQ(controller.side_kind(white), xboard ? e_player_kind::computer : e_player_kind::human) << xboard;
+        EXPECT_EQ(c_controller_probe::search_player(controller) != nullptr, xboard) << xboard;
     }
 }
 
@@ -434,7 +312,7 @@ TEST_F(Interactie, FullRecordRefusesTheNextMove) {
         EXPECT_EQ(controller.game().legal_moves.count, 20);
         ASSERT_TRUE(controller.take_back());
         EXPECT_TRUE(controller.play_move(legal_move(controller.game().position, "b8c6")));
-        EXPECT_EQ(controller.book_engine()->record.count, c_notatie::max_moves);
+        EXPECT_EQ(c_controller_probe::book_player(controller)->record.count, c_notatie::max_moves);
     }
 }
 
@@ -469,9 +347,10 @@ TEST_F(Interactie, EndlessRecordMakesRoomAndKeepsTheDrawRules) {
     EXPECT_FALSE(controller.record_full());
     ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, "g1f3")));
     EXPECT_EQ(controller.game().cursor, c_partij::kept_moves + 1);
-    EXPECT_EQ(half_moves_since_progress(controller.game(), controller.start_half_moves()), c_notatie::max_moves + 1);
+    EXPECT_EQ(half_moves_since_progress(controller.game(), c_controller_probe::start_half_moves(controller)),
+              c_notatie::max_moves + 1);
     EXPECT_EQ(controller.game_end(), e_game_end::repetition);
-    EXPECT_FALSE(controller.has_book_player());
+    EXPECT_FALSE((c_controller_probe::book_player(controller) != nullptr));
     EXPECT_EQ(console.output(), "1/2-1/2 {Draw by repetition}\n");
 }
 

@@ -8,6 +8,7 @@
 #include "control/option_range.h"
 #include "search/zwerk_engine.h"
 #include "strong/strong_engine.h"
+#include "support/controller_probe.h"
 #include "support/test_front_end.h"
 
 namespace {
@@ -50,25 +51,25 @@ TEST(PlayerChoice, SizesAreBroughtIntoTheirRanges) {
 // replaces a player that is playing, the same choice keeps it.
 TEST(PlayerChoice, TheControllerMakesTheChosenPlayer) {
     c_interactie controller{test_output, test_clock};
-    controller.set_side_kind(white, kind_computer);
-    controller.renew_search_player();
-    EXPECT_NE(dynamic_cast<const c_zwerk_engine*>(controller.search_engine()), nullptr);
+    c_controller_probe::set_side_kind(controller, white, e_player_kind::computer);
+    c_controller_probe::renew_search_player(controller);
+    EXPECT_NE(dynamic_cast<const c_zwerk_engine*>(c_controller_probe::search_player(controller)), nullptr);
 
     s_player_choice choice;
     choice.search = e_search_kind::strong;
     choice.hash_mib = 2;
     choice.threads = 2;
     controller.choose_player(choice);
-    const auto* strong = dynamic_cast<const c_strong_engine*>(controller.search_engine());
+    const auto* strong = dynamic_cast<const c_strong_engine*>(c_controller_probe::search_player(controller));
     ASSERT_NE(strong, nullptr);
     EXPECT_EQ(strong->settings().hash_mib, 2);
     EXPECT_EQ(strong->settings().threads, 2);
     controller.choose_player(choice);
-    EXPECT_EQ(controller.search_engine(), strong);
+    EXPECT_EQ(c_controller_probe::search_player(controller), strong);
 
     choice.search = e_search_kind::classic;
     controller.choose_player(choice);
-    EXPECT_NE(dynamic_cast<const c_zwerk_engine*>(controller.search_engine()), nullptr);
+    EXPECT_NE(dynamic_cast<const c_zwerk_engine*>(c_controller_probe::search_player(controller)), nullptr);
 }
 
 // The strong player on two threads answers a legal move on a short clock

@@ -13,6 +13,7 @@
 
 #include "console_capture.h"
 #include "long_game.h"
+#include "support/controller_probe.h"
 #include "support/fake_engine.h"
 #include "support/positions.h"
 
@@ -28,7 +29,8 @@ protected:
         loop = std::make_unique<c_console_loop>(console.input());
         c_interactie& controller = loop->game_controller();
         const Move e4 = legal_move(controller.game().position, "e2e4");
-        controller.replace_players(new c_fake_engine(controller.game(), "book", log, status_settled, e4), nullptr);
+        c_controller_probe::replace_players(
+            controller, new c_fake_engine(controller.game(), "book", log, status_settled, e4), nullptr);
         return *loop;
     }
     const c_partij& game() { return loop->game_controller().game(); }
@@ -92,7 +94,7 @@ TEST_F(ConsoleLoop, FullRecordStopsTheComputerOnce) {
     EXPECT_EQ(occurrences(output, "? record full"), 2u) << output;
     EXPECT_NE(output.find("> ? record full\n> "), std::string::npos) << output;
     EXPECT_EQ(output.find("(s"), std::string::npos) << output;
-    EXPECT_EQ(loop->game_controller().side_kind(white), kind_human);
+    EXPECT_EQ(loop->game_controller().side_kind(white), e_player_kind::human);
     EXPECT_EQ(game().count, c_notatie::max_moves);
     EXPECT_EQ(loop->game_controller().game_end(), e_game_end::none);
     EXPECT_EQ(log, "");

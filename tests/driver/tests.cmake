@@ -16,3 +16,5 @@ endif()
 add_test(NAME driver.review_mode
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/review_mode.sh $<TARGET_FILE:pawnstorm> ${PROJECT_SOURCE_DIR})
 set_tests_properties(driver.review_mode PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+# The same search after "ucinewgame" gives the same info lines, for each search player.
+add_test(NAME driver.repro_search COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/repro_search.sh $<TARGET_FILE:pawnstorm>)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "endgame/endgame.h"
+#include "support/controller_probe.h"
 #include "support/positions.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST(UciFrontEnd, FenPositionKeepsItsHalfMoveClockAndTakesUnderpromotions) {
     c_uci_run uci("position fen 7k/4P3/8/8/8/8/8/K7 w - - 42 80 moves e7e8n\n");
     EXPECT_EQ(uci.run(), "");
     const c_interactie& controller = uci.front().game_controller();
-    EXPECT_EQ(controller.start_half_moves(), 42);
+    EXPECT_EQ(c_controller_probe::start_half_moves(controller), 42);
     EXPECT_EQ(controller.game().position.board[square_named("e8")], make_piece(white, knight));
 }
 
@@ -79,11 +80,11 @@ TEST(UciFrontEnd, OptionsSwitchTheBookAndTheTablesOff) {
     const bool tables_were_loaded = endgame_tables_ok;
     c_uci_run off("setoption name ownbook value false\nsetoption name EndgameTables value false\n");
     EXPECT_EQ(off.run(), "");
-    EXPECT_FALSE(off.front().game_controller().using_book());
+    EXPECT_FALSE(c_controller_probe::using_book(off.front().game_controller()));
     EXPECT_FALSE(endgame_tables_ok);
     c_uci_run on_again("setoption name EndgameTables value false\nsetoption name EndgameTables value true\n");
     EXPECT_EQ(on_again.run(), "");
-    EXPECT_TRUE(on_again.front().game_controller().using_book());
+    EXPECT_TRUE(c_controller_probe::using_book(on_again.front().game_controller()));
     EXPECT_TRUE(endgame_tables_ok);  // read again from the build folder
     if (!tables_were_loaded) free_endgame_tables();
 }

@@ -7,6 +7,7 @@
 
 #include "console_capture.h"
 #include "long_game.h"
+#include "support/controller_probe.h"
 #include "support/fake_engine.h"
 #include "support/positions.h"
 
@@ -23,7 +24,8 @@ protected:
         front_end = std::make_unique<c_xboard_front_end>(console.input());
         c_interactie& controller = front_end->game_controller();
         const Move e4 = legal_move(controller.game().position, "e2e4");
-        controller.replace_players(new c_fake_engine(controller.game(), "book", log, status_settled, e4), nullptr);
+        c_controller_probe::replace_players(
+            controller, new c_fake_engine(controller.game(), "book", log, status_settled, e4), nullptr);
         return *front_end;
     }
     // The input run to its end; what was written.
@@ -146,24 +148,26 @@ TEST_F(XboardFrontEnd, GameWords) {
         const char* input;
         const char* output;
         int cursor;
-        i32 white_kind, black_kind;
+        e_player_kind white_kind, black_kind;
     } cases[] = {
-        {"go\n", "move e2e4 \n", 1, kind_computer, kind_human},
-        {" go \n", "move e2e4 \n", 1, kind_computer, kind_human},  // blanks around a word mean nothing
-        {"go\nquit\ne7e5\n", "move e2e4 \n", 1, kind_computer, kind_human},
-        {"e2e4\nnew\n", "", 0, kind_human, kind_human},
+        {"go\n", "move e2e4 \n", 1, e_player_kind::computer, e_player_kind::human},
+        {" go \n", "move e2e4 \n", 1, e_player_kind::computer,
+         e_player_kind::human},  // blanks around a word mean nothing
+        {"go\nquit\ne7e5\n", "move e2e4 \n", 1, e_player_kind::computer, e_player_kind::human},
+        {"e2e4\nnew\n", "", 0, e_player_kind::human, e_player_kind::human},
         // The first protocol's "random" has the computer play the side not to move.
-        {"e2e4\nrandom\n", "", 1, kind_computer, kind_human},
-        {"go\nforce\n", "move e2e4 \n", 1, kind_human, kind_human},
-        {"go\nwhite\n", "move e2e4 \n", 1, kind_human, kind_human},
-        {"go\nblack\n", "move e2e4 \n", 1, kind_human, kind_human},
-        {"go\nresult 1-0 {White mates}\n", "move e2e4 \n", 1, kind_human, kind_human},
-        {"e2e4\ne7e5\nundo\n", "", 1, kind_human, kind_human},
-        {"e2e4\ne7e5\nremove\n", "", 0, kind_human, kind_human},
-        {"undo\nremove\n", "", 0, kind_human, kind_human},
-        {"xboard\n?\nhard\neasy\notim 300\n", "", 0, kind_human, kind_human},
+        {"e2e4\nrandom\n", "", 1, e_player_kind::computer, e_player_kind::human},
+        {"go\nforce\n", "move e2e4 \n", 1, e_player_kind::human, e_player_kind::human},
+        {"go\nwhite\n", "move e2e4 \n", 1, e_player_kind::human, e_player_kind::human},
+        {"go\nblack\n", "move e2e4 \n", 1, e_player_kind::human, e_player_kind::human},
+        {"go\nresult 1-0 {White mates}\n", "move e2e4 \n", 1, e_player_kind::human, e_player_kind::human},
+        {"e2e4\ne7e5\nundo\n", "", 1, e_player_kind::human, e_player_kind::human},
+        {"e2e4\ne7e5\nremove\n", "", 0, e_player_kind::human, e_player_kind::human},
+        {"undo\nremove\n", "", 0, e_player_kind::human, e_player_kind::human},
+        {"xboard\n?\nhard\neasy\notim 300\n", "", 0, e_player_kind::human, e_player_kind::human},
         // The console's words are no commands here.
-        {"help\nh\n", "Error (unknown command): help\nError (unknown command): h\n", 0, kind_human, kind_human},
+        {"help\nh\n", "Error (unknown command): help\nError (unknown command): h\n", 0, e_player_kind::human,
+         e_player_kind::human},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.input), c.output) << c.input;
@@ -231,8 +235,8 @@ TEST_F(XboardFrontEnd, ProtoverTwoAnswersTheFeaturesAndOpensTheSecondProtocol) {
     const std::string features = run("protover 2\nhint\nbk\nplayother\n");
     EXPECT_EQ(features.rfind("feature myname=\"pawnstorm ", 0), 0u) << features;
     EXPECT_EQ(features.substr(features.size() - 15), "feature done=1\n");
-    EXPECT_EQ(controller().side_kind(white), kind_human);
-    EXPECT_EQ(controller().side_kind(black), kind_computer);
+    EXPECT_EQ(controller().side_kind(white), e_player_kind::human);
+    EXPECT_EQ(controller().side_kind(black), e_player_kind::computer);
 }
 
 TEST_F(XboardFrontEnd, SetboardTakesALegalPositionAndRefusesAnImpossibleOne) {
@@ -253,7 +257,7 @@ TEST_F(XboardFrontEnd, SetboardTakesALegalPositionAndRefusesAnImpossibleOne) {
         << output;
     // The first position stands: black to move, white may still castle long, 17 half-moves counted.
     EXPECT_EQ(controller().side_to_move(), black);
-    EXPECT_EQ(controller().start_half_moves(), 17);
+    EXPECT_EQ(c_controller_probe::start_half_moves(controller()), 17);
     EXPECT_FALSE(game().position.moved.has(sq_a1));
     EXPECT_FALSE(game().position.moved.has(sq_e1));
 }
@@ -277,7 +281,7 @@ TEST_F(XboardFrontEnd, InputDuringASearch) {
     for (const auto& c : cases) {
         c_console_capture console(c.input);
         start(console);
-        controller().replace_players(nullptr, nullptr);
+        c_controller_probe::replace_players(controller(), nullptr, nullptr);
         clock().move_time_ms = 1000 * 1000;
         front_end->run();
         std::string output = console.output();

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "board/fen.h"
-#include "driver/uci_front_end.h"
-#include "driver/xboard_front_end.h"
+#include "driver/uci/uci_front_end.h"
+#include "driver/xboard/xboard_front_end.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

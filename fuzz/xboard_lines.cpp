@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/xboard_front_end.h"
+#include "driver/xboard/xboard_front_end.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/console_capture.h"
-#include "driver/game_messages.h"
+#include "driver/shared/console_capture.h"
+#include "driver/shared/game_messages.h"
 #include "support/fake_engine.h"
 #include "support/positions.h"
 #include "support/test_front_end.h"

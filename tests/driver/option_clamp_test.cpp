@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "console_capture.h"
-#include "driver/console_loop.h"
-#include "driver/uci_front_end.h"
-#include "driver/xboard_front_end.h"
+#include "driver/console/console_loop.h"
+#include "driver/shared/console_capture.h"
+#include "driver/uci/uci_front_end.h"
+#include "driver/xboard/xboard_front_end.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <vector>
 
-#include "driver/console_thinking.h"
-#include "driver/thinking_fields.h"
-#include "driver/uci_info.h"
-#include "driver/xboard_thinking.h"
+#include "driver/console/console_thinking.h"
+#include "driver/shared/thinking_fields.h"
+#include "driver/uci/uci_info.h"
+#include "driver/xboard/xboard_thinking.h"
 #include "support/positions.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/keuze_lijst.h"
-#include "driver/xboard_thinking.h"
+#include "driver/xboard/xboard_thinking.h"
 #include "search_fixture.h"
 #include "search_probe.h"
 

@@ -1,0 +1,115 @@
+#include "driver/xboard/xboard_front_end.h"
+
+#include <iostream>
+
+#include "endgame/endgame.h"
+#include "notation/print.h"
+
+c_xboard_front_end::c_interrupt::c_interrupt(c_input_lines& input_lines, c_xboard_front_end& xboard_front_end)
+    : c_input_interrupt(input_lines, std::cout), front_end(xboard_front_end) {}
+
+c_xboard_front_end::c_xboard_front_end(c_input_lines& input_lines)
+    : input(input_lines),
+      messages(output),
+      thinking(output),
+      interrupt(input_lines, *this),
+      ponder(clock, interrupt),
+      controller(output, clock) {
+    output.stream = &std::cout;
+    output.xboard_mode = true;
+    controller.set_listener(&messages);
+    controller.set_driven_by_gui(true);
+    // The thinking lines pass the ponder search's filter: a miss shows none.
+    ponder.report.shown = &thinking;
+    controller.set_search_report(&ponder.report);
+    controller.set_search_stop(&interrupt);
+    clock.delay.set_floor(gui_delay_floor_ms);
+    clock.delay.set_assumed(gui_delay_assumed_ms);
+}
+
+void c_xboard_front_end::run() {
+    e_next next = e_next::turn;
+    while (next != e_next::stop) {
+        if (next == e_next::turn) take_turns();
+        // Lines already waiting are read first: they may change what to ponder on.
+        if (ponder.due(controller, analysing) && !line_waiting() && ponder_on_opponent_time()) {
+            next = e_next::turn;
+            continue;
+        }
+        next = read_line();
+    }
+}
+
+void c_xboard_front_end::take_turns() {
+    resume_analysis();
+    while (let_computer_move()) {
+    }
+}
+
+// The analysis goes on after every change to the game, also after one that ended it.
+void c_xboard_front_end::resume_analysis() {
+    if (!analysing) return;
+    if (controller.has_search_player() && controller.side_kind(white) == kind_analyse &&
+        controller.side_kind(black) == kind_analyse)
+        return;
+    controller.set_sides(kind_analyse, kind_analyse);
+}
+
+// Plays the computer's first reply when it plays the side to move and has one.
+bool c_xboard_front_end::let_computer_move() {
+    if (controller.claim_draw()) return false;
+    reply_count = reply_capacity;
+    const e_status status = controller.think(replies, reply_count).status;
+    if (playable(status) && reply_count > 0) ponder.expect_reply(controller, replies[0]);
+    return play_computer_reply(status);
+}
+
+// On the opponent's time: true when the opponent played the move expected
+// and the ponder search's move was played; after a miss the line that ended
+// it is read as usual.
+bool c_xboard_front_end::ponder_on_opponent_time() {
+    reply_count = reply_capacity;
+    const e_status status = ponder.search(controller, replies, reply_count);
+    if (!ponder.hit()) return false;
+    if (controller.claim_draw()) return true;
+    play_computer_reply(status);
+    return true;
+}
+
+bool c_xboard_front_end::play_computer_reply(e_status status) {
+    if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
+    if (!playable(status) || reply_count == 0) return false;
+    std::cout << "move ";
+    print_coordinate(std::cout, replies[0], move_form()) << std::endl;
+    return controller.play_computer_move(replies[0]);
+}
+
+// The second protocol gets the form GUIs expect: no blank after the move, a
+// small promotion letter; the first keeps its own.
+e_coordinate_form c_xboard_front_end::move_form() const {
+    return output.protocol_version >= 2 ? e_coordinate_form::plain : e_coordinate_form::protocol;
+}
+
+bool c_xboard_front_end::line_waiting() {
+    input.read_ready();
+    return input.first() < input.end() || input.ended();
+}
+
+void report_xboard_error(const char* kind, const char* line) {
+    std::cout << "Error (" << kind << "): " << line << std::endl;
+}
+
+int run_xboard(const data_folders& data, const s_player_choice& choice) {
+    load_data_files(data, s_output::silent_stream());
+    {
+        c_descriptor_source standard_input(0);
+        // Longer lines are allowed after "protover 2".
+        c_input_lines input(standard_input, max_protocol_line_length);
+        c_xboard_front_end front_end(input);
+        front_end.game_controller().choose_player(choice);
+        front_end.run();
+    }
+    free_endgame_tables();
+    // A front end whose output was closed ends with a failure.
+    return std::cout ? 0 : 1;
+}

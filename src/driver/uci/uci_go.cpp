@@ -2,7 +2,6 @@
 // while the search runs, and the best move when the GUI wants it.
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <iostream>
 
 #include "driver/uci/uci_front_end.h"
@@ -15,15 +14,6 @@ namespace {
 constexpr char no_move[] = "0000";
 constexpr int reply_capacity = 128;
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// The line's first word is word (no copy: the search may be running).
-bool first_word_is(const char* line, const char* word) {
-    while (is_blank(*line)) ++line;
-    const std::size_t length = std::strlen(word);
-    return std::strncmp(line, word, length) == 0 && (line[length] == 0 || is_blank(line[length]));
-}
-
 constexpr const char* go_keywords[] = {"wtime", "btime", "winc", "binc",   "movestogo", "movetime",
                                        "depth", "nodes", "mate", "ponder", "infinite",  "searchmoves"};
 
@@ -35,31 +25,32 @@ bool is_go_keyword(const std::string& word) {
 
 // "stop", "isready" and "quit" are heard whatever came before them.
 e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* line) {
-    if (first_word_is(line, "stop")) {
-        stop_seen = true;
-        return e_line_during_search::move_now;
+    switch (control_word(line)) {
+        case e_control_word::stop:
+            stop_seen = true;
+            return e_line_during_search::move_now;
+        case e_control_word::isready:
+            out << "readyok" << std::endl;
+            return e_line_during_search::answered;
+        case e_control_word::ponderhit:
+            // The move pondered on was played: the search goes on, on the clock.
+            if (clock.pondering) {
+                clock.pondering = false;
+                return e_line_during_search::ponder_hit;
+            }
+            stop_seen = unclocked_ponder;
+            return unclocked_ponder ? e_line_during_search::move_now : e_line_during_search::answered;
+        case e_control_word::quit:
+            quit_seen = true;
+            return e_line_during_search::abandon;
+        case e_control_word::go:
+            // A "go" belongs to the next search, and so do the lines behind
+            // it; a search without end takes it for the missing "stop".
+            return infinite || clock.pondering ? e_line_during_search::later_after_move : e_line_during_search::later;
+        case e_control_word::blank:
+        case e_control_word::other:
+            break;
     }
-    if (first_word_is(line, "isready")) {
-        out << "readyok" << std::endl;
-        return e_line_during_search::answered;
-    }
-    // The move pondered on was played: the search goes on, on the clock.
-    if (first_word_is(line, "ponderhit")) {
-        if (clock.pondering) {
-            clock.pondering = false;
-            return e_line_during_search::ponder_hit;
-        }
-        stop_seen = unclocked_ponder;
-        return unclocked_ponder ? e_line_during_search::move_now : e_line_during_search::answered;
-    }
-    if (first_word_is(line, "quit")) {
-        quit_seen = true;
-        return e_line_during_search::abandon;
-    }
-    // A "go" belongs to the next search, and so do the lines behind it; a
-    // search without end takes it for the missing "stop".
-    if (first_word_is(line, "go"))
-        return infinite || clock.pondering ? e_line_during_search::later_after_move : e_line_during_search::later;
     return e_line_during_search::wait;
 }
 
@@ -190,22 +181,25 @@ void c_uci_front_end::send_best_move(e_status status, const Move* replies, u8 co
 bool c_uci_front_end::wait_for_stop(bool ponderhit_ends) {
     std::string line;
     while (input.next_line(line)) {
-        const t_words words = split_words(line);
-        if (words.empty()) continue;
-        if (words[0] == "stop") return true;
-        if (words[0] == "ponderhit") {
-            if (!clock.pondering && !ponderhit_ends) continue;
-            clock.pondering = false;
-            return true;
-        }
-        if (words[0] == "isready") {
-            out << "readyok" << std::endl;
-        } else if (words[0] == "quit") {
-            quit_seen = true;
-            return false;
-        } else {
-            pending = line;
-            return true;
+        switch (control_word(line.c_str())) {
+            case e_control_word::blank:
+                break;
+            case e_control_word::stop:
+                return true;
+            case e_control_word::ponderhit:
+                if (!clock.pondering && !ponderhit_ends) break;
+                clock.pondering = false;
+                return true;
+            case e_control_word::isready:
+                out << "readyok" << std::endl;
+                break;
+            case e_control_word::quit:
+                quit_seen = true;
+                return false;
+            case e_control_word::go:
+            case e_control_word::other:
+                pending = line;
+                return true;
         }
     }
     quit_seen = true;

@@ -2,9 +2,36 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <sstream>
 
 #include "board/decimal.h"
+
+namespace {
+
+// The blanks that part words, as split_words reads them.
+bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+e_control_word control_word(const char* line) {
+    constexpr struct {
+        const char* word;
+        e_control_word kind;
+    } words[] = {{"stop", e_control_word::stop},
+                 {"isready", e_control_word::isready},
+                 {"ponderhit", e_control_word::ponderhit},
+                 {"quit", e_control_word::quit},
+                 {"go", e_control_word::go}};
+    while (is_blank(*line)) ++line;
+    if (*line == 0) return e_control_word::blank;
+    for (const auto& entry : words) {
+        const std::size_t length = std::strlen(entry.word);
+        if (std::strncmp(line, entry.word, length) == 0 && (line[length] == 0 || is_blank(line[length])))
+            return entry.kind;
+    }
+    return e_control_word::other;
+}
 
 std::vector<std::string> split_words(const std::string& line) {
     std::istringstream in(line);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/uci/uci_words.h"
 #include "endgame/endgame.h"
 #include "support/positions.h"
 
@@ -141,6 +142,28 @@ TEST(UciFrontEnd, GoDuringASearchIsForTheNextSearch) {
         EXPECT_NE(answers.find("bestmove ", ready), std::string::npos) << answers;
         EXPECT_EQ(uci.front().game_controller().game().cursor, 1) << answers;
     }
+}
+
+// The words a running search hears are whole first words: a longer word
+// that starts with one of them is some other command.
+TEST(UciWords, ControlWordIsTheWholeFirstWord) {
+    const struct {
+        const char* line;
+        e_control_word word;
+    } cases[] = {
+        {"stop", e_control_word::stop},
+        {" \tisready", e_control_word::isready},
+        {"ponderhit  ", e_control_word::ponderhit},
+        {"quit now", e_control_word::quit},
+        {"go depth 3", e_control_word::go},
+        {"", e_control_word::blank},
+        {" \t ", e_control_word::blank},
+        {"stopper", e_control_word::other},
+        {"gopher", e_control_word::other},
+        {"position startpos", e_control_word::other},
+        {"Stop", e_control_word::other},
+    };
+    for (const auto& c : cases) EXPECT_EQ(control_word(c.line), c.word) << '"' << c.line << '"';
 }
 
 TEST(UciFrontEnd, QuitDuringASearchEndsWithoutAMove) {

@@ -26,11 +26,14 @@ std::string uci_answers(const std::string& lines, s_player_choice& choice) {
 }
 
 std::string xboard_answers(const std::string& lines, s_player_choice& choice) {
-    c_console_capture console("xboard\nprotover 2\n" + lines, true);
-    c_xboard_front_end front_end(console.input());
+    std::istringstream in("xboard\nprotover 2\n" + lines);
+    c_stream_source source(in);
+    c_input_lines input(source, max_protocol_line_length);
+    std::ostringstream replies;
+    c_xboard_front_end front_end(input, replies);
     front_end.run();
     choice = front_end.game_controller().player_choice();
-    const std::string out = console.output();
+    const std::string out = replies.str();
     // Only what follows the features.
     return out.substr(out.find("feature done=1\n") + 15);
 }

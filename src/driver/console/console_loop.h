@@ -9,9 +9,9 @@
 #include "control/position_analysis.h"
 #include "driver/console/command_reader.h"
 #include "driver/console/console_interrupt.h"
+#include "driver/console/console_messages.h"
 #include "driver/console/console_thinking.h"
 #include "driver/shared/data_files.h"
-#include "driver/shared/game_messages.h"
 #include "driver/shared/input_lines.h"
 #include "files/game_file.h"
 
@@ -43,7 +43,7 @@ public:
 private:
     c_input_lines& input;
     s_output output;
-    c_game_messages messages;             // the controller's news in words
+    c_console_messages messages;          // the controller's news in words
     c_console_thinking console_thinking;  // the search's report at the console
     s_clock clock;
     c_interactie controller;

@@ -1,8 +1,6 @@
 // The xboard front end's lines: each word carried out on the controller or
 // the front end's settings, moves played, and the rule for lines that
 // arrive while the computer searches.
-#include <iostream>
-
 #include "board/fen.h"
 #include "driver/xboard/xboard_clock.h"
 #include "driver/xboard/xboard_front_end.h"
@@ -11,9 +9,9 @@
 
 c_xboard_front_end::e_next c_xboard_front_end::read_line() {
     // A session whose replies can no longer be written ends, as at the end of its input.
-    if (!std::cout || !input.next_line(line)) return e_next::stop;
+    if (!out || !input.next_line(line)) return e_next::stop;
     if (input.last_line_too_long()) {
-        report_xboard_error("unknown command", line);
+        report_error("unknown command", line);
         return e_next::read_on;
     }
     trim_blanks(line);
@@ -21,7 +19,7 @@ c_xboard_front_end::e_next c_xboard_front_end::read_line() {
 }
 
 c_xboard_front_end::e_next c_xboard_front_end::carry_out(const char* text) {
-    const s_xboard_word* entry = find_xboard_word(text, output.protocol_version);
+    const s_xboard_word* entry = find_xboard_word(text, protocol.protocol_version);
     if (!entry) return move_line(text, text, false);
     if (entry->action == e_xboard_action::usermove) return move_line(text, xboard_argument(text, *entry), true);
     if (!is_setting(entry->action)) return carry_out_game_word(*entry, text);
@@ -30,7 +28,7 @@ c_xboard_front_end::e_next c_xboard_front_end::carry_out(const char* text) {
 }
 
 void c_xboard_front_end::answer_setting(const s_xboard_word& entry, const char* text) {
-    if (!carry_out_setting(entry, xboard_argument(text, entry))) report_xboard_error(entry.error_kind, text);
+    if (!carry_out_setting(entry, xboard_argument(text, entry))) report_error(entry.error_kind, text);
 }
 
 bool c_xboard_front_end::carry_out_setting(const s_xboard_word& entry, const char* argument) {
@@ -46,18 +44,18 @@ bool c_xboard_front_end::carry_out_setting(const s_xboard_word& entry, const cha
         case e_xboard_action::protover:
             return start_second_protocol(argument);
         case e_xboard_action::option:
-            return set_xboard_option(std::cout, controller, argument);
+            return set_xboard_option(out, controller, argument);
         case e_xboard_action::memory:
-            return set_xboard_memory(std::cout, controller, argument);
+            return set_xboard_memory(out, controller, argument);
         case e_xboard_action::cores:
-            return set_xboard_cores(std::cout, controller, argument);
+            return set_xboard_cores(out, controller, argument);
         case e_xboard_action::ping:
             // Answered once every command before it is done.
-            std::cout << "pong " << argument << std::endl;
+            out << "pong " << argument << std::endl;
             break;
         case e_xboard_action::post:
         case e_xboard_action::nopost:
-            output.post_mode = entry.action == e_xboard_action::post;
+            protocol.post = entry.action == e_xboard_action::post;
             break;
         case e_xboard_action::ponder_on:
         case e_xboard_action::ponder_off:
@@ -125,9 +123,9 @@ c_xboard_front_end::e_next c_xboard_front_end::move_line(const char* text, const
         recognise_move_text(controller, move, typed))
         return controller.play_move(typed) ? e_next::turn : e_next::read_on;
     if (usermove)
-        std::cout << "Illegal move: " << move << std::endl;
+        out << "Illegal move: " << move << std::endl;
     else
-        report_xboard_error("unknown command", text);
+        report_error("unknown command", text);
     return analysing ? analyse_again() : e_next::read_on;
 }
 
@@ -153,8 +151,8 @@ c_xboard_front_end::e_next c_xboard_front_end::set_board(const char* text, const
     std::string error;
     int half_moves = 0;
     if (read_checked_fen(fen, state, half_moves, error) != e_fen_refusal::none) {
-        std::cout << "tellusererror Illegal position" << std::endl;
-        report_xboard_error("illegal position", text);
+        out << "tellusererror Illegal position" << std::endl;
+        report_error("illegal position", text);
         return e_next::read_on;
     }
     controller.load_position(state, half_moves);
@@ -173,9 +171,9 @@ bool c_xboard_front_end::start_second_protocol(const char* numbers) {
     c_xboard_numbers reader(numbers);
     long long version = 0;
     if (!reader.read(version) || version < 2) return false;
-    output.protocol_version = 2;
+    protocol.protocol_version = 2;
     input.allow_lines_of(max_protocol_line_length);
-    send_xboard_features(std::cout, controller.player_choice());
+    send_xboard_features(out, controller.player_choice());
     return true;
 }
 
@@ -183,15 +181,15 @@ bool c_xboard_front_end::start_second_protocol(const char* numbers) {
 void c_xboard_front_end::answer_hint() {
     Move reply;
     if (!ponder.expected_now(controller, reply)) return;
-    std::cout << "Hint: ";
-    print_coordinate(std::cout, reply, move_form()) << std::endl;
+    out << "Hint: ";
+    print_coordinate(out, reply, move_form()) << std::endl;
 }
 
 // During an analysis or on the opponent's time the settings are carried out
 // at once, and every other line ends the search (but the move a search on
 // the opponent's time expects).
 e_line_during_search c_xboard_front_end::line_during_search(const char* text) {
-    const s_xboard_word* entry = find_xboard_word(text, output.protocol_version);
+    const s_xboard_word* entry = find_xboard_word(text, protocol.protocol_version);
     if (ponder.searching()) return line_during_ponder(text, entry);
     if (!analysing) return entry ? entry->during_search : e_line_during_search::wait;
     if (!entry || !answered_during_analysis(entry->action)) return e_line_during_search::abandon;

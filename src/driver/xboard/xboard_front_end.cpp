@@ -6,17 +6,16 @@
 #include "notation/print.h"
 
 c_xboard_front_end::c_interrupt::c_interrupt(c_input_lines& input_lines, c_xboard_front_end& xboard_front_end)
-    : c_input_interrupt(input_lines, std::cout), front_end(xboard_front_end) {}
+    : c_input_interrupt(input_lines, xboard_front_end.out), front_end(xboard_front_end) {}
 
-c_xboard_front_end::c_xboard_front_end(c_input_lines& input_lines)
+c_xboard_front_end::c_xboard_front_end(c_input_lines& input_lines, std::ostream& reply_stream)
     : input(input_lines),
-      messages(output),
-      thinking(output),
+      out(reply_stream),
+      messages(reply_stream, protocol),
+      thinking(reply_stream, protocol),
       interrupt(input_lines, *this),
       ponder(clock, interrupt),
       controller(output, clock) {
-    output.stream = &std::cout;
-    output.xboard_mode = true;
     controller.set_listener(&messages);
     controller.set_driven_by_gui(true);
     // The thinking lines pass the ponder search's filter: a miss shows none.
@@ -79,15 +78,15 @@ bool c_xboard_front_end::ponder_on_opponent_time() {
 bool c_xboard_front_end::play_computer_reply(e_status status) {
     if (controller.side_kind(controller.side_to_move()) != kind_computer) return false;
     if (!playable(status) || reply_count == 0) return false;
-    std::cout << "move ";
-    print_coordinate(std::cout, replies[0], move_form()) << std::endl;
+    out << "move ";
+    print_coordinate(out, replies[0], move_form()) << std::endl;
     return controller.play_computer_move(replies[0]);
 }
 
 // The second protocol gets the form GUIs expect: no blank after the move, a
 // small promotion letter; the first keeps its own.
 e_coordinate_form c_xboard_front_end::move_form() const {
-    return output.protocol_version >= 2 ? e_coordinate_form::plain : e_coordinate_form::protocol;
+    return protocol.second_protocol() ? e_coordinate_form::plain : e_coordinate_form::protocol;
 }
 
 bool c_xboard_front_end::line_waiting() {
@@ -95,8 +94,8 @@ bool c_xboard_front_end::line_waiting() {
     return input.first() < input.end() || input.ended();
 }
 
-void report_xboard_error(const char* kind, const char* line) {
-    std::cout << "Error (" << kind << "): " << line << std::endl;
+void c_xboard_front_end::report_error(const char* kind, const char* text) {
+    out << "Error (" << kind << "): " << text << std::endl;
 }
 
 int run_xboard(const data_folders& data, const s_player_choice& choice) {
@@ -105,7 +104,7 @@ int run_xboard(const data_folders& data, const s_player_choice& choice) {
         c_descriptor_source standard_input(0);
         // Longer lines are allowed after "protover 2".
         c_input_lines input(standard_input, max_protocol_line_length);
-        c_xboard_front_end front_end(input);
+        c_xboard_front_end front_end(input, std::cout);
         front_end.game_controller().choose_player(choice);
         front_end.run();
     }

@@ -2,16 +2,20 @@
 // protocol's words and carries each out on the game controller, lets the
 // computer move for the side it plays, analyses, and thinks on the
 // opponent's time. It keeps the protocol's settings ("post", the version)
-// and the computer's clock, which its clock words set.
+// and the computer's clock, which its clock words set; the controller below
+// it writes nothing.
 #pragma once
+
+#include <ostream>
 
 #include "control/interactie.h"
 #include "driver/shared/command_line.h"
 #include "driver/shared/data_files.h"
-#include "driver/shared/game_messages.h"
 #include "driver/shared/input_interrupt.h"
 #include "driver/shared/input_lines.h"
+#include "driver/xboard/xboard_messages.h"
 #include "driver/xboard/xboard_ponder.h"
+#include "driver/xboard/xboard_settings.h"
 #include "driver/xboard/xboard_thinking.h"
 #include "driver/xboard/xboard_words.h"
 #include "notation/print.h"
@@ -20,8 +24,8 @@ class c_xboard_front_end final {
 public:
     static constexpr int reply_capacity = 128;
 
-    // Lines come from input; replies go to standard output.
-    explicit c_xboard_front_end(c_input_lines& input_lines);
+    // Lines come from input; replies go to out.
+    c_xboard_front_end(c_input_lines& input_lines, std::ostream& out);
     c_xboard_front_end(const c_xboard_front_end&) = delete;
     c_xboard_front_end& operator=(const c_xboard_front_end&) = delete;
 
@@ -30,7 +34,7 @@ public:
 
     c_interactie& game_controller() { return controller; }
     s_clock& computer_clock() { return clock; }
-    const s_output& settings() const { return output; }
+    const s_xboard_settings& settings() const { return protocol; }
     // The watch on the input while the computer searches.
     c_search_stop& input_watch() { return interrupt; }
 
@@ -55,9 +59,11 @@ private:
     };
 
     c_input_lines& input;
-    s_output output;
+    std::ostream& out;
+    s_xboard_settings protocol;
+    s_output output;  // silent: the controller and the players write nothing
     s_clock clock;
-    c_game_messages messages;  // the controller's news in the protocol's words
+    c_xboard_messages messages;  // the controller's news in the protocol's words
     c_xboard_thinking thinking;
     c_interrupt interrupt;
     c_xboard_ponder ponder;
@@ -90,12 +96,11 @@ private:
     void set_analysis(bool on);
     bool start_second_protocol(const char* numbers);
     void answer_hint();
+    // "Error (KIND): LINE" on its own line.
+    void report_error(const char* kind, const char* text);
     e_line_during_search line_during_search(const char* text);
     e_line_during_search line_during_ponder(const char* text, const s_xboard_word* entry);
 };
-
-// "Error (KIND): LINE" on its own line.
-void report_xboard_error(const char* kind, const char* line);
 
 // Start-up: the book and the endgame tables
 // (silently: the GUI would take our lines for replies), then the front end on

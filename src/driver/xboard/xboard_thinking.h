@@ -6,18 +6,20 @@
 
 #include <ostream>
 
-#include "game/output.h"
+#include "driver/xboard/xboard_settings.h"
 #include "search/search_report.h"
 
 class c_xboard_thinking final : public c_search_report {
 public:
-    // The settings say whether the GUI wants the lines ("post") and which
-    // protocol it speaks; they are read at each line.
-    explicit c_xboard_thinking(const s_output& front_end_settings) : settings(front_end_settings) {}
+    // The lines go to out; the settings say whether the GUI wants them
+    // ("post") and which protocol it speaks, and are read at each line.
+    c_xboard_thinking(std::ostream& replies, const s_xboard_settings& front_end_settings)
+        : out(replies), settings(front_end_settings) {}
 
     void root_move(const s_root_move_report& r) override;
     void iteration_done(const s_iteration_report& r) override;
 
 private:
-    const s_output& settings;
+    std::ostream& out;
+    const s_xboard_settings& settings;
 };

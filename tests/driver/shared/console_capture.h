@@ -1,6 +1,7 @@
 // Feeds a text to the front end's line reader (input()) and collects what is
-// written to std::cout, for the lifetime of the object, with the test output
-// in xboard or console mode; the test output and clock are restored after.
+// written to std::cout, for the lifetime of the object, with the console's
+// text on the test output or, as under a protocol, silenced; the test output
+// and clock are restored after.
 #pragma once
 
 #include <sstream>
@@ -12,8 +13,8 @@
 
 class c_console_capture {
 public:
-    explicit c_console_capture(const std::string& input, bool xboard = false) : in(input) {
-        test_output.xboard_mode = xboard;
+    explicit c_console_capture(const std::string& input, bool console_silenced = false) : in(input) {
+        if (console_silenced) test_output.stream = nullptr;
     }
     c_console_capture(const c_console_capture&) = delete;
     c_console_capture& operator=(const c_console_capture&) = delete;

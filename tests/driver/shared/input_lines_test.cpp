@@ -133,7 +133,8 @@ TEST(XboardInterrupt, LinesDuringASearch) {
         // The input goes on: a pause follows the lines.
         c_piece_source source({c.arriving, "", "", ""});
         c_input_lines input(source);
-        c_xboard_front_end front_end(input);
+        std::ostringstream replies;
+        c_xboard_front_end front_end(input, replies);
         EXPECT_EQ(front_end.input_watch().poll(), c.first_poll) << c.arriving;
         EXPECT_EQ(all_lines(input), c.read_after) << c.arriving;
     }
@@ -142,7 +143,8 @@ TEST(XboardInterrupt, LinesDuringASearch) {
 TEST(XboardInterrupt, LineArrivingLaterIsSeenAtALaterPoll) {
     c_piece_source source({"otim 100\n", "", "?\n", "", ""});
     c_input_lines input(source);
-    c_xboard_front_end front_end(input);
+    std::ostringstream replies;
+    c_xboard_front_end front_end(input, replies);
     c_search_stop& interrupt = front_end.input_watch();
     EXPECT_EQ(interrupt.poll(), e_stop::none);
     EXPECT_EQ(interrupt.poll(), e_stop::move_now);
@@ -156,7 +158,8 @@ TEST(XboardInterrupt, EndOfInputOrAClosedOutputEndsTheSearch) {
     for (const std::vector<std::string>& arriving : {std::vector<std::string>{}, {"ping 1\n"}}) {
         c_piece_source source(arriving);
         c_input_lines input(source);
-        c_xboard_front_end front_end(input);
+        std::ostringstream replies;
+        c_xboard_front_end front_end(input, replies);
         EXPECT_EQ(front_end.input_watch().poll(), e_stop::abandon);
         EXPECT_EQ(all_lines(input).size(), arriving.size());
     }

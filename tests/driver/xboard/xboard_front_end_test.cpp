@@ -3,24 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
-#include "driver/shared/console_capture.h"
 #include "driver/shared/long_game.h"
 #include "support/fake_engine.h"
 #include "support/positions.h"
 
 namespace {
 
-// A front end on the captured input. Its book player always answers e2-e4,
+// The lines a front end reads and the replies it writes.
+class c_xboard_lines {
+public:
+    explicit c_xboard_lines(const std::string& text) : in(text) {}
+
+    c_input_lines& input() { return lines; }
+    std::ostream& replies() { return out; }
+    std::string output() const { return out.str(); }
+
+private:
+    std::istringstream in;
+    c_stream_source source{in};
+    c_input_lines lines{source, max_protocol_line_length};
+    std::ostringstream out;
+};
+
+// A front end on those lines. Its book player always answers e2-e4,
 // unless the test puts other players in.
 class XboardFrontEnd : public testing::Test {
 protected:
     std::unique_ptr<c_xboard_front_end> front_end;
     std::string log;
 
-    c_xboard_front_end& start(c_console_capture& console) {
-        front_end = std::make_unique<c_xboard_front_end>(console.input());
+    c_xboard_front_end& start(c_xboard_lines& session) {
+        front_end = std::make_unique<c_xboard_front_end>(session.input(), session.replies());
         c_interactie& controller = front_end->game_controller();
         const Move e4 = legal_move(controller.game().position, "e2e4");
         controller.replace_players(new c_fake_engine(controller.game(), "book", log, status_settled, e4), nullptr);
@@ -28,9 +44,9 @@ protected:
     }
     // The input run to its end; what was written.
     std::string run(const std::string& input) {
-        c_console_capture console(input);
-        start(console).run();
-        return console.output();
+        c_xboard_lines session(input);
+        start(session).run();
+        return session.output();
     }
     c_interactie& controller() { return front_end->game_controller(); }
     const c_partij& game() { return controller().game(); }
@@ -101,8 +117,8 @@ TEST_F(XboardFrontEnd, ClockWords) {
         {"otim 100", b0, r0, i0, m0, t0, d0, ""},
     };
     for (const s_clock_case& c : cases) {
-        c_console_capture console(std::string(c.line) + "\n");
-        start(console);
+        c_xboard_lines session(std::string(c.line) + "\n");
+        start(session);
         clock().base = b0;
         clock().remaining = r0;
         clock().increment = i0;
@@ -117,7 +133,7 @@ TEST_F(XboardFrontEnd, ClockWords) {
         EXPECT_EQ(clock().move_time_ms, c.move_time_ms) << c.line;
         EXPECT_EQ(clock().depth_limit, c.depth_limit) << c.line;
         const std::string error = *c.error ? std::string(c.error) + "\n" : "";
-        EXPECT_EQ(console.output(), error) << c.line;
+        EXPECT_EQ(session.output(), error) << c.line;
     }
 }
 
@@ -175,9 +191,9 @@ TEST_F(XboardFrontEnd, GameWords) {
 
 TEST_F(XboardFrontEnd, PostSwitchesThinkingLines) {
     run("post\n");
-    EXPECT_TRUE(front_end->settings().post_mode);
+    EXPECT_TRUE(front_end->settings().post);
     run("post\nnopost\n");
-    EXPECT_FALSE(front_end->settings().post_mode);
+    EXPECT_FALSE(front_end->settings().post);
 }
 
 // A line longer than the first protocol's 79 characters is discarded whole.
@@ -202,8 +218,8 @@ TEST_F(XboardFrontEnd, Moves) {
          false, 0},  // the parser would stop at the byte 255 and read e1d1
     };
     for (const auto& c : cases) {
-        c_console_capture console(std::string(c.text) + "\n");
-        start(console);
+        c_xboard_lines session(std::string(c.text) + "\n");
+        start(session);
         // A pawn more keeps a knight promotion from ending the game.
         controller().load_position(state_from_fen("7k/4P3/8/8/8/8/P7/4K3 w - - 0 1"));
         front_end->run();
@@ -211,9 +227,9 @@ TEST_F(XboardFrontEnd, Moves) {
         EXPECT_EQ(game().get_move(0, played), c.legal) << c.text;
         if (c.legal) {
             EXPECT_EQ(played.promoted_type(), c.promoted_type) << c.text;
-            EXPECT_EQ(console.output(), "") << c.text;
+            EXPECT_EQ(session.output(), "") << c.text;
         } else {
-            EXPECT_EQ(console.output(), "Error (unknown command): " + std::string(c.text) + "\n");
+            EXPECT_EQ(session.output(), "Error (unknown command): " + std::string(c.text) + "\n");
         }
     }
 }
@@ -275,12 +291,12 @@ TEST_F(XboardFrontEnd, InputDuringASearch) {
         {"force\ne2e4\ngo\nundo\nping 6\n", "pong 6\n", 0},
     };
     for (const auto& c : cases) {
-        c_console_capture console(c.input);
-        start(console);
+        c_xboard_lines session(c.input);
+        start(session);
         controller().replace_players(nullptr, nullptr);
         clock().move_time_ms = 1000 * 1000;
         front_end->run();
-        std::string output = console.output();
+        std::string output = session.output();
         if (output.rfind("move ", 0) == 0) output.replace(0, output.find('\n') + 1, "MOVE");
         EXPECT_EQ(output, c.output) << c.input;
         EXPECT_EQ(game().cursor, c.cursor) << c.input;
@@ -290,13 +306,13 @@ TEST_F(XboardFrontEnd, InputDuringASearch) {
 // The game goes on past a full record, which starts again from a later
 // position: the computer moves into the full record and beyond.
 TEST_F(XboardFrontEnd, GameGoesOnPastTheFullRecord) {
-    c_console_capture console("go\ngo\n");
-    start(console);
+    c_xboard_lines session("go\ngo\n");
+    start(session);
     load_long_game(controller(), c_notatie::max_moves - 1);
     const c_stelling start_position = game().position;
     clock().depth_limit = 1;
     front_end->run();
-    const std::string output = console.output();
+    const std::string output = session.output();
     EXPECT_EQ(occurrences(output, "move "), 2u) << output;
     EXPECT_EQ(occurrences(output, "\n"), 2u) << output;
     EXPECT_EQ(game().count, c_partij::kept_moves + 1);

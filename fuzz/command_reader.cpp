@@ -2,14 +2,14 @@
 // command by command; typed moves are played and take-backs carried out, so
 // that later lines meet other positions. (The xboard front end's lines have
 // their own target, xboard_lines.)
-#include "driver/command_reader.h"
+#include "driver/console/command_reader.h"
 
 #include <cstring>
 #include <iostream>
 #include <sstream>
 
 #include "control/interactie.h"
-#include "driver/input_lines.h"
+#include "driver/shared/input_lines.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,14 +5,13 @@
 // game's position, the one a plain FEN reader gives, and each of its legal
 // moves plays and is taken back through the game controller; a text refused
 // leaves the game as it was.
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/fen.h"
-#include "driver/uci_front_end.h"
-#include "driver/xboard_front_end.h"
+#include "driver/uci/uci_front_end.h"
+#include "driver/xboard/xboard_front_end.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -34,13 +33,11 @@ bool read_alike(const std::string& fen) {
 }
 
 // "setboard FEN" in xboard's second protocol, on the front end given the
-// line; false when refused.
-bool set_board(c_xboard_front_end& front_end, std::istringstream& lines, const std::string& fen) {
-    std::ostringstream said;
-    std::streambuf* const saved_out = std::cout.rdbuf(said.rdbuf());
+// line, which replies to said; false when refused.
+bool set_board(c_xboard_front_end& front_end, std::istringstream& lines, const std::ostringstream& said,
+               const std::string& fen) {
     lines.str("protover 2\nsetboard " + fen + "\n");
     front_end.run();
-    std::cout.rdbuf(saved_out);
     return said.str().find("tellusererror") == std::string::npos;
 }
 
@@ -66,9 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream xboard_lines;
     c_stream_source xboard_source(xboard_lines);
     c_input_lines xboard_input(xboard_source, max_protocol_line_length);
-    c_xboard_front_end xboard_front_end(xboard_input);
+    std::ostringstream xboard_said;
+    c_xboard_front_end xboard_front_end(xboard_input, xboard_said);
     c_interactie& xboard = xboard_front_end.game_controller();
-    const bool xboard_took = set_board(xboard_front_end, xboard_lines, fen);
+    const bool xboard_took = set_board(xboard_front_end, xboard_lines, xboard_said, fen);
 
     std::istringstream no_lines;
     c_stream_source source(no_lines);

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/uci_front_end.h"
+#include "driver/uci/uci_front_end.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

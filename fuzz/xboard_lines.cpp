@@ -10,11 +10,10 @@
 // record that fits, and the program still answers: a "ping" after the lines
 // (and a "." that leaves the board editor) gets its "pong" unless a line said
 // "quit". The first protocol offers no features unless a line said "protover".
-#include <iostream>
 #include <sstream>
 #include <string>
 
-#include "driver/xboard_front_end.h"
+#include "driver/xboard/xboard_front_end.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -82,12 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t skipped = second_protocol ? 0 : 1;
     s_lines_seen seen_words;
     std::istringstream in(session_input(input_text(data + skipped, size - skipped), second_protocol, seen_words));
-    std::stringbuf replies;
-    std::streambuf* const saved_out = std::cout.rdbuf(&replies);
+    std::ostringstream replies;
     {
         c_stream_source source(in);
         c_input_lines input(source, max_protocol_line_length);
-        c_xboard_front_end front_end(input);
+        c_xboard_front_end front_end(input, replies);
         c_interactie& controller = front_end.game_controller();
         c_short_search short_search(front_end.input_watch());
         controller.set_search_stop(&short_search);
@@ -97,7 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(c_stelling(game.position).check_sanity() == 0, "the position could arise");
         controller.set_search_stop(nullptr);
     }
-    std::cout.rdbuf(saved_out);
     const std::string out = replies.str();
     const std::size_t pong_length = std::string::traits_type::length(last_pong);
     const bool answered =

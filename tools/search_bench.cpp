@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/thinking_fields.h"
+#include "driver/shared/thinking_fields.h"
 #include "notation/print.h"
 #include "search/process_clock.h"
 #include "strong/strong_bench.h"

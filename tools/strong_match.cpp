@@ -131,7 +131,7 @@ void make_players(const s_match& m, const c_notatie& start, bool full_is_white, 
             players[side] = std::make_unique<c_zwerk_engine>(start, &clocks[side]);
             continue;
         }
-        auto strong = std::make_unique<c_strong_engine>(start, silent_output, &clocks[side]);
+        auto strong = std::make_unique<c_strong_engine>(start, &clocks[side]);
         if (!full) strong->set_features(m.weaker);
         if (full && m.threads > 1) {
             s_strong_settings settings;

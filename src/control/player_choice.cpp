@@ -42,7 +42,7 @@ c_engine* make_search_player(const s_player_choice& choice, const c_notatie& gam
     } else {
         delete previous;
         // The strong player writes nothing either: it reports to the listener.
-        player = new (std::nothrow) c_strong_engine(game, silent_output, clock, stop, report);
+        player = new (std::nothrow) c_strong_engine(game, clock, stop, report);
     }
     if (player) {
         s_strong_settings settings;

@@ -6,13 +6,13 @@
 #include <iostream>
 
 #include "driver/benchmark.h"
-#include "driver/console_loop.h"
-#include "driver/data_files.h"
-#include "driver/platform.h"
+#include "driver/console/console_loop.h"
+#include "driver/console/review_mode.h"
 #include "driver/program_options.h"
-#include "driver/review_mode.h"
-#include "driver/uci_front_end.h"
-#include "driver/xboard_front_end.h"
+#include "driver/shared/data_files.h"
+#include "driver/shared/platform.h"
+#include "driver/uci/uci_front_end.h"
+#include "driver/xboard/xboard_front_end.h"
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], review_option) == 0)

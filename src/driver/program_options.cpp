@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <string>
 
-#include "driver/version.h"
+#include "driver/shared/version.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ std::optional<s_strong_bench_result> strong_bench_search(const std::string& fen,
     if (read_checked_fen(fen, state, half_moves, error) != e_fen_refusal::none) return std::nullopt;
     c_notatie game;
     game.set_start(state);
-    auto engine = std::make_unique<c_strong_engine>(game, silent_output);
+    auto engine = std::make_unique<c_strong_engine>(game);
     s_strong_settings settings;
     settings.threads = setup.threads;
     settings.hash_mib = setup.hash_mib;

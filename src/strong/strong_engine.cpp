@@ -13,10 +13,9 @@ constexpr auto idle_poll = std::chrono::milliseconds(2);
 
 }  // namespace
 
-c_strong_engine::c_strong_engine(const c_notatie& game, const s_output& front_end_output, s_clock* front_end_clock,
-                                 c_search_stop* front_end_stop, c_search_report* front_end_report)
+c_strong_engine::c_strong_engine(const c_notatie& game, s_clock* front_end_clock, c_search_stop* front_end_stop,
+                                 c_search_report* front_end_report)
     : c_engine(game),
-      output(front_end_output),
       clock(front_end_clock ? front_end_clock : &own_clock),
       stop_source(front_end_stop),
       report(front_end_report) {

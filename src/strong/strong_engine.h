@@ -9,7 +9,6 @@
 
 #include "board/keuze_lijst.h"
 #include "game/clock.h"
-#include "game/output.h"
 #include "game/player.h"
 #include "search/search_report.h"
 #include "search/search_result.h"
@@ -32,9 +31,8 @@ constexpr int strong_max_multipv = 10;
 class c_strong_engine : public c_engine, private c_iteration_sink {
 public:
     // Without a clock of the front end's the player keeps a default one of its own.
-    explicit c_strong_engine(const c_notatie& game, const s_output& front_end_output = silent_output,
-                             s_clock* front_end_clock = nullptr, c_search_stop* front_end_stop = nullptr,
-                             c_search_report* front_end_report = nullptr);
+    explicit c_strong_engine(const c_notatie& game, s_clock* front_end_clock = nullptr,
+                             c_search_stop* front_end_stop = nullptr, c_search_report* front_end_report = nullptr);
     ~c_strong_engine() override;
 
     // Plays on another game, or the same one set up anew, with what earlier
@@ -84,7 +82,6 @@ private:
     std::vector<std::unique_ptr<c_strong_worker>> workers;
     c_strong_position position;
     c_keuze_lijst root_list{&position.board};
-    const s_output& output;
     s_clock own_clock;
     s_clock* clock;
     c_search_stop* stop_source;

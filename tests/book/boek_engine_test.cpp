@@ -150,7 +150,7 @@ TEST_F(BookPlayerTest, ListsAtMostTenCandidates) {
 TEST_F(BookPlayerTest, XboardModeShowsNothing) {
     ASSERT_TRUE(load_book_text("1.e4   e5\n"));
     const c_front_end_guard guard;
-    test_output.xboard_mode = true;
+    test_output.stream = nullptr;
     const s_answer a = ask(game_of({"e4"}));
     EXPECT_EQ(a.status, status_settled);
     EXPECT_EQ(a.console, "");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "control/interactie.h"
-#include "driver/long_game.h"
+#include "driver/shared/long_game.h"
 #include "notation/print.h"
 #include "support/controller_probe.h"
 #include "support/fake_engine.h"

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/console_capture.h"
-#include "driver/game_messages.h"
+#include "driver/console/console_messages.h"
+#include "driver/shared/console_capture.h"
+#include "driver/xboard/xboard_messages.h"
 #include "support/controller_probe.h"
 #include "support/fake_engine.h"
 #include "support/positions.h"
@@ -17,11 +18,21 @@ namespace {
 class Interactie : public testing::Test {
 protected:
     c_interactie controller{test_output, test_clock};
-    c_game_messages messages{test_output};  // the console's and xboard's words for the controller's news
+    c_console_messages console_words{test_output};  // the controller's news at the console
+    s_xboard_settings xboard_settings;
+    c_xboard_messages xboard_words{std::cout, xboard_settings};  // and in xboard's words
     c_front_end_guard guard;
     std::string log;
 
-    Interactie() { controller.set_listener(&messages); }
+    Interactie() { controller.set_listener(&console_words); }
+
+    // The news in xboard's words (the console's text silenced) or the console's.
+    void hear_as(bool xboard_gui) {
+        if (xboard_gui)
+            controller.set_listener(&xboard_words);
+        else
+            controller.set_listener(&console_words);
+    }
 
     void play(const std::vector<std::string>& moves) {
         for (const std::string& text : moves)
@@ -120,6 +131,7 @@ TEST_F(Interactie, MateReportsTheResultOnceAndMarksTheLastMove) {
 
 TEST_F(Interactie, XboardGetsTheResultTextOnItsOwnLine) {
     c_console_capture console("", true);
+    hear_as(true);
     controller.load_position(state_from_fen("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"));
     play({"f1f7"});
     EXPECT_EQ(console.output(), "1/2-1/2\n");
@@ -143,6 +155,7 @@ TEST_F(Interactie, DrawRulesEndTheGameWithTheirReasons) {
     for (bool xboard : {false, true}) {
         for (const auto& c : cases) {
             c_console_capture console("", xboard);
+            hear_as(xboard);
             controller.load_position(state_from_fen(c.fen), c.half_moves);
             c_controller_probe::set_side_kind(controller, white, e_player_kind::analyse);
             c_controller_probe::set_side_kind(controller, black, e_player_kind::analyse);
@@ -173,14 +186,14 @@ TEST_F(Interactie, DrawnGamePlayedOnReportsNothingMore) {
 
 TEST_F(Interactie, SecondProtocolGivesEveryResultItsReason) {
     c_console_capture console("", true);
-    test_output.protocol_version = 2;
+    hear_as(true);
+    xboard_settings.protocol_version = 2;
     controller.load_position(state_from_fen("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"));
     play({"f1f7"});
     controller.load_position(state_from_fen("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"));
     play({"f1f8"});
     controller.new_game();
     play({"f2f3", "e7e5", "g2g4", "d8h4"});
-    test_output.protocol_version = 1;
     EXPECT_EQ(console.output(), "1/2-1/2 {Stalemate}\n1-0 {White mates}\n0-1 {Black mates}\n");
 }
 
@@ -277,6 +290,7 @@ TEST_F(Interactie, SearchPlayerGetsTheMovesOnTheBoard) {
 TEST_F(Interactie, ConsoleTakeBackPutsTheComputerAside) {
     for (bool xboard : {false, true}) {
         c_console_capture console("", xboard);
+        hear_as(xboard);
         controller.set_driven_by_gui(xboard);
         controller.new_game();
         play({"e2e4"});
@@ -298,6 +312,7 @@ void fill_record(c_interactie& controller) {
 TEST_F(Interactie, FullRecordRefusesTheNextMove) {
     for (bool xboard : {false, true}) {
         c_console_capture console("", xboard);
+        hear_as(xboard);
         controller.new_game();
         fill_record(controller);
         ASSERT_TRUE(controller.record_full());
@@ -341,6 +356,7 @@ TEST(InteractieTags, TravelWithTheLoadedGame) {
 // here: the knights only dance), and the book is left behind.
 TEST_F(Interactie, EndlessRecordMakesRoomAndKeepsTheDrawRules) {
     c_console_capture console("", true);
+    hear_as(true);
     controller.set_driven_by_gui(true);
     controller.new_game();
     fill_record(controller);

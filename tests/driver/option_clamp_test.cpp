@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "console_capture.h"
 #include "control/player_options.h"
-#include "driver/console_loop.h"
-#include "driver/uci_front_end.h"
-#include "driver/xboard_front_end.h"
+#include "driver/console/console_loop.h"
+#include "driver/shared/console_capture.h"
+#include "driver/uci/uci_front_end.h"
+#include "driver/xboard/xboard_front_end.h"
 
 namespace {
 
@@ -28,11 +28,14 @@ std::string uci_answers(const std::string& lines, s_player_choice& choice) {
 }
 
 std::string xboard_answers(const std::string& lines, s_player_choice& choice) {
-    c_console_capture console("xboard\nprotover 2\n" + lines, true);
-    c_xboard_front_end front_end(console.input());
+    std::istringstream in("xboard\nprotover 2\n" + lines);
+    c_stream_source source(in);
+    c_input_lines input(source, max_protocol_line_length);
+    std::ostringstream replies;
+    c_xboard_front_end front_end(input, replies);
     front_end.run();
     choice = front_end.game_controller().player_choice();
-    const std::string out = console.output();
+    const std::string out = replies.str();
     // Only what follows the features.
     return out.substr(out.find("feature done=1\n") + 15);
 }

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <vector>
 
-#include "driver/console_thinking.h"
-#include "driver/thinking_fields.h"
-#include "driver/uci_info.h"
-#include "driver/xboard_thinking.h"
+#include "driver/console/console_thinking.h"
+#include "driver/shared/thinking_fields.h"
+#include "driver/uci/uci_info.h"
+#include "driver/xboard/xboard_thinking.h"
 #include "support/positions.h"
 
 namespace {
@@ -149,12 +149,12 @@ TEST_F(ReportForms, ConsoleBudgetRootListAndReplies) {
 }
 
 TEST_F(ReportForms, XboardLineOnlyWithPost) {
-    s_output settings{&os, true, false, 1};
-    c_xboard_thinking xboard(settings);
+    s_xboard_settings settings;
+    c_xboard_thinking xboard(os, settings);
     root_move.score = {0, -12};
     xboard.root_move(root_move);
     EXPECT_EQ(os.str(), "");
-    settings.post_mode = true;
+    settings.post = true;
     // The protocol wants the engine's view: a good move scores positive.
     xboard.root_move(root_move);
     root_move.score = {9, 0};
@@ -166,8 +166,8 @@ TEST_F(ReportForms, XboardLineOnlyWithPost) {
 // The second protocol shows standard notation: letters, disambiguation,
 // captures, promotion, check and mate, one blank between moves.
 TEST_F(ReportForms, XboardSecondProtocolShowsStandardNotation) {
-    s_output settings{&os, true, true, 2};
-    c_xboard_thinking xboard(settings);
+    const s_xboard_settings settings{2, true};
+    c_xboard_thinking xboard(os, settings);
     struct {
         const char* fen;
         std::initializer_list<const char*> moves;

@@ -207,7 +207,7 @@ TEST(EndgameLoad, ReadsTheWorkingDirectoryQuietlyInXboardMode) {
     const fs::path before = fs::current_path();
     fs::current_path(BUILD_DIR);
     const c_front_end_guard guard;
-    test_output.xboard_mode = true;
+    test_output.stream = nullptr;
     bool ok = false;
     std::string printed;
     {

@@ -22,7 +22,7 @@ class c_file_test : public testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::current_path(folder.path());
-        test_output.xboard_mode = false;
+        test_output.stream = &std::cout;
     }
     void TearDown() override { std::filesystem::current_path(home); }
 

@@ -247,7 +247,7 @@ TEST_F(GameFileReader, CountsStopAtTheError) {
 }
 
 TEST_F(GameFileReader, SaysNothingUnderTheXboardProtocol) {
-    test_output.xboard_mode = true;
+    test_output.stream = nullptr;
     EXPECT_EQ(read_text("1. e4 e5 1-0"), 0);
     EXPECT_EQ(read_text("1. e4 e9"), 3);
     EXPECT_EQ(read("missing"), 1);

@@ -94,7 +94,7 @@ TEST_F(GameFileWriter, BlankNameWritesParAndBadPlacesFail) {
     EXPECT_EQ(save(record, result_none, "/dev/full", output), 1);
     EXPECT_EQ(output, " ? write: /dev/full: No space left on device\n");
 
-    test_output.xboard_mode = true;
+    test_output.stream = nullptr;
     EXPECT_EQ(save(record, result_none, "no/such/folder", output), 1);
     EXPECT_EQ(output, "");
 }

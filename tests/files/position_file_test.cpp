@@ -258,7 +258,7 @@ TEST_F(PositionFile, NamesAndFailures) {
     EXPECT_EQ(write(begin_stelling, "/dev/full"), 1);
     EXPECT_EQ(output, " ? write: /dev/full: No space left on device\n");
 
-    test_output.xboard_mode = true;
+    test_output.stream = nullptr;
     EXPECT_EQ(read("pos"), 0);
     EXPECT_EQ(read_text("w: e1"), 2);
     EXPECT_EQ(read("missing"), 1);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/console_thinking.h"
+#include "driver/console/console_thinking.h"
 #include "search/zwerk_engine.h"
 #include "support/output_capture.h"
 #include "support/positions.h"

@@ -53,8 +53,6 @@ protected:
     const c_notatie game = game_from_fen(middlegame);
 
     void SetUp() override {
-        test_output.xboard_mode = false;
-        test_output.post_mode = false;
         clock.move_time_ms = 1000 * 1000;  // no deadline within any test
     }
     std::unique_ptr<c_zwerk_engine> engine() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/keuze_lijst.h"
-#include "driver/xboard_thinking.h"
+#include "driver/xboard/xboard_thinking.h"
 #include "search_fixture.h"
 #include "search_probe.h"
 
@@ -66,11 +66,7 @@ s_choice choose(c_zwerk_engine& engine, u8 capacity = 255) {
 class SearchPlayer : public testing::Test {
 protected:
     c_front_end_guard guard;
-    void SetUp() override {
-        test_output.xboard_mode = false;
-        test_output.post_mode = false;
-        test_clock.remaining = default_clock;
-    }
+    void SetUp() override { test_clock.remaining = default_clock; }
 };
 
 TEST_F(SearchPlayer, NoSearchWithoutAChoice) {
@@ -302,13 +298,13 @@ TEST_F(SearchPlayer, FollowsTheGameLikeARebuiltPlayer) {
 
 TEST_F(SearchPlayer, XboardThinkingLinesOnlyWithPost) {
     const char* fen = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4";
-    test_output.xboard_mode = true;
-    c_xboard_thinking xboard(test_output);
+    s_xboard_settings settings;
+    c_xboard_thinking xboard(std::cout, settings);
     auto engine = engine_on(fen, &xboard);
     engine->use_fixed_depth(3);
     EXPECT_EQ(choose(*engine).output, "");
 
-    test_output.post_mode = true;
+    settings.post = true;
     engine = engine_on(fen, &xboard);
     engine->use_fixed_depth(3);
     const s_choice choice = choose(*engine);

@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<c_strong_engine> strong_on(const c_notatie& game, c_search_stop* stop = nullptr,
                                            c_search_report* report = nullptr) {
-    return std::make_unique<c_strong_engine>(game, silent_output, &test_clock, stop, report);
+    return std::make_unique<c_strong_engine>(game, &test_clock, stop, report);
 }
 
 // The move the player chooses at a fixed depth.

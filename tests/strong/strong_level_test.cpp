@@ -13,7 +13,7 @@
 namespace {
 
 std::unique_ptr<c_strong_engine> strong_at_level(const c_notatie& game, int elo, u64 seed) {
-    auto engine = std::make_unique<c_strong_engine>(game, silent_output, &test_clock);
+    auto engine = std::make_unique<c_strong_engine>(game, &test_clock);
     s_level_setting level;
     level.limited = true;
     level.elo = elo;
@@ -174,7 +174,7 @@ TEST(StrongLevel, MultiPvLinesAreDistinctAndOrdered) {
     };
     for (const char* fen : fens) {
         c_notatie game = game_from_fen(fen);
-        auto engine = std::make_unique<c_strong_engine>(game, silent_output, &test_clock);
+        auto engine = std::make_unique<c_strong_engine>(game, &test_clock);
         s_strong_settings settings;
         settings.multipv = 4;
         engine->configure(settings);

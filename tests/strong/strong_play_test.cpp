@@ -44,7 +44,7 @@ TEST(StrongPlay, PlaysLegalMovesOnTheClock) {
     s_clock clock;
     clock.move_time_ms = 30;
     c_notatie game;
-    auto engine = std::make_unique<c_strong_engine>(game, silent_output, &clock);
+    auto engine = std::make_unique<c_strong_engine>(game, &clock);
     c_stelling pos;
     pos = static_cast<const c_basis_stelling&>(game);
     for (int ply = 0; ply < 24; ++ply) {
@@ -73,7 +73,7 @@ TEST(StrongPlay, StopsOnTheFrontEndsWord) {
     c_rule_stop stop;
     stop.rule = [](int polls) { return polls >= 20 ? e_stop::move_now : e_stop::none; };
     const c_notatie game = game_from_fen(middlegame);
-    auto engine = std::make_unique<c_strong_engine>(game, silent_output, &clock, &stop);
+    auto engine = std::make_unique<c_strong_engine>(game, &clock, &stop);
     Move replies[8];
     u8 count = 8;
     EXPECT_EQ(engine->choose_move(replies, count), status_limit_reached);
@@ -94,7 +94,7 @@ TEST(StrongPlay, StopsOnTheFrontEndsWord) {
 TEST(StrongPlay, ReportsEveryIteration) {
     c_kept_reports reports;
     const c_notatie game = game_from_fen(middlegame);
-    auto engine = std::make_unique<c_strong_engine>(game, silent_output, nullptr, nullptr, &reports);
+    auto engine = std::make_unique<c_strong_engine>(game, nullptr, nullptr, &reports);
     engine->use_fixed_depth(6);
     Move replies[1];
     u8 count = 1;
@@ -130,7 +130,7 @@ TEST(StrongThreads, TwoThreadsSearchTogether) {
     s_clock clock;
     clock.move_time_ms = 50;
     const c_notatie game = game_from_fen(middlegame);
-    auto engine = std::make_unique<c_strong_engine>(game, silent_output, &clock);
+    auto engine = std::make_unique<c_strong_engine>(game, &clock);
     s_strong_settings settings;
     settings.threads = 2;
     engine->configure(settings);
@@ -178,7 +178,7 @@ namespace {
 TEST(StrongPlay, MultiPvLinesAreDistinctAndOrdered) {
     c_kept_reports reports;
     const c_notatie game = game_from_fen(middlegame);
-    auto engine = std::make_unique<c_strong_engine>(game, silent_output, nullptr, nullptr, &reports);
+    auto engine = std::make_unique<c_strong_engine>(game, nullptr, nullptr, &reports);
     s_strong_settings settings;
     settings.multipv = 3;
     engine->configure(settings);
@@ -209,8 +209,8 @@ TEST(StrongPlay, MultiPvLinesAreDistinctAndOrdered) {
 
     // A position with fewer legal moves than lines gives one line a move.
     c_kept_reports few;
-    auto cornered = std::make_unique<c_strong_engine>(game_from_fen("7k/8/8/8/8/8/6r1/7K w - - 0 1"), silent_output,
-                                                      nullptr, nullptr, &few);
+    auto cornered =
+        std::make_unique<c_strong_engine>(game_from_fen("7k/8/8/8/8/8/6r1/7K w - - 0 1"), nullptr, nullptr, &few);
     cornered->configure(settings);
     cornered->use_fixed_depth(3);
     count = 1;
@@ -228,7 +228,7 @@ TEST(StrongPlay, MultiPvGivesEveryRootMoveALine) {
     legal.fill();
     ASSERT_EQ(legal.count, 8);
     c_kept_reports reports;
-    auto engine = std::make_unique<c_strong_engine>(game, silent_output, nullptr, nullptr, &reports);
+    auto engine = std::make_unique<c_strong_engine>(game, nullptr, nullptr, &reports);
     s_strong_settings settings;
     settings.multipv = strong_max_multipv;
     engine->configure(settings);

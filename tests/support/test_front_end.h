@@ -11,7 +11,7 @@
 inline s_output test_output{&std::cout};
 inline s_clock test_clock;
 
-// Restores the test output's modes and the test clock when it goes, so that a
+// Restores the test output's stream and the test clock when it goes, so that a
 // test may change them freely.
 class c_front_end_guard {
 public:

@@ -58,7 +58,7 @@ private:
 
     c_input_lines& input;
     s_output output;
-    c_news messages;  // the controller's news in words
+    c_news messages;                      // the controller's news in words
     c_console_thinking console_thinking;  // the search's report at the console
     s_clock clock;
     c_interactie controller;

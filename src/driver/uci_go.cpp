@@ -44,8 +44,8 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
     }
     // The move pondered on was played: the search goes on, on the clock.
     if (first_word_is(line, "ponderhit")) {
-        if (clock.pondering) {
-            clock.pondering = false;
+        if (limits.pondering) {
+            limits.pondering = false;
             return e_line_during_search::ponder_hit;
         }
         stop_seen = unclocked_ponder;
@@ -58,7 +58,7 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
     // A "go" belongs to the next search, and so do the lines behind it; a
     // search without end takes it for the missing "stop".
     if (first_word_is(line, "go"))
-        return infinite || clock.pondering ? e_line_during_search::later_after_move : e_line_during_search::later;
+        return infinite || limits.pondering ? e_line_during_search::later_after_move : e_line_during_search::later;
     return e_line_during_search::wait;
 }
 
@@ -119,7 +119,7 @@ void c_uci_front_end::go(const t_words& words) {
     read_go_words(words, limits, time);
     const bool unclocked = unclocked_ponder(limits, time);
     // A new watch for each search: a line judged during one search is judged again in the next.
-    c_interrupt interrupt(input, out, clock, limits.infinite || unclocked, unclocked, pending);
+    c_interrupt interrupt(input, out, controller.search_limits(), limits.infinite || unclocked, unclocked, pending);
     const s_search_answer answer = controller.search(limits, time, interrupt, &info);
     // The end of the input ends the search as "quit" does.
     quit_seen = interrupt.quit_seen || (answer.status == status_no_answer && input.ended()) || !out;
@@ -135,7 +135,7 @@ void c_uci_front_end::send_best_move(const s_search_answer& answer) {
 e_stop c_uci_front_end::c_interrupt::wait_for_release() {
     if (quit_seen || !out) return e_stop::abandon;
     // A search that ended before the GUI wanted its move keeps it until then.
-    const bool held = (infinite || clock.pondering) && !stop_seen;
+    const bool held = (infinite || limits.pondering) && !stop_seen;
     if (!held) return e_stop::move_now;
     std::string line;
     while (input.next_line(line)) {
@@ -143,8 +143,8 @@ e_stop c_uci_front_end::c_interrupt::wait_for_release() {
         if (words.empty()) continue;
         if (words[0] == "stop") return e_stop::move_now;
         if (words[0] == "ponderhit") {
-            if (!clock.pondering && !unclocked_ponder) continue;
-            clock.pondering = false;
+            if (!limits.pondering && !unclocked_ponder) continue;
+            limits.pondering = false;
             return e_stop::move_now;
         }
         if (words[0] == "isready") {

@@ -13,8 +13,8 @@ c_xboard_front_end::c_xboard_front_end(c_input_lines& input_lines)
       messages(output, *this),
       thinking(output),
       interrupt(input_lines, *this),
-      ponder(clock, interrupt),
-      controller(output, clock) {
+      ponder(interrupt),
+      controller(output) {
     output.stream = &std::cout;
     output.xboard_mode = true;
     controller.set_listener(&messages);
@@ -23,8 +23,8 @@ c_xboard_front_end::c_xboard_front_end(c_input_lines& input_lines)
     ponder.report.shown = &thinking;
     controller.set_search_report(&ponder.report);
     controller.set_search_stop(&interrupt);
-    clock.delay.set_floor(gui_delay_floor_ms);
-    clock.delay.set_assumed(gui_delay_assumed_ms);
+    controller.computer_clock().delay.set_floor(gui_delay_floor_ms);
+    controller.computer_clock().delay.set_assumed(gui_delay_assumed_ms);
 }
 
 void c_xboard_front_end::run() {

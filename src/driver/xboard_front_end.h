@@ -27,7 +27,7 @@ public:
     void run();
 
     c_interactie& game_controller() { return controller; }
-    s_clock& computer_clock() { return clock; }
+    s_clock& computer_clock() { return controller.computer_clock(); }
     const s_output& settings() const { return output; }
     // The watch on the input while the computer searches.
     c_search_stop& input_watch() { return interrupt; }
@@ -65,7 +65,6 @@ private:
 
     c_input_lines& input;
     s_output output;
-    s_clock clock;
     c_news messages;
     c_xboard_thinking thinking;
     c_interrupt interrupt;

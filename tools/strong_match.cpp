@@ -124,11 +124,13 @@ std::optional<int> mover_cp(const c_engine& player) {
 void make_players(const s_match& m, const c_notatie& start, bool full_is_white, s_clock* clocks,
                   std::unique_ptr<c_engine>* players) {
     for (int side = 0; side < 2; ++side) {
-        clocks[side].move_time_ms = m.movetime_ms > 0 ? m.movetime_ms : no_limit_ms;
-        clocks[side].node_limit = m.nodes;
+        s_player_limits limits;
+        limits.move_time_ms = m.movetime_ms > 0 ? m.movetime_ms : no_limit_ms;
+        limits.nodes = m.nodes;
         const bool full = (side == white) == full_is_white;
         if (!full && m.against_classic) {
             players[side] = std::make_unique<c_zwerk_engine>(start, &clocks[side]);
+            players[side]->limits = limits;
             continue;
         }
         auto strong = std::make_unique<c_strong_engine>(start, &clocks[side]);
@@ -138,6 +140,7 @@ void make_players(const s_match& m, const c_notatie& start, bool full_is_white, 
             settings.threads = m.threads;
             strong->configure(settings);
         }
+        strong->limits = limits;
         players[side] = std::move(strong);
     }
 }

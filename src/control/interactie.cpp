@@ -5,8 +5,7 @@
 #include "book/boek_engine.h"
 #include "notation/print.h"
 
-c_interactie::c_interactie(s_output& front_end_output, s_clock& front_end_clock)
-    : output(front_end_output), clock(front_end_clock) {
+c_interactie::c_interactie(s_output& front_end_output) : output(front_end_output) {
     update();
     renew_book_player(current);
 }
@@ -90,7 +89,7 @@ void c_interactie::put_search_player_aside() {
 // anew each game a large table would be given back and asked for again
 // every time. An analysis goes on in the new game.
 void c_interactie::new_gui_game() {
-    clock.depth_limit = 0;
+    limits.depth = 0;
     stop_computer_if_playing();
     const bool analysing = search_player != nullptr;
     put_search_player_aside();

@@ -90,7 +90,7 @@ struct s_search_answer {
 
 class c_interactie {
 public:
-    c_interactie(s_output& front_end_output, s_clock& front_end_clock);
+    explicit c_interactie(s_output& front_end_output);
     ~c_interactie();
     c_interactie(const c_interactie&) = delete;
     c_interactie& operator=(const c_interactie&) = delete;
@@ -106,6 +106,11 @@ public:
     void set_driven_by_gui(bool gui) { driven_by_gui = gui; }
     // false: the search player alone answers.
     void set_use_book(bool use) { use_book = use; }
+    // The computer's clock, which the controller credits after each of its
+    // moves, and the limits of its searches (xboard's st, sd, analyze); the
+    // front end sets both from its words.
+    s_clock& computer_clock() { return clock; }
+    s_player_limits& search_limits() { return limits; }
 
     // The game: its record, position, cursor and legal moves.
     const c_partij& game() const { return current; }
@@ -153,7 +158,7 @@ public:
     // aside after it. A search that ended before the front end wanted its
     // answer holds it until the watch lets it go; a move made on the clock
     // is credited to it.
-    s_search_answer search(const s_search_limits& limits, const s_clock_report& time, c_search_stop& stop,
+    s_search_answer search(const s_search_limits& wanted, const s_clock_report& time, c_search_stop& stop,
                            c_search_report* report);
     bool play_move(Move m);
     bool take_back();
@@ -161,8 +166,8 @@ public:
     // Thinks on the opponent's time about the reply expected to the
     // computer's move: the search player plays it on its own copy of the
     // game, searches the position after it and takes it back, and the game
-    // is left as it was. The front end's clock says whether the search is
-    // still on the opponent's time. Once the front end plays the reply, the
+    // is left as it was. The search runs on the opponent's time until the
+    // front end's watch reports the hit. Once the front end plays the reply, the
     // next turn plays the answer found here. The reply is a legal move on
     // the board; status_no_answer when there is no search player.
     e_status ponder(const Move& reply);
@@ -172,7 +177,8 @@ private:
     friend class c_controller_probe;
 
     s_output& output;  // the book player's lines
-    s_clock& clock;
+    s_clock clock;
+    s_player_limits limits;
     c_search_stop* search_stop = nullptr;      // the front end's watch on its input while the computer searches
     c_search_report* search_report = nullptr;  // the front end's listener to what the search does
     c_game_listener* listener = nullptr;
@@ -242,5 +248,5 @@ private:
     // The computer's move played on its clock (the increment, a new session).
     bool play_computer_move(const Move& m);
     // The clock and limits of one search to a GUI's limits.
-    void set_search_clock(const s_search_limits& limits, const s_clock_report& time);
+    void set_search_clock(const s_search_limits& wanted, const s_clock_report& time);
 };

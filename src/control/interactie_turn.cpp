@@ -27,9 +27,9 @@ e_status c_interactie::ask_move(Move* replies_out, u8& count) {
     e_status status = book_player && use_book ? book_player->choose_move(replies_out, count) : status_no_answer;
     if (status == status_no_answer && search_player) {
         count = capacity;
-        clock.first_out_of_book = book_move_cursor >= 0 && current.cursor == book_move_cursor + 2;
+        search_player->limits = limits;
+        search_player->limits.first_out_of_book = book_move_cursor >= 0 && current.cursor == book_move_cursor + 2;
         status = search_player->choose_move(replies_out, count);
-        clock.first_out_of_book = false;
     } else if (playable(status)) {
         book_move_cursor = current.cursor;
     }
@@ -84,7 +84,7 @@ bool c_interactie::play_computer_move(const Move& m) {
     // The side to move has played half the moves before the cursor, rounded down.
     const u32 own_moves_made = static_cast<u32>(current.cursor) / 2 + 1;
     if (!play_move(m)) return false;
-    clock.after_move(own_moves_made);
+    clock.after_move(own_moves_made, limits.clock_control());
     return true;
 }
 
@@ -92,6 +92,8 @@ e_status c_interactie::ponder(const Move& reply) {
     pondered = s_pondered{};
     if (!search_player || !search_player->move_made(reply)) return status_no_answer;
     u8 count = reply_capacity;
+    search_player->limits = limits;
+    search_player->limits.pondering = true;
     pondered.status = search_player->choose_move(replies, count);
     pondered.next_known = search_player->expected_reply(pondered.next_reply);
     search_player->move_taken_back();
@@ -104,35 +106,36 @@ e_status c_interactie::ponder(const Move& reply) {
 
 // The GUI's numbers for one search on the clock; what was learned of the
 // GUI's delay outlives them.
-void c_interactie::set_search_clock(const s_search_limits& limits, const s_clock_report& time) {
+void c_interactie::set_search_clock(const s_search_limits& wanted, const s_clock_report& time) {
     const c_gui_delay delay = clock.delay;
     clock = s_clock{};
     clock.delay = delay;
-    const long long depth = limits.depth_for_mate();
+    const long long depth = wanted.depth_for_mate();
     if (time.remaining_ms >= 0) {
         clock.report_remaining_ms(time.remaining_ms);
         clock.base = clock.remaining;
         clock.increment = bounded_clock(time.increment_ms / ms_per_tenth);
         clock.moves_to_go = static_cast<u32>(std::min<long long>(time.moves_to_go, max_clock));
     }
-    clock.move_time_ms = static_cast<i32>(std::min<long long>(limits.move_time_ms, max_move_time_ms));
-    clock.depth_limit = bounded_search_depth(chosen_player, depth);
-    clock.node_limit = static_cast<u64>(limits.nodes);
+    limits = s_player_limits{};
+    limits.move_time_ms = static_cast<i32>(std::min<long long>(wanted.move_time_ms, max_move_time_ms));
+    limits.depth = bounded_search_depth(chosen_player, depth);
+    limits.nodes = static_cast<u64>(wanted.nodes);
     // A depth or node limit alone is not cut by the default clock.
-    const bool timed_search = timed(limits, time);
-    clock.infinite = limits.infinite || (!timed_search && (depth > 0 || limits.nodes > 0 || limits.ponder));
+    const bool timed_search = timed(wanted, time);
+    limits.infinite = wanted.infinite || (!timed_search && (depth > 0 || wanted.nodes > 0 || wanted.ponder));
     // On the opponent's time the search runs without limit until the ponder
     // hit, then on the clock given here.
-    clock.pondering = limits.ponder && !clock.infinite;
+    limits.pondering = wanted.ponder && !limits.infinite;
 }
 
-s_search_answer c_interactie::search(const s_search_limits& limits, const s_clock_report& time, c_search_stop& stop,
+s_search_answer c_interactie::search(const s_search_limits& wanted, const s_clock_report& time, c_search_stop& stop,
                                      c_search_report* report) {
-    set_search_clock(limits, time);
+    set_search_clock(wanted, time);
     // Analysis and searches to a limit want the search's own judgement, not the book's.
     const bool book_wanted = use_book;
-    use_book = use_book && !limits.infinite && !unclocked_ponder(limits, time) && limits.depth_for_mate() <= 0 &&
-               limits.nodes <= 0;
+    use_book = use_book && !wanted.infinite && !unclocked_ponder(wanted, time) && wanted.depth_for_mate() <= 0 &&
+               wanted.nodes <= 0;
     c_search_stop* const front_end_stop = search_stop;
     c_search_report* const front_end_report = search_report;
     search_stop = &stop;
@@ -153,7 +156,7 @@ s_search_answer c_interactie::search(const s_search_limits& limits, const s_cloc
     const e_stop release = stop.wait_for_release();
     // Only a move made on the clock tells of the GUI's delay: a search on the
     // opponent's time that was stopped before its hit was no move of ours.
-    if (release != e_stop::abandon && !clock.pondering) clock.after_move(1);
-    clock.pondering = false;
+    if (release != e_stop::abandon && !limits.pondering) clock.after_move(1, limits.clock_control());
+    limits.pondering = false;
     return answer;
 }

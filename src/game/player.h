@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game_record.h"
+#include "game/search_limits.h"
 
 // What choose_move answers. The numbers are part of the console's "(sN nM)"
 // line, so they stay as they are: 0 asks the next player, 1 to 6 offer no
@@ -25,6 +26,8 @@ constexpr bool playable(e_status status) { return status >= status_mate_found; }
 class c_engine {
 public:
     c_notatie record;
+    // The limits of the next choice, set by whoever asks for it.
+    s_player_limits limits;
 
     explicit c_engine(const c_notatie& game) : record(game) {}
     c_engine(const c_engine&) = delete;

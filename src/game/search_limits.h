@@ -4,6 +4,8 @@
 // controller brings them within what the player can do.
 #pragma once
 
+#include "board/types.h"
+
 struct s_search_limits {
     long long depth = 0;         // plies; 0: none
     long long nodes = 0;         // moves generated; 0: none
@@ -36,3 +38,22 @@ constexpr bool timed(const s_search_limits& limits, const s_clock_report& time) 
 constexpr bool unclocked_ponder(const s_search_limits& limits, const s_clock_report& time) {
     return limits.ponder && !timed(limits, time);
 }
+
+// The limits of one search as the player takes them, brought within what it
+// can do: the controller sets them before each choice from the front end's
+// words (xboard's st, sd, analyze; UCI's go) and from the game.
+struct s_player_limits {
+    u8 depth = 0;           // greatest iteration depth; 0: none beyond the player's own
+    u64 nodes = 0;          // the search ends after this many (classic: moves generated); 0: none
+    i32 move_time_ms = 0;   // a fixed time for each move; 0: the clock decides
+    bool infinite = false;  // no time limit at all: only the front end ends the search
+    // On the opponent's time: no limit until the front end says the move
+    // expected was played (a ponder hit); the clock runs from then on.
+    bool pondering = false;
+    // The book played the computer's last move and has none for this one:
+    // the search may think longer.
+    bool first_out_of_book = false;
+
+    // Runs on the clock: neither a fixed time a move nor without limit.
+    constexpr bool clock_control() const { return move_time_ms == 0 && !infinite; }
+};

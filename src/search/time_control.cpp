@@ -59,9 +59,9 @@ i64 clock_ms(const s_clock& clock) { return ms_from_tenths(clock.remaining); }
 
 // Under a fixed time a move each move is judged on its own: it has the time
 // less its delay and the margin, all of it, since what it does not spend is lost.
-s_time_plan fixed_time_plan(const s_clock& clock, s_time_plan plan) {
+s_time_plan fixed_time_plan(const s_clock& clock, i32 move_time_ms, s_time_plan plan) {
     plan.fixed_time = true;
-    plan.hard_limit_ms = hard_limit_ms(clock, 0, 0, plan.delay_ms);
+    plan.hard_limit_ms = hard_limit_ms(clock, move_time_ms, 0, 0, plan.delay_ms);
     plan.share_ms = plan.soft_limit_ms = plan.hard_limit_ms;
     plan.budget = elapsed_tenths(plan.share_ms);
     return plan;
@@ -101,16 +101,15 @@ i32 move_share_ms(const s_clock& clock, u32 moves_to_go, u32 delay_moves, i32 de
     return static_cast<i32>(std::min<i64>(share, max_move_time_ms));
 }
 
-i32 hard_limit_ms(const s_clock& clock, i32 share_ms, u32 moves_to_go, i32 delay_ms) {
-    if (clock.move_time_ms > 0)
-        return at_least_least_search(static_cast<i64>(clock.move_time_ms) - delay_ms - latency_margin_ms);
+i32 hard_limit_ms(const s_clock& clock, i32 move_time_ms, i32 share_ms, u32 moves_to_go, i32 delay_ms) {
+    if (move_time_ms > 0) return at_least_least_search(static_cast<i64>(move_time_ms) - delay_ms - latency_margin_ms);
     const i64 remaining_ms = clock_ms(clock);
     i64 limit = std::min(hard_share_multiple * share_ms, static_cast<i64>(share_ms) * (moves_to_go + 1) / 2);
     limit = std::min({limit, remaining_ms / hard_clock_divisor, remaining_ms - delay_ms - latency_margin_ms});
     return at_least_least_search(limit);
 }
 
-s_time_plan plan_search(const s_clock& clock, u32 own_moves_made) {
+s_time_plan plan_search(const s_clock& clock, const s_player_limits& limits, u32 own_moves_made) {
     s_time_plan plan;
     plan.delay_ms = clock.delay.estimate_ms();
     // Under a session control the thinking and the delays are planned for
@@ -118,13 +117,13 @@ s_time_plan plan_search(const s_clock& clock, u32 own_moves_made) {
     const u32 session_left = clock.session_moves_left(own_moves_made);
     plan.moves_to_go = session_left != 0 ? session_left : moves_left_estimate(own_moves_made);
     plan.delay_moves = session_left != 0 ? session_left : delay_moves_held(clock, plan.delay_ms);
-    if (clock.infinite || clock.pondering) {
+    if (limits.infinite || limits.pondering) {
         plan.timed = false;
         return plan;
     }
-    if (clock.move_time_ms > 0) return fixed_time_plan(clock, plan);
+    if (limits.move_time_ms > 0) return fixed_time_plan(clock, limits.move_time_ms, plan);
     plan.share_ms = move_share_ms(clock, plan.moves_to_go, plan.delay_moves, plan.delay_ms);
-    plan.hard_limit_ms = hard_limit_ms(clock, plan.share_ms, plan.moves_to_go, plan.delay_ms);
+    plan.hard_limit_ms = hard_limit_ms(clock, 0, plan.share_ms, plan.moves_to_go, plan.delay_ms);
     // With the clock all but spent, or nothing to think with once the
     // delays of the moves to come are held back, the move comes from one
     // shallow iteration, at once.
@@ -144,8 +143,11 @@ s_time_plan plan_search(const s_clock& clock, u32 own_moves_made) {
 // where they are, so only the rest of them is taken from the clock, and a move
 // that has pondered past its soft limit already is played at once. A fixed
 // time a move is the move's own whatever came before: it runs from the hit.
-s_time_plan plan_after_ponder_hit(const s_clock& clock, u32 own_moves_made, i32 pondered_ms) {
-    s_time_plan plan = plan_search(clock, own_moves_made);
+s_time_plan plan_after_ponder_hit(const s_clock& clock, const s_player_limits& limits, u32 own_moves_made,
+                                  i32 pondered_ms) {
+    s_player_limits on_clock = limits;
+    on_clock.pondering = false;
+    s_time_plan plan = plan_search(clock, on_clock, own_moves_made);
     if (!plan.timed) return plan;
     if (pondered_ms < 0) pondered_ms = 0;
     if (plan.fixed_time) {

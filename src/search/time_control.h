@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/clock.h"
+#include "game/search_limits.h"
 
 // The own moves the thinking time is shared over in a game without sessions,
 // from the moves the side to move has played: fewer as the game goes on, but
@@ -35,15 +36,17 @@ struct s_time_plan {
 // increment does not pay them), shared over moves_to_go, plus the increment
 // beyond the delay.
 i32 move_share_ms(const s_clock& clock, u32 moves_to_go, u32 delay_moves, i32 delay_ms);
-// Milliseconds after which a search must end, whatever its iteration.
-i32 hard_limit_ms(const s_clock& clock, i32 share_ms, u32 moves_to_go, i32 delay_ms);
-// The plan for a move; own_moves_made: the moves the side to move has
-// played in the game so far.
-s_time_plan plan_search(const s_clock& clock, u32 own_moves_made);
+// Milliseconds after which a search must end, whatever its iteration;
+// move_time_ms: a fixed time a move, or 0.
+i32 hard_limit_ms(const s_clock& clock, i32 move_time_ms, i32 share_ms, u32 moves_to_go, i32 delay_ms);
+// The plan for a move on the clock to the search's limits; own_moves_made:
+// the moves the side to move has played in the game so far.
+s_time_plan plan_search(const s_clock& clock, const s_player_limits& limits, u32 own_moves_made);
 // The plan of a search that began on the opponent's time, now that the move
 // it expected has come, pondered_ms after its start (a ponder hit). Its
 // limits are measured from the search's start, as every plan's are.
-s_time_plan plan_after_ponder_hit(const s_clock& clock, u32 own_moves_made, i32 pondered_ms);
+s_time_plan plan_after_ponder_hit(const s_clock& clock, const s_player_limits& limits, u32 own_moves_made,
+                                  i32 pondered_ms);
 // Whether an iteration that starts elapsed_ms after the search's start is
 // likely to end within the hard limit, judged by how long the last one
 // (last_ms) and the one before it (before_last_ms) took.

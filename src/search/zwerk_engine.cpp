@@ -19,8 +19,8 @@ c_zwerk_engine::c_zwerk_engine(const c_notatie& game, s_clock* front_end_clock, 
       position(static_cast<const c_basis_stelling&>(game)),
       maker(&position),
       clock(front_end_clock ? front_end_clock : &own_clock),
-      stop_source(front_end_stop),
       report(front_end_report) {
+    limiter.attach(clock, front_end_stop);
     for (s_ply& ply : plies) {
         list_init(ply, 0);
         ply.killer = move_key{};
@@ -60,14 +60,14 @@ bool c_zwerk_engine::move_made(const Move& m) {
     play(m);
     const bool stored = c_engine::move_made(m);
     result = status_no_answer;
-    reply_known = false;
+    expected.forget();
     return stored;
 }
 
 bool c_zwerk_engine::move_taken_back() {
     if (record.count > 0) take_back();
     result = status_no_answer;
-    reply_known = false;
+    expected.forget();
     return c_engine::move_taken_back();
 }
 
@@ -128,7 +128,7 @@ e_status c_zwerk_engine::choose_move(Move* replies, u8& count) {
     int written = 0;
     u8 i;
     last_choice = s_search_result{result, Move{}, s_score{}, {}};
-    reply_known = false;
+    expected.forget();
     while (written < wanted && next_index(root, i)) {
         if (root.moves[i].flags & entry_illegal) continue;
         if (written == 0) {
@@ -164,77 +164,28 @@ void c_zwerk_engine::prepare_iteration(u8 depth) {
     }
 }
 
-void c_zwerk_engine::start_limits(i32 hard_limit_ms, bool timed_search) {
-    stopped = e_stop::none;
-    deadline_set = timed_search;
-    deadline_ms = start_clock + hard_limit_ms;
-    node_limit = clock_limited ? clock->node_limit : 0;
-}
-
-u8 c_zwerk_engine::last_depth() const {
-    if (clock_limited && clock->depth_limit != 0 && clock->depth_limit < depth_limit) return clock->depth_limit;
-    return depth_limit;
-}
+u8 c_zwerk_engine::last_depth() const { return static_cast<u8>(limiter.last_depth(depth_limit)); }
 
 bool c_zwerk_engine::must_stop() {
-    if (deadline_set && process_clock_ms() >= deadline_ms) {
-        stopped = e_stop::move_now;
-    } else if (node_limit != 0 && counters[moves_generated] >= node_limit) {
-        stopped = e_stop::move_now;
-    } else if (stop_source) {
-        stopped = stop_source->poll();
-        if (stopped == e_stop::ponder_hit) {
-            stopped = e_stop::none;
-            go_on_clock();
-        }
-    }
+    stopped = limiter.limit_reached(counters[moves_generated]);
+    if (stopped == e_stop::none) stopped = limiter.poll_front_end();
     return stopped != e_stop::none;
 }
 
-// The move pondered on was played: from now on the search runs on the clock,
-// with the time already searched counted towards the move.
-void c_zwerk_engine::go_on_clock() {
-    if (!pondering) return;
-    pondering = false;
-    clock_start_ms = process_clock_ms();
-    plan = plan_after_ponder_hit(*clock, own_moves_made, clock_start_ms - start_clock);
-    timed = plan.timed;
-    start_limits(plan.hard_limit_ms, timed);
-    if (timed && clock_start_ms >= deadline_ms) stopped = e_stop::move_now;
-}
-
-// Only the time on the clock is charged: none while the search was on the
-// opponent's time.
-void c_zwerk_engine::charge_clock(i32 elapsed_ms) {
-    if (pondering) return;
-    const i32 on_clock_ms = elapsed_ms - (clock_start_ms - start_clock);
-    clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(on_clock_ms));
-    clock->search_ms = on_clock_ms;
-}
-
 // The reply the search found to the chosen root move, or else the best-move
-// table's move for the position after it; only a legal move is kept.
+// table's move for the position after it.
 void c_zwerk_engine::keep_expected_reply(u8 index) {
     c_stelling after(position);
     after.make_move(plies[root_ply].moves[index].move);
     move_key key = root_replies[index];
     if (!is_move(key) && !table.table_probe(after, key)) return;
-    c_keuze_lijst legal(&after);
-    legal.fill();
-    for (int k = 0; k < legal.count; ++k) {
-        const move_key candidate = make_move_key(legal.moves[k]);
-        if (candidate.from == key.from && candidate.to == key.to) {
-            reply = legal.moves[k];
-            reply_known = true;
-            return;
-        }
-    }
+    expected.find(after, [key](const Move& candidate) {
+        const move_key found = make_move_key(candidate);
+        return found.from == key.from && found.to == key.to;
+    });
 }
 
-bool c_zwerk_engine::expected_reply(Move& expected) const {
-    if (reply_known) expected = reply;
-    return reply_known;
-}
+bool c_zwerk_engine::expected_reply(Move& reply) const { return expected.get(reply); }
 
 // The iteration was cut: the ranking of the last complete iteration stands,
 // unless the cut one already gave another move a better score (a score inside
@@ -265,7 +216,8 @@ void c_zwerk_engine::finish_cut_iteration() {
 // moves. Under a fixed time a move nothing is kept: the search goes on to
 // its limit, and a cut iteration may still find a better move.
 bool c_zwerk_engine::another_iteration(i32 elapsed_ms) const {
-    if (!timed) return true;
+    if (!limiter.timed()) return true;
+    const s_time_plan& plan = limiter.plan();
     if (elapsed_ms > plan.soft_limit_ms) return false;
     return plan.fixed_time ||
            next_iteration_fits(elapsed_ms, last_iteration_ms, before_last_iteration_ms, plan.hard_limit_ms);
@@ -274,17 +226,13 @@ bool c_zwerk_engine::another_iteration(i32 elapsed_ms) const {
 void c_zwerk_engine::think() {
     s_ply& root = plies[root_ply];
     result = status_limit_reached;
-    start_clock = clock_start_ms = process_clock_ms();
-    pondering = clock_limited && clock->pondering;
     // The side to move has played half the moves of the line, rounded down.
-    own_moves_made = line.count / 2u;
-    plan = plan_search(*clock, own_moves_made);
-    timed = clock_limited && plan.timed;
     // With the clock all but gone one iteration of the least depth runs to
     // its end at once: its first move is played.
-    const bool instant = clock_limited && plan.instant;
-    start_limits(plan.hard_limit_ms, timed && !instant);
-    if (report) report_budget(plan.budget, plan.moves_to_go);
+    limiter.start(limits, clock_limited, line.count / 2u, true);
+    start_clock = limiter.start_ms();
+    const bool instant = limiter.instant();
+    if (report) report_budget(limiter.plan().budget, limiter.plan().moves_to_go);
 
     u32 elapsed = 0;
     i32 elapsed_ms = 0;
@@ -315,5 +263,5 @@ void c_zwerk_engine::think() {
         last_iteration_ms = elapsed_ms - iteration_start_ms;
     }
     if (report) report_summary(elapsed);
-    if (clock_limited) charge_clock(elapsed_ms);
+    limiter.charge(elapsed_ms);
 }

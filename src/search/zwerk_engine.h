@@ -5,13 +5,14 @@
 #include "game/clock.h"
 #include "game/player.h"
 #include "search/best_move_table.h"
+#include "search/expected_reply.h"
 #include "search/leaf.h"
 #include "search/list_maker.h"
 #include "search/ply.h"
+#include "search/search_limiter.h"
 #include "search/search_report.h"
 #include "search/search_result.h"
 #include "search/search_stop.h"
-#include "search/time_control.h"
 
 class c_zwerk_engine : public c_engine {
 public:
@@ -82,22 +83,13 @@ private:
     u8 depth_limit = greatest_depth;
     bool clock_limited = true;
     s_clock own_clock;
-    s_clock* clock;              // read for the budget, charged with the time used
-    c_search_stop* stop_source;  // the front end's, asked during the search; null: only the clock ends it
-    c_search_report* report;     // told what the search does; null: nobody listens
-    // The running search's limits, and why the last one ended early.
-    i32 deadline_ms = 0;  // process clock at which the search is cut
-    bool deadline_set = false;
-    u64 node_limit = 0;
+    s_clock* clock;           // read for the budget, charged with the time used
+    c_search_report* report;  // told what the search does; null: nobody listens
+    // The running search's limits and the front end's stop; why the last one ended early.
+    c_search_limiter limiter;
     e_stop stopped = e_stop::none;
-    bool timed = false;  // the clock ends the search
-    s_time_plan plan;    // the running search's time limits, from its start
     i32 last_iteration_ms = 0, before_last_iteration_ms = 0;
-    bool pondering = false;  // on the opponent's time, until the front end reports a ponder hit
-    i32 clock_start_ms = 0;  // process clock from which the search's time is charged
-    u32 own_moves_made = 0;  // the side to move's moves before the root, for a plan made during the search
-    Move reply;              // the reply expected to the last choice's move
-    bool reply_known = false;
+    c_expected_reply expected;                      // the reply expected to the last choice's move
     s_score iteration_start_scores[list_capacity];  // root scores of the last complete iteration
     s_search_result last_choice;                    // what last_search() shows
 
@@ -142,10 +134,7 @@ private:
     void build_child_list(u8 ply, u8 index);
     void prepare_iteration(u8 depth);
     void clear_for_choice();
-    void start_limits(i32 hard_limit_ms, bool timed);
-    void go_on_clock();
     bool another_iteration(i32 elapsed_ms) const;
-    void charge_clock(i32 elapsed_ms);
     void keep_expected_reply(u8 index);
     u8 last_depth() const;
     void finish_cut_iteration();

@@ -15,10 +15,8 @@ constexpr auto idle_poll = std::chrono::milliseconds(2);
 
 c_strong_engine::c_strong_engine(const c_notatie& game, s_clock* front_end_clock, c_search_stop* front_end_stop,
                                  c_search_report* front_end_report)
-    : c_engine(game),
-      clock(front_end_clock ? front_end_clock : &own_clock),
-      stop_source(front_end_stop),
-      report(front_end_report) {
+    : c_engine(game), report(front_end_report) {
+    limiter.attach(front_end_clock ? front_end_clock : &own_clock, front_end_stop);
     shared.table = &table;
     position.set_game(game);
     configure(current);
@@ -30,9 +28,8 @@ void c_strong_engine::take_up(const c_notatie& game, s_clock* front_end_clock, c
                               c_search_report* front_end_report) {
     record = game;
     position.set_game(game);
-    reply_known = false;
-    clock = front_end_clock ? front_end_clock : &own_clock;
-    stop_source = front_end_stop;
+    expected.forget();
+    limiter.attach(front_end_clock ? front_end_clock : &own_clock, front_end_stop);
     report = front_end_report;
 }
 
@@ -54,20 +51,20 @@ bool c_strong_engine::configure(const s_strong_settings& wanted) {
 
 bool c_strong_engine::forget_searches() {
     table.clear();
-    reply_known = false;
+    expected.forget();
     return true;
 }
 
 bool c_strong_engine::move_made(const Move& m) {
     if (record.full()) return false;
-    reply_known = false;
+    expected.forget();
     position.make(m);
     return c_engine::move_made(m);
 }
 
 bool c_strong_engine::move_taken_back() {
     if (record.count == 0) return false;
-    reply_known = false;
+    expected.forget();
     position.unmake();
     return c_engine::move_taken_back();
 }
@@ -89,7 +86,7 @@ e_status c_strong_engine::single_reply(Move* replies, u8& count) {
 }
 
 e_status c_strong_engine::choose_move(Move* replies, u8& count) {
-    reply_known = false;
+    expected.forget();
     root_list.fill();
     if (root_list.count <= 1) return single_reply(replies, count);
     start_limits();
@@ -119,12 +116,7 @@ e_status c_strong_engine::choose_move(Move* replies, u8& count) {
     last_choice.score = to_report_score(reply_view(score));
     last_choice.counters[0] = static_cast<u32>(std::min<u64>(nodes_searched, UINT32_MAX));
     keep_expected_reply(last_choice.move, chosen >= 0 ? s_root_move{} : best);
-    // Only the time on the clock is charged: none while on the opponent's time.
-    const i32 elapsed = process_clock_ms() - clock_start_ms;
-    if (clock_limited && !pondering) {
-        clock->remaining = clock_after_search(clock->remaining, elapsed_tenths(elapsed));
-        // Compared with the GUI's next report of the clock to learn its delay.
-        clock->search_ms = elapsed;
+    if (limiter.charge(process_clock_ms() - limiter.start_ms())) {
         last_search_score = best.score > -infinite_score ? best.score : best.previous_score;
         last_search_ply = record.count;
     }
@@ -132,78 +124,44 @@ e_status c_strong_engine::choose_move(Move* replies, u8& count) {
 }
 
 // The second move of the chosen line, or else the table's move for the
-// position after the chosen move; only a legal move is kept.
+// position after the chosen move.
 void c_strong_engine::keep_expected_reply(const Move& chosen, const s_root_move& line) {
-    reply_known = false;
+    expected.forget();
     position.make(chosen);
     s_table_entry entry;
     u16 wanted = line.pv_length >= 2 ? pack_move(line.pv[1]) : 0;
     if (wanted == 0 && table.probe(position.key, entry)) wanted = entry.move;
-    c_keuze_lijst legal(&position.board);
-    legal.fill();
-    for (int k = 0; wanted != 0 && k < legal.count && !reply_known; ++k) {
-        if (!same_move(wanted, legal.moves[k])) continue;
-        reply = legal.moves[k];
-        reply_known = true;
-    }
+    if (wanted != 0) expected.find(position.board, [wanted](const Move& m) { return same_move(wanted, m); });
     position.unmake();
 }
 
-bool c_strong_engine::expected_reply(Move& expected) const {
-    if (reply_known) expected = reply;
-    return reply_known;
-}
+bool c_strong_engine::expected_reply(Move& reply) const { return expected.get(reply); }
 
 void c_strong_engine::start_limits() {
-    start_ms = clock_start_ms = process_clock_ms();
-    pondering = false;
     stopped = e_stop::none;
     shared.stop.store(false, std::memory_order_relaxed);
     shared.depth_limit = fixed_depth;
     apply_level();
-    timed = false;
-    if (!clock_limited) return;
-    if (clock->depth_limit != 0) shared.depth_limit = std::min<int>(shared.depth_limit, clock->depth_limit);
-    pondering = clock->pondering;
     // The side to move has played half the moves since the start, rounded down.
-    own_moves_made = record.count / 2u;
-    const s_time_plan plan = plan_search(*clock, own_moves_made);
-    set_limits(plan);
-    pace.start(plan, move_context());
-}
-
-void c_strong_engine::set_limits(const s_time_plan& plan) {
-    timed = plan.timed;
-    deadline_ms = start_ms + plan.hard_limit_ms;
-    share_ms = plan.share_ms;
+    limiter.start(limits, clock_limited, record.count / 2u, false);
+    shared.depth_limit = limiter.last_depth(shared.depth_limit);
+    if (clock_limited) pace.start(limiter.plan(), move_context());
 }
 
 s_move_context c_strong_engine::move_context() const {
     s_move_context context;
-    context.first_out_of_book = clock->first_out_of_book;
+    context.first_out_of_book = limits.first_out_of_book;
     context.previous_score_known = last_search_ply >= 0 && record.count == last_search_ply + 2;
     context.previous_score = last_search_score;
     return context;
 }
 
-// The move pondered on was played: from now on the search runs on the clock,
-// with the time already searched counted towards the move (a fixed time a
-// move runs from now).
-void c_strong_engine::go_on_clock() {
-    if (!pondering) return;
-    pondering = false;
-    clock_start_ms = process_clock_ms();
-    const i32 pondered_ms = clock_start_ms - start_ms;
-    const s_time_plan plan = plan_after_ponder_hit(*clock, own_moves_made, pondered_ms);
-    set_limits(plan);
-    pace.replan(plan);
-}
-
+// A ponder hit gives the pace the limits on the clock; what the iterations
+// found so far stays.
 e_stop c_strong_engine::poll_front_end() {
-    const e_stop asked = stop_source->poll();
-    if (asked != e_stop::ponder_hit) return asked;
-    go_on_clock();
-    return timed && process_clock_ms() >= deadline_ms ? e_stop::move_now : e_stop::none;
+    const e_stop asked = limiter.poll_front_end();
+    if (limiter.take_new_plan()) pace.replan(limiter.plan());
+    return asked;
 }
 
 void c_strong_engine::run_threads() {
@@ -214,8 +172,7 @@ void c_strong_engine::run_threads() {
     // Without a time limit the answer waits until the front end asks for it.
     // A depth or node limit (UCI "go depth N") answers when it is reached.
     // A search on the opponent's time that has ended waits for the move it expects.
-    if (clock_limited && !timed && (clock->infinite || pondering) && clock->depth_limit == 0 && clock->node_limit == 0)
-        wait_for_stop();
+    if (limiter.waits_for_stop()) wait_for_stop();
     shared.stop.store(true, std::memory_order_relaxed);
     for (std::thread& t : helpers) t.join();
     nodes_searched = total_nodes();
@@ -223,7 +180,7 @@ void c_strong_engine::run_threads() {
 }
 
 void c_strong_engine::wait_for_stop() {
-    while (!shared.stop.load(std::memory_order_relaxed) && !must_stop(*workers[0]) && !timed)
+    while (!shared.stop.load(std::memory_order_relaxed) && !must_stop(*workers[0]) && !limiter.timed())
         std::this_thread::sleep_for(idle_poll);
 }
 
@@ -236,15 +193,11 @@ u64 c_strong_engine::total_nodes() const {
 bool c_strong_engine::must_stop(const c_strong_worker& worker) {
     (void)worker;
     if (stopped != e_stop::none) return true;
-    if (timed && process_clock_ms() >= deadline_ms) {
+    const u64 nodes = total_nodes();
+    stopped = limiter.limit_reached(nodes);
+    if (stopped == e_stop::none && level_setting.limited && nodes >= level_now.nodes * level_node_overrun)
         stopped = e_stop::move_now;
-    } else if (clock_limited && clock->node_limit != 0 && total_nodes() >= clock->node_limit) {
-        stopped = e_stop::move_now;
-    } else if (level_setting.limited && total_nodes() >= level_now.nodes * level_node_overrun) {
-        stopped = e_stop::move_now;
-    } else if (stop_source) {
-        stopped = poll_front_end();
-    }
+    if (stopped == e_stop::none) stopped = poll_front_end();
     return stopped != e_stop::none;
 }
 
@@ -258,13 +211,13 @@ bool c_strong_engine::iteration_done(const c_strong_worker& worker, int depth, i
     if (!clock_limited) return true;
     const s_root_move& best = worker.root_move(0);
     s_iteration_news news;
-    news.elapsed_ms = process_clock_ms() - start_ms;
+    news.elapsed_ms = process_clock_ms() - limiter.start_ms();
     news.best_move = pack_move(best.move);
     news.score = best.score > -infinite_score ? best.score : best.previous_score;
     // Iterations on the opponent's time count too: after a ponder hit the
     // pace knows how the search went.
     const bool another = pace.another_iteration(news);
-    return !timed || another;
+    return !limiter.timed() || another;
 }
 
 void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int line) const {
@@ -273,7 +226,7 @@ void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int 
     r.depth = static_cast<u8>(std::min(depth, 255));
     r.score = to_report_score(best.score > -infinite_score ? best.score : best.previous_score);
     r.nodes = static_cast<u32>(std::min<u64>(total_nodes(), UINT32_MAX));
-    const i32 elapsed = process_clock_ms() - start_ms;
+    const i32 elapsed = process_clock_ms() - limiter.start_ms();
     r.elapsed_ms = elapsed > 0 ? static_cast<u32>(elapsed) : 0;
     r.pv = best.pv;
     r.pv_length = best.pv_length;

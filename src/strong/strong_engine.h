@@ -10,6 +10,8 @@
 #include "board/keuze_lijst.h"
 #include "game/clock.h"
 #include "game/player.h"
+#include "search/expected_reply.h"
+#include "search/search_limiter.h"
 #include "search/search_report.h"
 #include "search/search_result.h"
 #include "search/search_stop.h"
@@ -83,8 +85,6 @@ private:
     c_strong_position position;
     c_keuze_lijst root_list{&position.board};
     s_clock own_clock;
-    s_clock* clock;
-    c_search_stop* stop_source;
     c_search_report* report;
     int fixed_depth = strong_max_depth;
     s_search_features chosen_features;
@@ -96,20 +96,13 @@ private:
     bool clock_limited = true;
 
     // The running search's limits and state.
-    i32 start_ms = 0;
-    i32 deadline_ms = 0;
-    i32 share_ms = 0;  // the thinking time the move is meant to take
+    c_search_limiter limiter;
     c_search_pace pace;
-    bool timed = false;
-    bool pondering = false;  // on the opponent's time, until the front end reports a ponder hit
-    i32 clock_start_ms = 0;  // process clock from which the search's time is charged
-    u32 own_moves_made = 0;  // the root's side's moves made, for a plan made during the search
     // The score the last search on the clock ended with, and the record's
     // length then: the same side's score two half-moves before this search.
     int last_search_score = 0;
     int last_search_ply = -1;
-    Move reply;  // the reply expected to the last choice's move
-    bool reply_known = false;
+    c_expected_reply expected;  // the reply expected to the last choice's move
     e_stop stopped = e_stop::none;
     u64 nodes_searched = 0;
     int depth_reached = 0;
@@ -119,10 +112,8 @@ private:
     bool iteration_done(const c_strong_worker& worker, int depth, int lines) override;
 
     void start_limits();
-    void set_limits(const s_time_plan& plan);
     s_move_context move_context() const;
     e_stop poll_front_end();
-    void go_on_clock();
     void keep_expected_reply(const Move& chosen, const s_root_move& line);
     void run_threads();
     void wait_for_stop();

@@ -62,12 +62,13 @@ int c_strong_engine::level_choice() const {
 }
 
 void c_strong_engine::think_naturally() {
-    if (!timed) return;
-    const i32 natural_ms = static_cast<i32>(static_cast<long long>(share_ms) * natural_think_percent / 100);
+    if (!limiter.timed()) return;
+    const i32 natural_ms =
+        static_cast<i32>(static_cast<long long>(limiter.plan().share_ms) * natural_think_percent / 100);
     // The hard deadline stays the limit, as for any search.
-    const i32 until = std::min(start_ms + std::min(natural_ms, natural_think_cap_ms), deadline_ms);
+    const i32 until = std::min(limiter.start_ms() + std::min(natural_ms, natural_think_cap_ms), limiter.deadline_ms());
     while (process_clock_ms() < until) {
-        const e_stop asked = stop_source ? poll_front_end() : e_stop::none;
+        const e_stop asked = poll_front_end();
         if (asked != e_stop::none) {
             stopped = asked;
             return;

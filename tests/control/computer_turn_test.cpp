@@ -93,7 +93,7 @@ const s_turn_case turn_cases[] = {
 class ComputerTurn : public testing::Test {
 protected:
     c_front_end_guard guard;
-    c_interactie controller{test_output, test_clock};
+    c_interactie controller{test_output};
     c_event_log events;
     std::string calls;
 
@@ -213,7 +213,7 @@ class c_book_watching_search final : public c_engine {
 public:
     c_book_watching_search(const c_notatie& game, std::vector<bool>& seen) : c_engine(game), noted(seen) {}
     e_status choose_move(Move*, u8& count) override {
-        noted.push_back(test_clock.first_out_of_book);
+        noted.push_back(limits.first_out_of_book);
         count = 0;
         return status_no_answer;
     }
@@ -235,7 +235,7 @@ TEST_F(ComputerTurn, TheFirstSearchOutOfTheBookIsMarked) {
     for (const char* move : {"e2e4", "e7e5", "g1f3"}) {
         ASSERT_TRUE(controller.play_move(legal_move(controller.game().position, move)));
         controller.play_turn();
-        EXPECT_FALSE(test_clock.first_out_of_book) << move;
+        EXPECT_FALSE(controller.search_limits().first_out_of_book) << move;
     }
     EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
 }

@@ -17,7 +17,7 @@ namespace {
 
 class Interactie : public testing::Test {
 protected:
-    c_interactie controller{test_output, test_clock};
+    c_interactie controller{test_output};
     c_console_messages console_words{test_output};  // the controller's news at the console
     s_xboard_settings xboard_settings;
     c_xboard_messages xboard_words{std::cout, xboard_settings};  // and in xboard's words
@@ -202,12 +202,12 @@ TEST_F(Interactie, LoadedGameEndingInMateGetsTheNoReplyFlag) {
     for (const char* text : {"f2f3", "e7e5", "g2g4", "d8h4"})
         fools_mate.append_move(legal_move(fools_mate.position, text));
     c_console_capture console("");
-    test_clock.remaining = 17;
+    controller.computer_clock().remaining = 17;
     controller.load_game(fools_mate, result_black_won);
     EXPECT_EQ(console.output(), "");  // the file already said so
     EXPECT_EQ(controller.game().cursor, 4);
     EXPECT_TRUE(controller.game().moves[3].flags & flag_no_reply);
-    EXPECT_EQ(test_clock.remaining, test_clock.base);
+    EXPECT_EQ(controller.computer_clock().remaining, controller.computer_clock().base);
     ASSERT_NE(c_controller_probe::book_player(controller), nullptr);
     EXPECT_EQ(c_controller_probe::book_player(controller)->record.count, 4);
 }
@@ -265,12 +265,12 @@ TEST_F(Interactie, SetPositionChangesNothingOnRefusal) {
 }
 
 TEST_F(Interactie, LoadedPositionHasNoBookPlayer) {
-    test_clock.remaining = 17;
+    controller.computer_clock().remaining = 17;
     controller.load_game(c_notatie(), result_white_won);
     controller.load_position(state_from_fen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
     EXPECT_FALSE((c_controller_probe::book_player(controller) != nullptr));
     EXPECT_EQ(controller.result(), result_none);
-    EXPECT_EQ(test_clock.remaining, test_clock.base);
+    EXPECT_EQ(controller.computer_clock().remaining, controller.computer_clock().base);
     EXPECT_EQ(controller.side_to_move(), black);
     EXPECT_EQ(controller.game().legal_moves.count, 5);
 }
@@ -335,7 +335,7 @@ TEST_F(Interactie, FullRecordRefusesTheNextMove) {
 // game or a loaded position replaces it.
 TEST(InteractieTags, TravelWithTheLoadedGame) {
     c_front_end_guard guard;
-    c_interactie controller{test_output, test_clock};
+    c_interactie controller{test_output};
     c_game_tags tags;
     tags.set("White", "Alpha");
     c_notatie record;

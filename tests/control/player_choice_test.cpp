@@ -50,7 +50,7 @@ TEST(PlayerChoice, SizesAreBroughtIntoTheirRanges) {
 // The controller makes the player chosen, with its sizes; a new choice
 // replaces a player that is playing, the same choice keeps it.
 TEST(PlayerChoice, TheControllerMakesTheChosenPlayer) {
-    c_interactie controller{test_output, test_clock};
+    c_interactie controller{test_output};
     c_controller_probe::set_side_kind(controller, white, e_player_kind::computer);
     c_controller_probe::renew_search_player(controller);
     EXPECT_NE(dynamic_cast<const c_zwerk_engine*>(c_controller_probe::search_player(controller)), nullptr);
@@ -76,7 +76,6 @@ TEST(PlayerChoice, TheControllerMakesTheChosenPlayer) {
 // (the thread sanitizer build runs this search).
 TEST(PlayerChoice, StrongPlayerOnTwoThreadsAnswersALegalMove) {
     s_clock clock;
-    clock.move_time_ms = 200;
     c_partij game;
     s_player_choice choice;
     choice.search = e_search_kind::strong;
@@ -84,6 +83,7 @@ TEST(PlayerChoice, StrongPlayerOnTwoThreadsAnswersALegalMove) {
     choice.threads = 2;
     std::unique_ptr<c_engine> player(make_search_player(choice, game, &clock, nullptr, nullptr));
     ASSERT_NE(player, nullptr);
+    player->limits.move_time_ms = 200;
     Move replies[8];
     u8 count = 8;
     EXPECT_TRUE(playable(player->choose_move(replies, count)));

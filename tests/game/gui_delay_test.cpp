@@ -86,22 +86,21 @@ TEST(GuiDelay, ClockLearnsFromReportsAroundItsMoves) {
     clock.restart();
     clock.report_remaining_ms(3000);
     clock.search_ms = 500;
-    clock.after_move(1);
+    clock.after_move(1, true);
     EXPECT_EQ(clock.search_ms, 0);
     clock.report_remaining_ms(3410);
     EXPECT_EQ(clock.delay.estimate_ms(), 90);
     EXPECT_EQ(clock.remaining, 34);
 
     // A new game: its full clock is no delay.
-    clock.after_move(2);
+    clock.after_move(2, true);
     clock.restart();
     clock.report_remaining_ms(100);
     EXPECT_EQ(clock.delay.samples_taken(), 1);
 
     // Under a fixed time a move the clock does not run down: nothing to learn.
-    clock.move_time_ms = 1000;
     clock.report_remaining_ms(1000);
-    clock.after_move(3);
+    clock.after_move(3, false);
     clock.report_remaining_ms(1000);
     EXPECT_EQ(clock.delay.samples_taken(), 1);
 }

@@ -20,8 +20,8 @@ public:
     e_status status() const { return engine.result; }
     // The limits the last choice set.
     i32 start_clock() const { return engine.start_clock; }
-    i32 deadline_ms() const { return engine.deadline_ms; }
-    bool deadline_set() const { return engine.deadline_set; }
+    i32 deadline_ms() const { return engine.limiter.deadline_ms(); }
+    bool deadline_set() const { return engine.limiter.timed() && !engine.limiter.instant(); }
 
     const c_stelling& position() const { return engine.position; }
     const s_material& material() const { return engine.material; }

@@ -49,14 +49,17 @@ class SearchStop : public testing::Test {
 protected:
     c_front_end_guard guard;
     s_clock clock;
+    s_player_limits limits;
     c_rule_stop stop;
     const c_notatie game = game_from_fen(middlegame);
 
     void SetUp() override {
-        clock.move_time_ms = 1000 * 1000;  // no deadline within any test
+        limits.move_time_ms = 1000 * 1000;  // no deadline within any test
     }
     std::unique_ptr<c_zwerk_engine> engine() {
-        return std::make_unique<c_zwerk_engine>(game, &clock, &stop, &test_thinking);
+        auto e = std::make_unique<c_zwerk_engine>(game, &clock, &stop, &test_thinking);
+        e->limits = limits;
+        return e;
     }
 };
 
@@ -83,8 +86,9 @@ TEST_F(SearchStop, CutSearchAnswersALegalMoveAndRestoresThePosition) {
 
 // A deadline in the past cuts the first iteration at its first check.
 TEST_F(SearchStop, DeadlineCutsTheSearch) {
-    clock.move_time_ms = 1;  // the least search: 2 ms
+    limits.move_time_ms = 1;  // the least search: 2 ms
     auto e = std::make_unique<c_zwerk_engine>(game, &clock, nullptr, &test_thinking);
+    e->limits = limits;
     const c_search_probe probe(*e);
     const s_answer answer = ask(*e);
     EXPECT_EQ(answer.status, status_limit_reached);
@@ -154,7 +158,7 @@ TEST_F(SearchStop, AbandonedSearchAnswersNothing) {
 // "sd": no iteration beyond the depth limit, however much time is left.
 TEST_F(SearchStop, DepthLimitIsObeyed) {
     stop.rule = [](int) { return e_stop::none; };
-    clock.depth_limit = 2;
+    limits.depth = 2;
     auto e = engine();
     const s_answer answer = ask(*e);
     EXPECT_EQ(answer.status, status_limit_reached);
@@ -165,8 +169,8 @@ TEST_F(SearchStop, DepthLimitIsObeyed) {
 // "st": the fixed move time, less the GUI's delay (none here) and a 50 ms margin, is the search's deadline.
 TEST_F(SearchStop, MoveTimeIsTheDeadline) {
     stop.rule = [](int) { return e_stop::none; };
-    clock.move_time_ms = 1000;
-    clock.depth_limit = 1;
+    limits.move_time_ms = 1000;
+    limits.depth = 1;
     auto e = engine();
     ask(*e);
     const c_search_probe probe(*e);
@@ -177,7 +181,7 @@ TEST_F(SearchStop, MoveTimeIsTheDeadline) {
 // A node limit cuts the search once that many moves are generated.
 TEST_F(SearchStop, NodeLimitCutsTheSearch) {
     stop.rule = [](int) { return e_stop::none; };
-    clock.node_limit = 20000;
+    limits.nodes = 20000;
     auto e = engine();
     const s_answer answer = ask(*e);
     EXPECT_EQ(answer.status, status_limit_reached);
@@ -188,9 +192,9 @@ TEST_F(SearchStop, NodeLimitCutsTheSearch) {
 // The budget line shows the moves to go of a 40-move session counting down.
 TEST_F(SearchStop, SessionMovesToGoInTheBudgetLine) {
     stop.rule = [](int) { return e_stop::none; };
-    clock.move_time_ms = 0;
+    limits.move_time_ms = 0;
     clock.moves_per_session = 40;
-    clock.depth_limit = 1;
+    limits.depth = 1;
     const struct {
         int knight_tours;  // each: four half-moves, two own moves of each side
         const char* shown;
@@ -199,6 +203,7 @@ TEST_F(SearchStop, SessionMovesToGoInTheBudgetLine) {
         c_notatie shuffled = game_from_fen(middlegame);
         for (int k = 0; k < c.knight_tours; ++k) append_moves(shuffled, {"f3g1", "c6b8", "g1f3", "b8c6"});
         auto e = std::make_unique<c_zwerk_engine>(shuffled, &clock, &stop, &test_thinking);
+        e->limits = limits;
         const s_answer answer = ask(*e);
         EXPECT_NE(answer.output.find(std::string(" ") + c.shown + "\n"), std::string::npos)
             << c.knight_tours << answer.output;

@@ -28,25 +28,40 @@ TEST(TimeControl, ClockAfterSearch) {
     EXPECT_EQ(clock_after_search(-5, 0), -5);  // an instant search leaves the clock alone
 }
 
+// A clock with the limits of the search on it: the plan is made from both.
+struct s_clocked : s_clock {
+    s_player_limits limits;
+    void after_move(u32 own_moves_made) { s_clock::after_move(own_moves_made, limits.clock_control()); }
+};
+
+s_time_plan plan_search(const s_clocked& clock, u32 own_moves_made) {
+    return plan_search(clock, clock.limits, own_moves_made);
+}
+
+s_time_plan plan_after_ponder_hit(const s_clocked& clock, u32 own_moves_made, i32 pondered_ms) {
+    return plan_after_ponder_hit(clock, clock.limits, own_moves_made, pondered_ms);
+}
+
 // A clock as the front end sets it; delay_ms is the GUI's delay it has learned.
-s_clock clock_of(i32 remaining, i32 increment = 0, u32 moves_per_session = 0, i32 move_time_ms = 0, i32 delay_ms = 0) {
-    s_clock clock;
+s_clocked clock_of(i32 remaining, i32 increment = 0, u32 moves_per_session = 0, i32 move_time_ms = 0,
+                   i32 delay_ms = 0) {
+    s_clocked clock;
     clock.base = remaining;
     clock.remaining = remaining;
     clock.increment = increment;
     clock.moves_per_session = moves_per_session;
-    clock.move_time_ms = move_time_ms;
+    clock.limits.move_time_ms = move_time_ms;
     clock.delay.set_floor(delay_ms);
     return clock;
 }
 
-s_clock with_delay(s_clock clock, i32 delay_ms) {
+s_clocked with_delay(s_clocked clock, i32 delay_ms) {
     clock.delay.set_floor(delay_ms);
     return clock;
 }
 
-s_clock uci_moves_to_go(i32 remaining, u32 moves_to_go) {
-    s_clock clock = clock_of(remaining);
+s_clocked uci_moves_to_go(i32 remaining, u32 moves_to_go) {
+    s_clocked clock = clock_of(remaining);
     clock.moves_to_go = moves_to_go;
     return clock;
 }
@@ -64,7 +79,7 @@ TEST(TimeControl, DelaysHeldBackForTheMovesPlanned) {
 
 struct s_plan_case {
     const char* clock_state;
-    s_clock clock;
+    s_clocked clock;
     u32 own_moves_made;
     u32 moves_to_go, budget;
     i32 soft_limit_ms, hard_limit_ms;
@@ -137,7 +152,7 @@ TEST(TimeControl, LimitsOfAFixedTimeAMove) {
 TEST(TimeControl, NothingToThinkWithPlaysAtOnce) {
     const struct {
         const char* clock_state;
-        s_clock clock;
+        s_clocked clock;
         bool instant;
     } cases[] = {
         {"no clock left", clock_of(0), true},
@@ -166,7 +181,7 @@ TEST(TimeControl, NothingToThinkWithPlaysAtOnce) {
 // (percent) of its hard limit, or of its share, or 5 ms when instant.
 // Returns the own moves played before the clock ran out, or moves.
 struct s_game_run {
-    s_clock clock;
+    s_clocked clock;
     i32 delay_ms;
     u32 moves;
     i32 part;
@@ -227,8 +242,8 @@ TEST(TimeControl, SessionPlansItsOwnMoves) {
 }
 
 TEST(TimeControl, InfiniteHasNoLimit) {
-    s_clock clock = clock_of(10);
-    clock.infinite = true;
+    s_clocked clock = clock_of(10);
+    clock.limits.infinite = true;
     EXPECT_FALSE(plan_search(clock, 0).timed);
 }
 
@@ -238,12 +253,12 @@ TEST(TimeControl, InfiniteHasNoLimit) {
 // leaves both where they were, while 3.75 s or more makes the move due at
 // once. A fixed time a move runs from the hit; the last second is instant.
 TEST(TimeControl, PonderHitCountsTheTimeSearched) {
-    s_clock pondering = clock_of(3000);
-    pondering.pondering = true;
+    s_clocked pondering = clock_of(3000);
+    pondering.limits.pondering = true;
     EXPECT_FALSE(plan_search(pondering, 0).timed);
     const struct {
         const char* clock_state;
-        s_clock clock;
+        s_clocked clock;
         i32 pondered_ms;
         i32 soft_limit_ms, hard_limit_ms;
     } cases[] = {
@@ -285,24 +300,24 @@ TEST(TimeControl, NoIterationThatTheHardLimitWouldCut) {
 
 // "level 40 5 0": the moves to go count down over 40 own moves and start again.
 TEST(TimeControl, SessionMovesCountDownAndRefill) {
-    const s_clock clock = clock_of(3000, 0, 40);
+    const s_clocked clock = clock_of(3000, 0, 40);
     const u32 expected[][2] = {{0, 40}, {1, 39}, {38, 2}, {39, 1}, {40, 40}, {41, 39}, {79, 1}, {80, 40}};
     for (const auto& e : expected) EXPECT_EQ(clock.session_moves_left(e[0]), e[1]) << e[0];
     EXPECT_EQ(clock_of(3000).session_moves_left(12), 0u);
 }
 
 TEST(TimeControl, AfterMoveAddsTheIncrementAndTheNextSession) {
-    s_clock session = clock_of(3000, 0, 40);
+    s_clocked session = clock_of(3000, 0, 40);
     session.remaining = 120;
     session.after_move(39);
     EXPECT_EQ(session.remaining, 120);
     session.after_move(40);
     EXPECT_EQ(session.remaining, 3120);
-    s_clock increment = clock_of(300, 10);
+    s_clocked increment = clock_of(300, 10);
     increment.remaining = -5;
     increment.after_move(7);
     EXPECT_EQ(increment.remaining, 5);
-    s_clock plain = clock_of(300);
+    s_clocked plain = clock_of(300);
     plain.remaining = -5;
     plain.after_move(7);
     EXPECT_EQ(plain.remaining, -5);  // nothing added, nothing changed

@@ -42,9 +42,9 @@ public:
 // move is legal, and each search keeps within its time.
 TEST(StrongPlay, PlaysLegalMovesOnTheClock) {
     s_clock clock;
-    clock.move_time_ms = 30;
     c_notatie game;
     auto engine = std::make_unique<c_strong_engine>(game, &clock);
+    engine->limits.move_time_ms = 30;
     c_stelling pos;
     pos = static_cast<const c_basis_stelling&>(game);
     for (int ply = 0; ply < 24; ++ply) {
@@ -69,11 +69,11 @@ TEST(StrongPlay, PlaysLegalMovesOnTheClock) {
 
 TEST(StrongPlay, StopsOnTheFrontEndsWord) {
     s_clock clock;
-    clock.infinite = true;  // only the front end ends it
     c_rule_stop stop;
     stop.rule = [](int polls) { return polls >= 20 ? e_stop::move_now : e_stop::none; };
     const c_notatie game = game_from_fen(middlegame);
     auto engine = std::make_unique<c_strong_engine>(game, &clock, &stop);
+    engine->limits.infinite = true;  // only the front end ends it
     Move replies[8];
     u8 count = 8;
     EXPECT_EQ(engine->choose_move(replies, count), status_limit_reached);
@@ -128,9 +128,9 @@ TEST(StrongThreads, TwoThreadsSearchTogether) {
     }
     // A timed two-thread search stops on its clock.
     s_clock clock;
-    clock.move_time_ms = 50;
     const c_notatie game = game_from_fen(middlegame);
     auto engine = std::make_unique<c_strong_engine>(game, &clock);
+    engine->limits.move_time_ms = 50;
     s_strong_settings settings;
     settings.threads = 2;
     engine->configure(settings);

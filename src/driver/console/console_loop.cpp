@@ -19,7 +19,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 c_console_loop::c_console_loop(c_input_lines& input_lines)
-    : input(input_lines), messages(output, *this), console_thinking(std::cout), controller(output, clock) {
+    : input(input_lines), messages(output, *this), console_thinking(std::cout), controller(output) {
     output.stream = &std::cout;
     controller.set_listener(&messages);
     controller.set_search_report(&console_thinking);
@@ -191,6 +191,7 @@ void c_console_loop::set_clock_minutes() {
     const char* digits = line + 1;
     read_digits(digits, minutes, max_clock);
     if (minutes == 0) return;
+    s_clock& clock = controller.computer_clock();
     clock.base = bounded_clock(minutes * tenths_per_minute);
     clock.restart();
     if (!output.console()) return;

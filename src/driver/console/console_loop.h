@@ -28,7 +28,7 @@ public:
     void run();
 
     c_interactie& game_controller() { return controller; }
-    s_clock& computer_clock() { return clock; }
+    s_clock& computer_clock() { return controller.computer_clock(); }
     // A person at a terminal: Ctrl-C ends the computer's search, and a line
     // typed while the computer plays is read before its next move.
     void listen_to_person(c_console_interrupt& person_interrupt);
@@ -60,7 +60,6 @@ private:
     s_output output;
     c_news messages;                      // the controller's news in words
     c_console_thinking console_thinking;  // the search's report at the console
-    s_clock clock;
     c_interactie controller;
     c_opzet_stelling setup;  // filled by the position-file reader
     c_stelling checking;     // a loaded position is tested here before use

@@ -39,11 +39,11 @@ const s_uci_word* find_uci_word(const std::string& word) {
 }  // namespace
 
 c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& replies, const data_folders& folders)
-    : input(input_lines), out(replies), data(folders), info(replies), controller(output, clock) {
+    : input(input_lines), out(replies), data(folders), info(replies), controller(output) {
     // Lines are read whole from the start: a "position" cut short would set another position.
     input.allow_lines_of(uci_line_length);
-    clock.delay.set_floor(gui_delay_floor_ms);
-    clock.delay.set_assumed(gui_delay_assumed_ms);
+    controller.computer_clock().delay.set_floor(gui_delay_floor_ms);
+    controller.computer_clock().delay.set_assumed(gui_delay_assumed_ms);
     controller.set_driven_by_gui(true);
 }
 

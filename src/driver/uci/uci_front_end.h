@@ -33,7 +33,8 @@ public:
     bool carry_out(const std::string& line);
 
     const c_interactie& game_controller() const { return controller; }
-    const s_clock& computer_clock() const { return clock; }
+    const s_clock& computer_clock() { return controller.computer_clock(); }
+    const s_player_limits& search_limits() { return controller.search_limits(); }
     // The search player before the GUI's options change it, offered as the default.
     void choose_player(const s_player_choice& choice) {
         controller.choose_player(choice);
@@ -49,12 +50,12 @@ private:
     // behind it.
     class c_interrupt final : public c_input_interrupt {
     public:
-        c_interrupt(c_input_lines& input_lines, std::ostream& replies, s_clock& search_clock, bool without_end,
+        c_interrupt(c_input_lines& input_lines, std::ostream& replies, s_player_limits& search_limits, bool without_end,
                     bool without_clock_ponder, std::string& next_command)
             : c_input_interrupt(input_lines, replies),
               input(input_lines),
               out(replies),
-              clock(search_clock),
+              limits(search_limits),
               infinite(without_end),
               unclocked_ponder(without_clock_ponder),
               pending(next_command) {}
@@ -74,10 +75,10 @@ private:
     private:
         c_input_lines& input;
         std::ostream& out;
-        s_clock& clock;         // pondering until "ponderhit"
-        bool infinite;          // the search runs until "stop"
-        bool unclocked_ponder;  // "go ponder" without a clock: "ponderhit" ends it with its move
-        std::string& pending;   // the front end's next command
+        s_player_limits& limits;  // pondering until "ponderhit"
+        bool infinite;            // the search runs until "stop"
+        bool unclocked_ponder;    // "go ponder" without a clock: "ponderhit" ends it with its move
+        std::string& pending;     // the front end's next command
     };
 
     using t_words = std::vector<std::string>;
@@ -88,7 +89,6 @@ private:
     bool quit_seen = false;
     c_uci_info info;  // the search's iterations as "info" lines
     s_output output;  // silent: the controller and the players write nothing
-    s_clock clock;
     c_interactie controller;
     s_player_options options;        // as the GUI's options set them
     s_player_options start_options;  // the defaults the options offer

@@ -33,8 +33,8 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
             return e_line_during_search::answered;
         case e_control_word::ponderhit:
             // The move pondered on was played: the search goes on, on the clock.
-            if (clock.pondering) {
-                clock.pondering = false;
+            if (limits.pondering) {
+                limits.pondering = false;
                 return e_line_during_search::ponder_hit;
             }
             stop_seen = unclocked_ponder;
@@ -45,7 +45,7 @@ e_line_during_search c_uci_front_end::c_interrupt::during_search(const char* lin
         case e_control_word::go:
             // A "go" belongs to the next search, and so do the lines behind
             // it; a search without end takes it for the missing "stop".
-            return infinite || clock.pondering ? e_line_during_search::later_after_move : e_line_during_search::later;
+            return infinite || limits.pondering ? e_line_during_search::later_after_move : e_line_during_search::later;
         case e_control_word::blank:
         case e_control_word::other:
             break;
@@ -110,7 +110,7 @@ void c_uci_front_end::go(const t_words& words) {
     read_go_words(words, limits, time);
     const bool unclocked = unclocked_ponder(limits, time);
     // A new watch for each search: a line judged during one search is judged again in the next.
-    c_interrupt interrupt(input, out, clock, limits.infinite || unclocked, unclocked, pending);
+    c_interrupt interrupt(input, out, controller.search_limits(), limits.infinite || unclocked, unclocked, pending);
     const s_search_answer answer = controller.search(limits, time, interrupt, &info);
     // The end of the input ends the search as "quit" does.
     quit_seen = interrupt.quit_seen || (answer.status == status_no_answer && input.ended()) || !out;
@@ -126,7 +126,7 @@ void c_uci_front_end::send_best_move(const s_search_answer& answer) {
 e_stop c_uci_front_end::c_interrupt::wait_for_release() {
     if (quit_seen || !out) return e_stop::abandon;
     // A search that ended before the GUI wanted its move keeps it until then.
-    const bool held = (infinite || clock.pondering) && !stop_seen;
+    const bool held = (infinite || limits.pondering) && !stop_seen;
     if (!held) return e_stop::move_now;
     std::string line;
     while (input.next_line(line)) {
@@ -136,8 +136,8 @@ e_stop c_uci_front_end::c_interrupt::wait_for_release() {
             case e_control_word::stop:
                 return e_stop::move_now;
             case e_control_word::ponderhit:
-                if (!clock.pondering && !unclocked_ponder) break;
-                clock.pondering = false;
+                if (!limits.pondering && !unclocked_ponder) break;
+                limits.pondering = false;
                 return e_stop::move_now;
             case e_control_word::isready:
                 out << "readyok" << std::endl;

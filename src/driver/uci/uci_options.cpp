@@ -125,7 +125,8 @@ void c_uci_front_end::take_options(const s_player_options& next) {
             free_endgame_tables();
     }
     // "Move Overhead": the least delay the GUI is taken to charge each move.
-    if (next.move_overhead_ms != options.move_overhead_ms) clock.delay.set_floor(next.move_overhead_ms);
+    if (next.move_overhead_ms != options.move_overhead_ms)
+        controller.computer_clock().delay.set_floor(next.move_overhead_ms);
     options = next;
     options.choice = controller.player_choice();
 }

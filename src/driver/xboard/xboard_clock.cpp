@@ -14,7 +14,7 @@ constexpr i32 least_base = 100;  // ten seconds
 // Characters that follow BASE are passed over, as the protocol asks for
 // later extensions. The increment is rounded to the clock's tenths: 0.1 s
 // is a tenth, never nothing.
-bool set_xboard_level(s_clock& clock, const char* numbers) {
+bool set_xboard_level(s_clock& clock, s_player_limits& limits, const char* numbers) {
     c_xboard_numbers reader(numbers);
     long long moves_per_session = 0, minutes = 0, seconds = 0, increment_ms = 0;
     if (!reader.read(moves_per_session) || moves_per_session < 0 || moves_per_session > max_moves_per_session)
@@ -38,25 +38,25 @@ bool set_xboard_level(s_clock& clock, const char* numbers) {
     clock.increment = bounded_clock(tenths_rounded(increment_ms < most_ms ? increment_ms : most_ms));
     clock.moves_per_session = static_cast<u32>(moves_per_session);
     clock.moves_to_go = 0;
-    clock.move_time_ms = 0;
+    limits.move_time_ms = 0;
     clock.restart();
     return true;
 }
 
-bool set_xboard_move_time(s_clock& clock, const char* numbers) {
+bool set_xboard_move_time(s_player_limits& limits, const char* numbers) {
     c_xboard_numbers reader(numbers);
     long long seconds = 0;
     if (!reader.read(seconds) || seconds <= 0) return false;
-    clock.move_time_ms =
+    limits.move_time_ms =
         seconds > max_move_time_ms / ms_per_second ? max_move_time_ms : static_cast<i32>(seconds * ms_per_second);
     return true;
 }
 
-bool set_xboard_depth(s_clock& clock, const s_player_choice& choice, const char* numbers) {
+bool set_xboard_depth(s_player_limits& limits, const s_player_choice& choice, const char* numbers) {
     c_xboard_numbers reader(numbers);
     long long depth = 0;
     if (!reader.read(depth) || depth <= 0) return false;
-    clock.depth_limit = bounded_search_depth(choice, depth);
+    limits.depth = bounded_search_depth(choice, depth);
     return true;
 }
 

@@ -34,13 +34,13 @@ void c_xboard_front_end::answer_setting(const s_xboard_word& entry, const char* 
 bool c_xboard_front_end::carry_out_setting(const s_xboard_word& entry, const char* argument) {
     switch (entry.action) {
         case e_xboard_action::level:
-            return set_xboard_level(clock, argument);
+            return set_xboard_level(controller.computer_clock(), controller.search_limits(), argument);
         case e_xboard_action::move_time:
-            return set_xboard_move_time(clock, argument);
+            return set_xboard_move_time(controller.search_limits(), argument);
         case e_xboard_action::depth:
-            return set_xboard_depth(clock, controller.player_choice(), argument);
+            return set_xboard_depth(controller.search_limits(), controller.player_choice(), argument);
         case e_xboard_action::time:
-            return set_xboard_remaining_time(clock, argument);
+            return set_xboard_remaining_time(controller.computer_clock(), argument);
         case e_xboard_action::protover:
             return start_second_protocol(argument);
         case e_xboard_action::option:
@@ -157,7 +157,7 @@ c_xboard_front_end::e_next c_xboard_front_end::set_board(const char* text, const
 // Analysis searches without end and without the book until "exit".
 void c_xboard_front_end::set_analysis(bool on) {
     analysing = on;
-    clock.infinite = on;
+    controller.search_limits().infinite = on;
     controller.set_use_book(!on);
 }
 

@@ -14,16 +14,16 @@ c_xboard_front_end::c_xboard_front_end(c_input_lines& input_lines, std::ostream&
       messages(reply_stream, protocol, *this),
       thinking(reply_stream, protocol),
       interrupt(input_lines, *this),
-      ponder(clock, interrupt),
-      controller(output, clock) {
+      ponder(interrupt),
+      controller(output) {
     controller.set_listener(&messages);
     controller.set_driven_by_gui(true);
     // The thinking lines pass the ponder search's filter: a miss shows none.
     ponder.report.shown = &thinking;
     controller.set_search_report(&ponder.report);
     controller.set_search_stop(&interrupt);
-    clock.delay.set_floor(gui_delay_floor_ms);
-    clock.delay.set_assumed(gui_delay_assumed_ms);
+    controller.computer_clock().delay.set_floor(gui_delay_floor_ms);
+    controller.computer_clock().delay.set_assumed(gui_delay_assumed_ms);
 }
 
 void c_xboard_front_end::run() {

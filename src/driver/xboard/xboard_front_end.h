@@ -31,7 +31,7 @@ public:
     void run();
 
     c_interactie& game_controller() { return controller; }
-    s_clock& computer_clock() { return clock; }
+    s_clock& computer_clock() { return controller.computer_clock(); }
     const s_xboard_settings& settings() const { return protocol; }
     // The watch on the input while the computer searches.
     c_search_stop& input_watch() { return interrupt; }
@@ -71,7 +71,6 @@ private:
     std::ostream& out;
     s_xboard_settings protocol;
     s_output output;  // silent: the controller and the players write nothing
-    s_clock clock;
     c_news messages;  // the controller's news in the protocol's words
     c_xboard_thinking thinking;
     c_interrupt interrupt;

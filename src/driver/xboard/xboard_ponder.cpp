@@ -68,7 +68,7 @@ bool c_xboard_ponder::due(const c_interactie& controller, bool analysing) const 
            controller.side_kind(side ^ 1) == e_player_kind::computer && expected_now(controller, reply);
 }
 
-void c_xboard_ponder::set_on_opponent_time(bool on) { clock.pondering = on_opponent_time = report.muted = on; }
+void c_xboard_ponder::set_on_opponent_time(bool on) { on_opponent_time = report.muted = on; }
 
 bool c_xboard_ponder::search(c_interactie& controller) {
     was_hit = false;

@@ -34,11 +34,9 @@ private:
 
 class c_xboard_ponder {
 public:
-    // The front end's clock, marked while the search is on the opponent's
-    // time, and its watch on the input, which a search that ended before its
-    // hit goes on reading.
-    c_xboard_ponder(s_clock& front_end_clock, c_search_stop& input_watch)
-        : clock(front_end_clock), watch(input_watch) {}
+    // The front end's watch on the input, which a search that ended before
+    // its hit goes on reading.
+    explicit c_xboard_ponder(c_search_stop& input_watch) : watch(input_watch) {}
 
     bool enabled = false;  // "hard"; "easy" turns it off
     c_ponder_report report;
@@ -64,7 +62,6 @@ public:
     bool take_hit(const c_interactie& controller, const char* move_text);
 
 private:
-    s_clock& clock;
     c_search_stop& watch;
     Move expected;
     bool expected_known = false;

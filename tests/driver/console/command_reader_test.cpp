@@ -25,7 +25,7 @@ s_read read_one(c_interactie& controller, c_console_capture& console) {
 
 class CommandReader : public testing::Test {
 protected:
-    c_interactie controller{test_output, test_clock};
+    c_interactie controller{test_output};
     c_front_end_guard guard;
 };
 

@@ -220,7 +220,7 @@ TEST(UciFrontEnd, DepthLimitIsThePlayersOwn) {
         c_uci_run uci(std::string(c.options) + "position fen 7k/8/8/8/8/8/6r1/7K w - - 0 1\ngo depth " +
                       std::to_string(c.asked) + "\nisready\n");
         EXPECT_NE(uci.run().find("bestmove h1g2"), std::string::npos) << c.options << c.asked;
-        EXPECT_EQ(uci.front().computer_clock().depth_limit, c.limit) << c.options << c.asked;
+        EXPECT_EQ(uci.front().search_limits().depth, c.limit) << c.options << c.asked;
     }
     // The strong player searches past the classic limit.
     c_uci_run deep(
@@ -263,7 +263,7 @@ TEST(UciFrontEnd, GoClockWordsBecomeTheMoversClock) {
         EXPECT_EQ(clock.base, c.base) << c.fen << " go " << c.go;
         EXPECT_EQ(clock.increment, c.increment) << c.fen << " go " << c.go;
         EXPECT_EQ(clock.moves_to_go, c.moves_to_go) << c.fen << " go " << c.go;
-        EXPECT_EQ(clock.move_time_ms, c.move_time_ms) << c.fen << " go " << c.go;
+        EXPECT_EQ(uci.front().search_limits().move_time_ms, c.move_time_ms) << c.fen << " go " << c.go;
     }
 }
 

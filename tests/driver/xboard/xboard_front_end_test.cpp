@@ -53,6 +53,7 @@ protected:
     c_interactie& controller() { return front_end->game_controller(); }
     const c_partij& game() { return controller().game(); }
     s_clock& clock() { return front_end->computer_clock(); }
+    s_player_limits& limits() { return front_end->game_controller().search_limits(); }
 };
 
 struct s_clock_case {
@@ -125,15 +126,15 @@ TEST_F(XboardFrontEnd, ClockWords) {
         clock().remaining = r0;
         clock().increment = i0;
         clock().moves_per_session = m0;
-        clock().move_time_ms = t0;
-        clock().depth_limit = d0;
+        limits().move_time_ms = t0;
+        limits().depth = d0;
         front_end->run();
         EXPECT_EQ(clock().base, c.base) << c.line;
         EXPECT_EQ(clock().remaining, c.remaining) << c.line;
         EXPECT_EQ(clock().increment, c.increment) << c.line;
         EXPECT_EQ(clock().moves_per_session, c.moves_per_session) << c.line;
-        EXPECT_EQ(clock().move_time_ms, c.move_time_ms) << c.line;
-        EXPECT_EQ(clock().depth_limit, c.depth_limit) << c.line;
+        EXPECT_EQ(limits().move_time_ms, c.move_time_ms) << c.line;
+        EXPECT_EQ(limits().depth, c.depth_limit) << c.line;
         const std::string error = *c.error ? std::string(c.error) + "\n" : "";
         EXPECT_EQ(session.output(), error) << c.line;
     }
@@ -149,7 +150,7 @@ TEST_F(XboardFrontEnd, FractionalIncrementReachesTheClock) {
 
 TEST_F(XboardFrontEnd, NewEndsTheDepthLimitButKeepsTheTimeControl) {
     EXPECT_EQ(run("level 40 5 0\nsd 5\ne2e4\nnew\n"), "");
-    EXPECT_EQ(clock().depth_limit, 0);
+    EXPECT_EQ(limits().depth, 0);
     EXPECT_EQ(clock().moves_per_session, 40u);
     EXPECT_EQ(game().count, 0);
 }
@@ -298,7 +299,7 @@ TEST_F(XboardFrontEnd, InputDuringASearch) {
         c_xboard_lines session(c.input);
         start(session);
         c_controller_probe::replace_players(controller(), nullptr, nullptr);
-        clock().move_time_ms = 1000 * 1000;
+        limits().move_time_ms = 1000 * 1000;
         front_end->run();
         std::string output = session.output();
         if (output.rfind("move ", 0) == 0) output.replace(0, output.find('\n') + 1, "MOVE");
@@ -314,7 +315,7 @@ TEST_F(XboardFrontEnd, GameGoesOnPastTheFullRecord) {
     start(session);
     load_long_game(controller(), c_notatie::max_moves - 1);
     const c_stelling start_position = game().position;
-    clock().depth_limit = 1;
+    limits().depth = 1;
     front_end->run();
     const std::string output = session.output();
     EXPECT_EQ(occurrences(output, "move "), 2u) << output;

@@ -48,7 +48,8 @@ public:
     // The search has ended with no time limit and without a depth or node
     // limit to answer at: the answer waits until the front end asks for it.
     bool waits_for_stop() const {
-        return apply && !timed_search && (limits.infinite || on_opponent_time) && limits.depth == 0 && limits.nodes == 0;
+        return apply && !timed_search && (limits.infinite || on_opponent_time) && limits.depth == 0 &&
+               limits.nodes == 0;
     }
 
     const s_time_plan& plan() const { return time_plan; }

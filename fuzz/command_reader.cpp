@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         c_stream_source source(in);
         c_input_lines input(source, 255);
         s_output output{&std::cout};
-        s_clock clock;
-        c_interactie controller(output, clock);
+        c_interactie controller(output);
         char line[command_line_size];
         Move typed;
         for (;;) {

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -107,14 +108,17 @@ TEST(OptionClamps, OneRuleInEveryFrontEnd) {
     }
 }
 
-// A Polyglot book of one entry, which every front end takes without a word.
+// A Polyglot book of one entry, which every front end takes without a word;
+// removed when the tests end.
+struct s_sound_book {
+    std::string name = testing::TempDir() + "option_book_" + std::to_string(::getpid()) + ".bin";
+    s_sound_book() { std::ofstream(name, std::ios::binary) << std::string(polyglot_entry_bytes, '\0'); }
+    ~s_sound_book() { std::remove(name.c_str()); }
+};
+
 const std::string& sound_book_file() {
-    static const std::string file = [] {
-        const std::string name = testing::TempDir() + "option_book_" + std::to_string(::getpid()) + ".bin";
-        std::ofstream(name, std::ios::binary) << std::string(16, '\0');
-        return name;
-    }();
-    return file;
+    static const s_sound_book book;
+    return book.name;
 }
 
 // A value the row takes other than its default.

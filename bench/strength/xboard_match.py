@@ -255,7 +255,10 @@ def dry_run_text(args, xboard_args):
     order = OPENINGS[start:] + OPENINGS[:start]
     pairs = (args.games + 1) // 2
     lines = ["%s  vs  %s, %d games at %s" % (args.engine_name, args.opponent_name, args.games, args.control_text)]
-    lines += ["opening %2d: %s" % (OPENINGS.index(m) + 1, m) for m in (order * pairs)[:pairs]]
+    if args.book:
+        lines.append("every game from the start position, pawnstorm's openings from " + args.book)
+    else:
+        lines += ["opening %2d: %s" % (OPENINGS.index(m) + 1, m) for m in (order * pairs)[:pairs]]
     lines.append("xboard " + " ".join(shlex.quote(a) for a in xboard_args))
     return "\n".join(lines)
 

@@ -147,6 +147,11 @@ def xboard_arguments(args, first, second, out):
         a[a.index("-inc") : a.index("-inc") + 2] = []
     if args.max_moves > 0:
         a += ["-adjudicateDrawMoves", str(args.max_moves)]
+    if args.book:
+        # Every game from the start position, so that the openings come from the book.
+        at = a.index("-lgf")
+        a[at : at + 6] = []
+        a += ["-firstOptions", "BookFile=" + args.book]
     a += args.xboard_extra
     for flag, command in (("-fUCI", first_cmd), ("-sUCI", second_cmd)):
         if uses_uci(command):
@@ -250,7 +255,10 @@ def dry_run_text(args, xboard_args):
     order = OPENINGS[start:] + OPENINGS[:start]
     pairs = (args.games + 1) // 2
     lines = ["%s  vs  %s, %d games at %s" % (args.engine_name, args.opponent_name, args.games, args.control_text)]
-    lines += ["opening %2d: %s" % (OPENINGS.index(m) + 1, m) for m in (order * pairs)[:pairs]]
+    if args.book:
+        lines.append("every game from the start position, pawnstorm's openings from " + args.book)
+    else:
+        lines += ["opening %2d: %s" % (OPENINGS.index(m) + 1, m) for m in (order * pairs)[:pairs]]
     lines.append("xboard " + " ".join(shlex.quote(a) for a in xboard_args))
     return "\n".join(lines)
 
@@ -329,6 +337,9 @@ def main():
     parser.add_argument("--cores", type=int, default=1, help="cores offered to engines with the smp feature")
     parser.add_argument("--out", default=None, help="folder for the PGN, debug log and summary")
     parser.add_argument("--no-install", action="store_true", help="do not apt-get missing packages")
+    parser.add_argument("--book", default=None,
+                        help="a Polyglot book (.bin) for pawnstorm's BookFile option; the games then start from the "
+                             "start position, not from the list of openings")
     parser.add_argument("--xboard-extra", action="append", default=[], help="one more word for xboard's command line")
     parser.add_argument("--dry-run", action="store_true",
                         help="play nothing: print the openings and xboard's command line the match would have")

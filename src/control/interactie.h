@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/fen.h"
+#include "book/polyglot_choice.h"
 #include "control/draw_rules.h"
 #include "control/player_choice.h"
 #include "game/clock.h"
@@ -56,6 +57,9 @@ public:
     // The computer plays m for the side to move, with the reply its search
     // expects to it (null: none known); said before m is on the board.
     virtual void computer_moves(const Move& /*m*/, const Move* /*expected*/) {}
+    // The Polyglot book chosen cannot be read any more: our own book answers
+    // until it can. Said once, not at every move.
+    virtual void book_lost(const std::string& /*file*/, e_book_fault /*fault*/) {}
 };
 
 // Why set_position refused a position.
@@ -106,6 +110,11 @@ public:
     void set_driven_by_gui(bool gui) { driven_by_gui = gui; }
     // false: the search player alone answers.
     void set_use_book(bool use) { use_book = use; }
+    // The Polyglot book that answers before our own from now on; an empty
+    // file name leaves our own alone. A file that cannot serve is not used
+    // (our own book answers) and its fault is the answer.
+    e_book_fault choose_book(const s_book_choice& choice);
+    const s_book_choice& book_choice() const { return chosen_book; }
     // The computer's clock, which the controller credits after each of its
     // moves, and the limits of its searches (xboard's st, sd, analyze); the
     // front end sets both from its words.
@@ -198,6 +207,9 @@ private:
     // made from it, with what its searches learned.
     std::unique_ptr<c_engine> idle_search_player;
     std::unique_ptr<c_engine> book_player;
+    s_book_choice chosen_book;
+    c_polyglot_book polyglot;
+    bool book_loss_told = false;  // since the Polyglot book last answered
     s_player_choice chosen_player;
     c_game_tags tags;
     static constexpr int reply_capacity = 128;
@@ -234,7 +246,10 @@ private:
     void tell_move_made(const Move& m);
     void tell_move_taken_back();
 
-    // Asks the book player, then the search player, for the side to move.
+    // The Polyglot book's move, else our own book's.
+    e_status ask_books(Move* replies, u8& count);
+    e_status ask_polyglot(Move* replies, u8& count, bool& answered);
+    // Asks the books, then the search player, for the side to move.
     // count: capacity in, number of replies out. Returns the player's status.
     e_status ask_move(Move* replies, u8& count);
     // At the computer's turn in a game that a draw rule has ended: the

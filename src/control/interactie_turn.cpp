@@ -24,7 +24,7 @@ e_status c_interactie::ask_move(Move* replies_out, u8& count) {
         return status_no_answer;
     }
     const u8 capacity = count;
-    e_status status = book_player && use_book ? book_player->choose_move(replies_out, count) : status_no_answer;
+    e_status status = use_book ? ask_books(replies_out, count) : status_no_answer;
     if (status == status_no_answer && search_player) {
         count = capacity;
         search_player->limits = limits;

@@ -111,6 +111,23 @@ constexpr s_option_row option_rows[] = {
          o.choice.level.limited = v.number != 0;
          if (v.number != 0) o.choice.level.elo = static_cast<int>(v.number);
      }},
+    // Off at the console: our own book alone.
+    {on_console(names("BookFile", "BookFile"), 'b', "book", "own"),
+     e_option_kind::file,
+     {},
+     {},
+     {},
+     [](const t_options& o) {
+         return t_value{0, o.book.file};
+     },
+     [](t_options& o, const t_value& v) { o.book.file = std::string(v.text); }},
+    {on_console(names("Book Best Move", "Book Best Move"), 'B', "best book move"),
+     e_option_kind::check,
+     number(0),
+     {},
+     {},
+     [](const t_options& o) { return number(o.book.best_move); },
+     [](t_options& o, const t_value& v) { o.book.best_move = v.number != 0; }},
 };
 
 bool same_letters(std::string_view a, std::string_view b) {
@@ -154,4 +171,8 @@ std::string option_choices_text(const s_option_row& row) {
     std::string text;
     for (const char* choice : row.choices) text += (text.empty() ? "" : " or ") + std::string(choice);
     return text;
+}
+
+std::string book_fault_note(const std::string& file, e_book_fault fault) {
+    return "book " + file + ": " + book_fault_text(fault) + "; our own book plays instead";
 }

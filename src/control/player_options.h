@@ -8,16 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "book/polyglot_choice.h"
 #include "control/option_range.h"
 #include "control/player_choice.h"
 #include "game/gui_delay.h"
 
-enum class e_option_kind : u8 { check, spin, combo, button, string };
+// file: a string that names a file, for which a GUI may offer its file chooser.
+enum class e_option_kind : u8 { check, spin, combo, button, string, file };
 
-// What the options set: the player choice, and beside it what a front end
-// keeps of its own: the book, the endgame tables, the GUI's overhead.
+// What the options set: the player choice and the Polyglot book, which the
+// controller keeps, and beside them what a front end keeps of its own: the
+// books on or off, the endgame tables, the GUI's overhead.
 struct s_player_options {
     s_player_choice choice;
+    s_book_choice book;
     bool own_book = true;
     bool endgame_tables = true;
     int move_overhead_ms = gui_delay_floor_ms;
@@ -75,3 +79,7 @@ const s_option_row* find_console_option(char command);
 bool read_option_choice(const s_option_row& row, std::string_view name, long long& index);
 // "classic or strong".
 std::string option_choices_text(const s_option_row& row);
+
+// "book /tmp/x.bin: no such file; our own book plays instead": why the
+// Polyglot book chosen is not used, as every front end says it.
+std::string book_fault_note(const std::string& file, e_book_fault fault);

@@ -99,6 +99,11 @@ def dry_run_shows_the_match(program):
                             ("-rewindIndex", str(len(xboard_match.OPENINGS)))):
             check(flag in xboard and xboard[xboard.index(flag) + 1] == value, "xboard is given %s %s" % (flag, value))
         check(not os.path.exists(out), "a dry run writes nothing")
+        # With a Polyglot book: no list of openings, the book as pawnstorm's option.
+        answer = run(command + ["--book", "/books/book.bin"])
+        xboard = next((line.split() for line in answer.stdout.splitlines() if line.startswith("xboard ")), [])
+        check("-lgf" not in xboard and "-rewindIndex" not in xboard, "no openings with a book: %s" % xboard)
+        check(xboard[-2:] == ["-firstOptions", "BookFile=/books/book.bin"], "the book as an option: %s" % xboard)
 
 
 def main():

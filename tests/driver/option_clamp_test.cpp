@@ -4,6 +4,10 @@
 // a table the system cannot give is refused at once, the old one kept, and said.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -15,7 +19,9 @@
 
 namespace {
 
-std::string uci_answers(const std::string& lines, s_player_choice& choice) {
+// Each front end's answers to the lines, with the choice of player (and of
+// book, when asked for) the lines leave.
+std::string uci_answers(const std::string& lines, s_player_choice& choice, s_book_choice* book = nullptr) {
     std::istringstream in(lines);
     c_stream_source source(in);
     c_input_lines input(source, uci_line_length);
@@ -24,10 +30,11 @@ std::string uci_answers(const std::string& lines, s_player_choice& choice) {
     c_uci_front_end front_end(input, out, data);
     front_end.run();
     choice = front_end.game_controller().player_choice();
+    if (book) *book = front_end.game_controller().book_choice();
     return out.str();
 }
 
-std::string xboard_answers(const std::string& lines, s_player_choice& choice) {
+std::string xboard_answers(const std::string& lines, s_player_choice& choice, s_book_choice* book = nullptr) {
     std::istringstream in("xboard\nprotover 2\n" + lines);
     c_stream_source source(in);
     c_input_lines input(source, max_protocol_line_length);
@@ -35,16 +42,18 @@ std::string xboard_answers(const std::string& lines, s_player_choice& choice) {
     c_xboard_front_end front_end(input, replies);
     front_end.run();
     choice = front_end.game_controller().player_choice();
+    if (book) *book = front_end.game_controller().book_choice();
     const std::string out = replies.str();
     // Only what follows the features.
     return out.substr(out.find("feature done=1\n") + 15);
 }
 
-std::string console_answers(const std::string& lines, s_player_choice& choice) {
+std::string console_answers(const std::string& lines, s_player_choice& choice, s_book_choice* book = nullptr) {
     c_console_capture console(lines);
     c_console_loop loop(console.input());
     loop.run();
     choice = loop.game_controller().player_choice();
+    if (book) *book = loop.game_controller().book_choice();
     const std::string out = console.output();
     // Only the answers to the commands, without the board.
     std::string answers;
@@ -99,6 +108,19 @@ TEST(OptionClamps, OneRuleInEveryFrontEnd) {
     }
 }
 
+// A Polyglot book of one entry, which every front end takes without a word;
+// removed when the tests end.
+struct s_sound_book {
+    std::string name = testing::TempDir() + "option_book_" + std::to_string(::getpid()) + ".bin";
+    s_sound_book() { std::ofstream(name, std::ios::binary) << std::string(polyglot_entry_bytes, '\0'); }
+    ~s_sound_book() { std::remove(name.c_str()); }
+};
+
+const std::string& sound_book_file() {
+    static const s_sound_book book;
+    return book.name;
+}
+
 // A value the row takes other than its default.
 s_option_value other_value(const s_option_row& row) {
     const long long given = row.default_value.number;
@@ -109,6 +131,8 @@ s_option_value other_value(const s_option_row& row) {
             return {given == row.range.least ? row.range.least + 1 : row.range.least, {}};
         case e_option_kind::combo:
             return {(given + 1) % static_cast<long long>(row.choices.size()), {}};
+        case e_option_kind::file:
+            return {0, sound_book_file()};
         case e_option_kind::button:
         case e_option_kind::string:
             break;
@@ -120,6 +144,7 @@ s_option_value other_value(const s_option_row& row) {
 std::string value_text(const s_option_row& row, const s_option_value& value, bool uci) {
     if (row.kind == e_option_kind::combo) return row.choices[static_cast<std::size_t>(value.number)];
     if (row.kind == e_option_kind::check && uci) return value.number != 0 ? "true" : "false";
+    if (row.kind == e_option_kind::file) return std::string(value.text);
     return std::to_string(value.number);
 }
 
@@ -132,29 +157,35 @@ TEST(PlayerOptions, EachRowSetsTheSameChoiceInEveryFrontEndThatOffersIt) {
         row.set(expected, value);
         EXPECT_EQ(row.get(expected).number, value.number) << row.names.uci << row.names.console_word;
         s_player_choice choice;
+        s_book_choice book;
+        // The row changed the player's choice or the book's.
+        auto changed = [&choice, &book] { return choice != s_player_choice{} || book != s_book_choice{}; };
         if (!row.names.uci.empty()) {
             const std::string line =
                 "setoption name " + std::string(row.names.uci) + " value " + value_text(row, value, true) + "\n";
-            EXPECT_EQ(uci_answers(line, choice), "") << line;
+            EXPECT_EQ(uci_answers(line, choice, &book), "") << line;
             EXPECT_EQ(choice, expected.choice) << line;
+            EXPECT_EQ(book, expected.book) << line;
         }
         if (!row.names.xboard.empty()) {
             const std::string line = std::string(row.names.xboard) + (row.names.xboard_word ? " " : "=") +
                                      value_text(row, value, false) + "\n";
-            EXPECT_EQ(xboard_answers((row.names.xboard_word ? "" : "option ") + line, choice), "") << line;
+            EXPECT_EQ(xboard_answers((row.names.xboard_word ? "" : "option ") + line, choice, &book), "") << line;
             EXPECT_EQ(choice, expected.choice) << line;
-            EXPECT_NE(choice, s_player_choice{}) << line;
+            EXPECT_EQ(book, expected.book) << line;
+            EXPECT_TRUE(changed()) << line;
             ++offered;
         }
         if (row.names.console != 0) {
             const std::string line = std::string(":") + row.names.console + ' ' + value_text(row, value, false) + "\n";
-            console_answers(line, choice);
+            console_answers(line, choice, &book);
             EXPECT_EQ(choice, expected.choice) << line;
-            EXPECT_NE(choice, s_player_choice{}) << line;
+            EXPECT_EQ(book, expected.book) << line;
+            EXPECT_TRUE(changed()) << line;
         }
     }
-    // Search, MultiPV, the strength limit and level, memory and cores.
-    EXPECT_EQ(offered, 6);
+    // Search, MultiPV, the strength limit and level, memory and cores, the book and its best move.
+    EXPECT_EQ(offered, 8);
 }
 
 // More than this machine can give (and more than the greatest size, which is

@@ -26,6 +26,7 @@ constexpr const char* help_lines[] = {
     "display    i the board again   r clear the screen   u Unicode board on/off",
     "strength   :s strong or :s classic search player   :e 1400 level, :e 0 full",
     "           :m 3 best lines in analysis   hint the strong player's move",
+    "book       :b FILE a Polyglot book first, :b 0 our own   :B 1 its best move",
     "review     review the game (review FILE also writes its PGN)",
     "leaving    quit, exit or :x      help WORD details, as help :e",
 };
@@ -56,6 +57,10 @@ constexpr s_command_details command_details[] = {
     {{":e", "level"},
      ":e ELO  the strong player plays at that strength, {range}; :e 0 full strength; :e alone names it"},
     {{":m", "lines"}, ":m N  the strong player's analysis shows its N best lines ({range}); :m alone says how many"},
+    {{":b", "book"},
+     ":b FILE  the Polyglot book in FILE answers before our own book; :b 0 our own book alone; "
+     ":b alone names it"},
+    {{":B"}, ":B 1  the Polyglot book plays its best move; :B 0 a move drawn by its weights; :B alone says which"},
     {{"hint"},
      "hint  the move the strong player would play here at full strength, with its line and evaluation; "
      "it changes nothing"},

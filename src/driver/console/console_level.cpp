@@ -1,6 +1,7 @@
 // The console's commands for the player options the table gives a letter:
-// ":s" which search player plays, ":e" the strong player's level and ":m"
-// the lines its analysis shows. ":X" alone names the option's value.
+// ":s" which search player plays, ":e" the strong player's level, ":m"
+// the lines its analysis shows, ":b" the Polyglot book and ":B" whether it
+// plays its best move. ":X" alone names the option's value.
 #include <iostream>
 #include <limits>
 #include <string>
@@ -35,6 +36,8 @@ std::string values_taken(const s_option_row& row) {
             return option_choices_text(row);
         case e_option_kind::check:
             return "0 or 1";
+        case e_option_kind::file:
+            return "a file name" + (row.names.console_off.empty() ? std::string() : ", or 0");
         case e_option_kind::button:
         case e_option_kind::string:
             break;
@@ -65,6 +68,10 @@ bool c_console_loop::read_option_value(const s_option_row& row, const char* type
         case e_option_kind::string:
             asked.text = after_blanks(typed);
             return true;
+        case e_option_kind::file:
+            asked.text = after_blanks(typed);
+            if (asked.text == "0" && !row.names.console_off.empty()) asked.text = {};
+            return true;
         case e_option_kind::button:
             return true;
     }
@@ -76,6 +83,7 @@ void c_console_loop::option_command(char letter, const char* typed) {
     const s_option_row& row = *find_console_option(letter);
     s_player_options options;
     options.choice = controller.player_choice();
+    options.book = controller.book_choice();
     if (*after_blanks(typed) != 0 || row.kind == e_option_kind::button) {
         s_option_value asked;
         if (!read_option_value(row, typed, asked)) {
@@ -85,6 +93,11 @@ void c_console_loop::option_command(char letter, const char* typed) {
         row.set(options, asked);
     }
     controller.choose_player(options.choice);
+    if (options.book != controller.book_choice()) {
+        const e_book_fault fault = controller.choose_book(options.book);
+        if (fault != e_book_fault::none && output.console())
+            std::cout << book_fault_note(options.book.file, fault) << std::endl;
+    }
     if (!output.console()) return;
     if (letter != console_search_letter) {
         say_option(row, options);
@@ -98,11 +111,12 @@ void c_console_loop::option_command(char letter, const char* typed) {
 void c_console_loop::say_option(const s_option_row& row, const s_player_options& options) const {
     const s_option_value value = row.get(options);
     std::cout << row.names.console_word << ' ';
+    const bool text = row.kind == e_option_kind::string || row.kind == e_option_kind::file;
     if (row.kind == e_option_kind::combo)
         std::cout << row.choices[static_cast<std::size_t>(value.number)];
-    else if (value.number == 0 && !row.names.console_off.empty())
+    else if ((text ? value.text.empty() : value.number == 0) && !row.names.console_off.empty())
         std::cout << row.names.console_off;
-    else if (row.kind == e_option_kind::string)
+    else if (text)
         std::cout << value.text;
     else
         std::cout << value.number;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "control/player_options.h"
 #include "notation/print.h"
 
 void c_console_messages::game_over(int result, e_game_end /*reason*/) {
@@ -19,4 +20,8 @@ void c_console_messages::move_refused_record_full(const Move& /*m*/) {
 
 void c_console_messages::computer_stopped_record_full() {
     if (output.console()) output.out() << "? record full" << std::endl;
+}
+
+void c_console_messages::book_lost(const std::string& file, e_book_fault fault) {
+    if (output.console()) output.out() << '\n' << book_fault_note(file, fault) << std::flush;
 }

@@ -1,5 +1,5 @@
 // The controller's news in the console's words: the result, the computer's
-// status and a full record's refusals.
+// status, a full record's refusals and a book lost during the game.
 #pragma once
 
 #include "control/interactie.h"
@@ -13,6 +13,7 @@ public:
     void computer_answered(e_status status, u8 count) override;
     void move_refused_record_full(const Move& m) override;
     void computer_stopped_record_full() override;
+    void book_lost(const std::string& file, e_book_fault fault) override;
 
 private:
     const s_output& output;

@@ -45,6 +45,11 @@ c_uci_front_end::c_uci_front_end(c_input_lines& input_lines, std::ostream& repli
     controller.computer_clock().delay.set_floor(gui_delay_floor_ms);
     controller.computer_clock().delay.set_assumed(gui_delay_assumed_ms);
     controller.set_driven_by_gui(true);
+    controller.set_listener(&news);
+}
+
+void c_uci_front_end::c_news::book_lost(const std::string& file, e_book_fault fault) {
+    out << "info string " << book_fault_note(file, fault) << std::endl;
 }
 
 void c_uci_front_end::run() {

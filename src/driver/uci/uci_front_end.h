@@ -81,6 +81,17 @@ private:
         std::string& pending;     // the front end's next command
     };
 
+    // The controller's news a GUI hears between its own replies: a book
+    // lost during the game, as "info string".
+    class c_news final : public c_game_listener {
+    public:
+        explicit c_news(std::ostream& replies) : out(replies) {}
+        void book_lost(const std::string& file, e_book_fault fault) override;
+
+    private:
+        std::ostream& out;
+    };
+
     using t_words = std::vector<std::string>;
 
     c_input_lines& input;
@@ -89,6 +100,7 @@ private:
     bool quit_seen = false;
     c_uci_info info;  // the search's iterations as "info" lines
     s_output output;  // silent: the controller and the players write nothing
+    c_news news{out};
     c_interactie controller;
     s_player_options options;        // as the GUI's options set them
     s_player_options start_options;  // the defaults the options offer

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr char author[] = "the pawnstorm developers";
+// How the protocol writes an empty string, in both directions.
+constexpr char empty_string_word[] = "<empty>";
 
 // "type spin default 16 min 1 max 65536", the default the one given.
 void write_option_type(std::ostream& out, const s_option_row& row, const s_option_value& given) {
@@ -30,7 +32,8 @@ void write_option_type(std::ostream& out, const s_option_row& row, const s_optio
             out << "type button";
             break;
         case e_option_kind::string:
-            out << "type string default " << (given.text.empty() ? "<empty>" : given.text);
+        case e_option_kind::file:
+            out << "type string default " << (given.text.empty() ? empty_string_word : given.text);
             break;
     }
 }
@@ -104,7 +107,8 @@ bool c_uci_front_end::read_option_value(const s_option_row& row, const std::stri
             report_error(name + " takes " + option_choices_text(row) + ", not " + value);
             return false;
         case e_option_kind::string:
-            asked.text = value;
+        case e_option_kind::file:
+            asked.text = value == empty_string_word ? std::string_view() : std::string_view(value);
             return true;
         case e_option_kind::button:
             return true;
@@ -118,6 +122,10 @@ void c_uci_front_end::take_options(const s_player_options& next) {
         report_error(table_refused_note(hash_option_name, next.choice.hash_mib, controller.player_choice().hash_mib));
     info.ranked = controller.player_choice().multipv > 1;
     if (next.own_book != options.own_book) controller.set_use_book(next.own_book);
+    if (next.book != options.book) {
+        const e_book_fault fault = controller.choose_book(next.book);
+        if (fault != e_book_fault::none) report_error(book_fault_note(next.book.file, fault));
+    }
     if (next.endgame_tables != options.endgame_tables) {
         if (next.endgame_tables)
             load_endgame_table_files(data, s_output::silent_stream());

@@ -168,7 +168,7 @@ bool c_xboard_front_end::start_second_protocol(const char* numbers) {
     if (!reader.read(version) || version < 2) return false;
     protocol.protocol_version = 2;
     input.allow_lines_of(max_protocol_line_length);
-    send_xboard_features(out, controller.player_choice());
+    send_xboard_features(out, controller.player_choice(), controller.book_choice());
     return true;
 }
 

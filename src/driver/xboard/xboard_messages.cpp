@@ -1,5 +1,6 @@
 #include "driver/xboard/xboard_messages.h"
 
+#include "control/player_options.h"
 #include "notation/print.h"
 
 namespace {
@@ -36,3 +37,7 @@ void c_xboard_messages::move_refused_record_full(const Move& m) {
 }
 
 void c_xboard_messages::computer_stopped_record_full() { out << "telluser record full" << std::endl; }
+
+void c_xboard_messages::book_lost(const std::string& file, e_book_fault fault) {
+    out << "telluser " << book_fault_note(file, fault) << std::endl;
+}

@@ -15,6 +15,7 @@ public:
     void game_over(int result, e_game_end reason) override;
     void move_refused_record_full(const Move& m) override;
     void computer_stopped_record_full() override;
+    void book_lost(const std::string& file, e_book_fault fault) override;
 
 private:
     std::ostream& out;

@@ -41,16 +41,20 @@ void write_option_feature(std::ostream& out, const s_option_row& row, const s_op
         case e_option_kind::string:
             out << " -string " << present.text;
             break;
+        case e_option_kind::file:
+            out << " -file " << present.text;
+            break;
     }
     out << "\"\n";
 }
 
 }  // namespace
 
-void send_xboard_features(std::ostream& out, const s_player_choice& choice) {
+void send_xboard_features(std::ostream& out, const s_player_choice& choice, const s_book_choice& book) {
     out << "feature myname=\"" << program_name << ' ' << program_version << "\"\n" << feature_lines;
     s_player_options present;
     present.choice = choice;
+    present.book = book;
     for (const s_option_row& row : player_option_rows())
         if (!row.names.xboard.empty() && !row.names.xboard_word) write_option_feature(out, row, row.get(present));
     out << "feature done=1" << std::endl;
@@ -79,6 +83,7 @@ bool read_option_value(std::ostream& out, const s_option_row& row, std::string_v
         case e_option_kind::combo:
             return read_option_choice(row, text, asked.number);
         case e_option_kind::string:
+        case e_option_kind::file:
             asked.text = text;
             return true;
         case e_option_kind::button:
@@ -88,12 +93,18 @@ bool read_option_value(std::ostream& out, const s_option_row& row, std::string_v
 }
 
 // The row's value set and the choice made; a table the system cannot give is
-// an error, the old one kept. text is the GUI's, for the error.
+// an error, the old one kept. text is the GUI's, for the error. A book that
+// cannot serve is told to the user.
 void set_option(std::ostream& out, c_interactie& controller, const s_option_row& row, const s_option_value& asked,
                 std::string_view text) {
     s_player_options options;
     options.choice = controller.player_choice();
+    options.book = controller.book_choice();
     row.set(options, asked);
+    if (options.book != controller.book_choice()) {
+        const e_book_fault fault = controller.choose_book(options.book);
+        if (fault != e_book_fault::none) out << "telluser " << book_fault_note(options.book.file, fault) << std::endl;
+    }
     if (controller.choose_player(options.choice)) return;
     out << "Error (not enough memory: the table stays at " << controller.player_choice().hash_mib << " MiB): " << text
         << std::endl;

@@ -9,9 +9,9 @@
 
 #include "control/interactie.h"
 
-// The feature lines, the options with the player's present choice as their
-// defaults, and "feature done=1".
-void send_xboard_features(std::ostream& out, const s_player_choice& choice);
+// The feature lines, the options with the player's and the book's present
+// choices as their defaults, and "feature done=1".
+void send_xboard_features(std::ostream& out, const s_player_choice& choice, const s_book_choice& book);
 
 // "option NAME=VALUE" for the options given in the features.
 bool set_xboard_option(std::ostream& out, c_interactie& controller, const char* text);

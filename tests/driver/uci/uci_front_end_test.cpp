@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "endgame/endgame.h"
 #include "support/controller_probe.h"
 #include "support/positions.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -288,4 +293,55 @@ TEST(UciFrontEnd, LongPositionLinesAreReadWhole) {
     c_uci_run refused(too_long + "isready\n");
     EXPECT_EQ(refused.run(), "info string line longer than 16777216 bytes; ignored\nreadyok\n");
     EXPECT_EQ(refused.front().game_controller().game().count, 0);
+}
+
+namespace {
+
+// Input in parts: each part arrives only once the front end waits for more,
+// after the step before it has run.
+class c_stepped_source final : public c_byte_source {
+public:
+    struct s_part {
+        std::string text;
+        std::function<void()> before;
+    };
+    explicit c_stepped_source(std::vector<s_part> input_parts) : parts(std::move(input_parts)) {}
+    int read_some(char* buffer, int size, bool wait) override {
+        if (next == parts.size()) return -1;
+        if (!wait) return 0;
+        s_part& part = parts[next++];
+        if (part.before) part.before();
+        const int count = std::min(size, static_cast<int>(part.text.size()));
+        part.text.copy(buffer, static_cast<std::size_t>(count));
+        return count;
+    }
+
+private:
+    std::vector<s_part> parts;
+    std::size_t next = 0;
+};
+
+}  // namespace
+
+TEST(UciFrontEnd, ABookThatGoesMissingDuringTheGameIsToldOnce) {
+    c_scratch_folder folder;
+    const std::string file = folder.file("book.bin").string();
+    // g1f3 in the start position: its key, the move, weight 1.
+    const std::string start_entry = {'\x46', '\x3b', '\x96', '\x18', '\x16', '\x91', '\xfc', '\x9c',
+                                     '\x01', '\x95', '\x00', '\x01', 0,      0,      0,      0};
+    std::ofstream(file, std::ios::binary) << start_entry;
+    const std::string move = "position startpos\ngo movetime 20\n";
+    c_stepped_source source({{"setoption name BookFile value " + file + "\n" + move, {}},
+                             {move + move, [&file] { std::filesystem::remove(file); }}});
+    c_input_lines input(source, uci_line_length);
+    std::ostringstream out;
+    data_folders data{BUILD_DIR};
+    c_uci_front_end front_end(input, out, data);
+    front_end.run();
+    const std::string answers = out.str();
+    EXPECT_EQ(answers.substr(0, answers.find('\n') + 1), "bestmove g1f3\n");
+    const std::string told = "info string book " + file + ": no such file; our own book plays instead\n";
+    const std::size_t first = answers.find(told);
+    EXPECT_NE(first, std::string::npos) << answers;
+    EXPECT_EQ(answers.find(told, first + 1), std::string::npos) << answers;
 }

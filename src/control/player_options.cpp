@@ -111,6 +111,13 @@ constexpr s_option_row option_rows[] = {
          o.choice.level.limited = v.number != 0;
          if (v.number != 0) o.choice.level.elo = static_cast<int>(v.number);
      }},
+    {names("UCI_Chess960"),
+     e_option_kind::check,
+     number(0),
+     {},
+     {},
+     [](const t_options& o) { return number(o.chess960); },
+     [](t_options& o, const t_value& v) { o.chess960 = v.number != 0; }},
 };
 
 bool same_letters(std::string_view a, std::string_view b) {

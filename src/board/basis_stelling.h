@@ -88,6 +88,9 @@ inline Move move_word_to_for_piece(const c_basis_stelling& position, Move m, Squ
     const u32 captured = type_of(position.board[to]);
     u32 word = (m.value() & ~(to_field | captured_field)) | u32{to} << 8 | captured << (16 + captured_shift);
     if (captured != empty && position.moved.has(to)) word |= u32{flag_captured_moved} << 24;
+    // Only castling puts a king on an own piece: the rook it castles with.
+    if (captured != empty && m.moving_type() == king && color_of(position.board[to]) == position.side) [[unlikely]]
+        word = (word & ~(captured_field | u32{flag_captured_moved} << 24)) | u32{flag_castling_rook} << 24;
     return std::bit_cast<Move>(word);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "board/castling_field.h"
 #include "board/decimal.h"
 #include "board/stelling.h"
 
@@ -90,21 +91,6 @@ void mark_pieces_away_from_home(c_basis_stelling& out) {
     }
 }
 
-// A right that is missing marks the rook (and, without either right, the
-// king) as moved, so castling on that side is never generated.
-void apply_castling_rights(const std::string& rights, c_basis_stelling& out) {
-    auto has = [&](char c) { return rights.find(c) != std::string::npos; };
-    auto mark = [&](int sq) {
-        if (out.board[sq] != empty) out.moved.insert(sq);
-    };
-    if (!has('K')) mark(sq_h1);
-    if (!has('Q')) mark(sq_a1);
-    if (!has('K') && !has('Q')) mark(sq_e1);
-    if (!has('k')) mark(sq_h8);
-    if (!has('q')) mark(sq_a8);
-    if (!has('k') && !has('q')) mark(sq_e8);
-}
-
 // A move counter: one to four digits.
 bool read_counter(const std::string& text, int& value) {
     long long number = 0;
@@ -152,12 +138,8 @@ bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error,
         return false;
     }
     out.side = side == "w" ? white : black;
-    if (rights != "-" && rights.find_first_not_of("KQkq") != std::string::npos) {
-        error = "castling rights must be - or letters of KQkq";
-        return false;
-    }
     mark_pieces_away_from_home(out);
-    apply_castling_rights(rights, out);
+    if (!read_castling_field(rights, out, error)) return false;
     if (ep != "-") {
         if (ep.size() != 2 || ep[0] < 'a' || ep[0] > 'h' || (ep[1] != '3' && ep[1] != '6')) {
             error = "en-passant square must be - or a square on rank 3 or 6";
@@ -213,29 +195,13 @@ void append_placement(const c_basis_stelling& state, std::string& text) {
     }
 }
 
-bool unmoved(const c_basis_stelling& state, int sq, Piece piece) {
-    return state.board[sq] == piece && !state.moved.has(sq);
-}
-
-void append_castling_rights(const c_basis_stelling& state, std::string& text) {
-    const size_t before = text.size();
-    for (Color c : {white, black}) {
-        const int home = c == white ? sq_e1 : sq_e8;
-        if (!unmoved(state, home, make_piece(c, king))) continue;
-        const char kingside = c == white ? 'K' : 'k', queenside = c == white ? 'Q' : 'q';
-        if (unmoved(state, home + 3, make_piece(c, rook))) text += kingside;
-        if (unmoved(state, home - 4, make_piece(c, rook))) text += queenside;
-    }
-    if (text.size() == before) text += '-';
-}
-
 }  // namespace
 
 std::string fen_text(const c_basis_stelling& state) {
     std::string text;
     append_placement(state, text);
     text += state.side == white ? " w " : " b ";
-    append_castling_rights(state, text);
+    text += castling_field_text(state);
     text += ' ';
     if (state.en_passant < 64) {
         text += static_cast<char>('a' + file_of(state.en_passant));

@@ -8,8 +8,10 @@
 
 // Reads placement, side to move, castling rights and the en-passant square;
 // the two move counters may follow. Pieces off their start squares get their
-// moved bits, and so do the king and rooks of a missing castling right. On
-// failure error names what is wrong.
+// moved bits, and so do the king and rooks of a missing castling right; the
+// castling field may name the rooks' files (X-FEN, Shredder-FEN), and a right
+// without its rook or its king on the first rank is refused. On failure error
+// names what is wrong.
 bool read_fen(const std::string& fen, c_basis_stelling& out, std::string& error);
 // The same, with the half-moves since the last capture or pawn move (0 when
 // the counters are left out).
@@ -24,6 +26,6 @@ enum class e_fen_refusal : u8 { none, bad_text, illegal_position };
 e_fen_refusal read_checked_fen(const std::string& fen, c_basis_stelling& out, int& half_moves, std::string& error);
 
 // The position as FEN, move counters 0 and 1. A castling right is written
-// when the king and that rook stand unmoved on their start squares; the
-// en-passant square when the position has one.
+// when the king and that rook stand unmoved on their first rank, in X-FEN;
+// the en-passant square when the position has one.
 std::string fen_text(const c_basis_stelling& state);

@@ -28,7 +28,7 @@ public:
 
     private:
         void emit_promotions(Move begun, c_bitbord targets, c_bitbord discovery);
-        c_bitbord castling_checks(Square from, c_bitbord targets) const;
+        c_bitbord castling_checks(Square from, c_bitbord targets, c_bitbord discovery) const;
     };
 
     Move moves[capacity];
@@ -63,7 +63,8 @@ private:
     }
     // Targets reached with check: an uncovered line, or the piece's own
     // attack; a king checks only through its castling rook.
-    const c_bitbord checking = discovery | (type == king ? castling_checks(from, targets) : check_squares[type]);
+    const c_bitbord checking =
+        type == king ? castling_checks(from, targets, discovery) : discovery | check_squares[type];
     c_keuze_lijst& out = *list;
     int n = out.count;  // kept apart from the list so it can live in a register
     auto append_all = [&](auto is_pawn) {
@@ -103,13 +104,18 @@ private:
     }
 }
 
-// The castling squares among a king's targets after which the rook checks;
-// the king's own departure is counted, as it may open the rook's line.
-inline c_bitbord c_keuze_lijst::c_maker::castling_checks(Square from, c_bitbord targets) const {
-    c_bitbord found;
+// The king's targets reached with check: the uncovered lines, and the
+// castling squares after which the rook checks; the king's own departure is
+// counted, as it may open the rook's line. Castling onto the own rook is
+// worked out whole.
+inline c_bitbord c_keuze_lijst::c_maker::castling_checks(Square from, c_bitbord targets, c_bitbord discovery) const {
+    const c_stelling& pos = *position;
+    const c_bitbord onto_rook = targets & pos.by_color[pos.side];
+    c_bitbord found = discovery.without(onto_rook);
+    if (onto_rook.any()) [[unlikely]]
+        found |= castling_rook_checks(pos, from, onto_rook);
     if ((from != sq_e1 && from != sq_e8) || (targets & (square_set(from + 2) | square_set(from - 2))).empty())
         return found;
-    const c_stelling& pos = *position;
     const int e = pos.king_square[pos.side ^ 1];
     auto rook_checks = [&](int to, int rook_from, int rook_to) {
         const c_bitbord after =

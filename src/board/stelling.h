@@ -8,11 +8,37 @@
 
 // Plays a move through the three primitives of P; shared by both position
 // classes so that each gets a statically bound copy of the same code.
+// Castling with the king taking its own rook: both lifted and set down, as
+// either may land where the other stood.
+template <class P>
+void castle_on(P& pos, const Move& m) {
+    const s_castling_squares c = castling_squares(m);
+    pos.remove_piece(m.from);
+    pos.remove_piece(c.rook_from);
+    pos.put_piece(pos.side, king, c.king_to, true);
+    pos.put_piece(pos.side, rook, c.rook_to, true);
+}
+
+template <class P>
+void uncastle_on(P& pos, const Move& m) {
+    const s_castling_squares c = castling_squares(m);
+    pos.remove_piece(c.king_to);
+    pos.remove_piece(c.rook_to);
+    pos.put_piece(pos.side, king, m.from, false);
+    pos.put_piece(pos.side, rook, c.rook_from, false);
+}
+
 template <class P>
 u8 play_move_on(P& pos, const Move& m) {
     // The move was made for this position: its piece stands on its square.
     assert(pos.board[m.from] == make_piece(pos.side, m.moving_type()));
     u8 saved = pos.en_passant;
+    if (m.flags & flag_castling_rook) [[unlikely]] {
+        castle_on(pos, m);
+        pos.en_passant = no_square;
+        pos.side ^= 1;
+        return saved;
+    }
     const u8 mover = m.moving_type();
     if (pos.board[m.to] != empty) pos.remove_piece(m.to);
     if (m.is_promotion()) {
@@ -36,6 +62,12 @@ u8 play_move_on(P& pos, const Move& m) {
 
 template <class P>
 void take_back_move_on(P& pos, const Move& m, u8 saved) {
+    if (m.flags & flag_castling_rook) [[unlikely]] {
+        pos.side ^= 1;
+        uncastle_on(pos, m);
+        pos.en_passant = saved;
+        return;
+    }
     // Only the last move made comes back: the piece it left stands on its target.
     assert(pos.board[m.to] == make_piece(pos.side ^ 1, m.is_promotion() ? m.promoted_type() : m.moving_type()));
     pos.side ^= 1;

@@ -52,6 +52,7 @@ constexpr Piece make_piece(Color c, u8 type) { return static_cast<Piece>((c << 3
 // Move flags (byte 3 of the move word).
 constexpr u8 flag_check = 0x01;
 constexpr u8 flag_no_reply = 0x02;
+constexpr u8 flag_castling_rook = 0x04;  // castling written as the king taking its own rook
 constexpr u8 flag_captured_moved = 0x10;
 constexpr u8 flag_first_move = 0x20;
 constexpr u8 flag_show_rank = 0x40;
@@ -63,7 +64,8 @@ constexpr u8 flag_show_file = 0x80;
 //   byte 1  to square
 //   byte 2  pppcccmm   bits 0-2 moving type, 3-5 captured type (7 = en passant),
 //                      6-7 promotion index (new type = index + 2)
-//   byte 3  flags      0x01 check, 0x02 no reply, 0x10 captured piece had moved,
+//   byte 3  flags      0x01 check, 0x02 no reply, 0x04 castling as king takes rook,
+//                      0x10 captured piece had moved,
 //                      0x20 first move of the mover, 0x40/0x80 show origin rank/file
 // Fields of byte 2 of the move word.
 constexpr int captured_shift = 3, promotion_shift = 6;
@@ -91,9 +93,13 @@ struct Move {
     constexpr bool gives_check() const { return flags & flag_check; }
 
     constexpr bool is_promotion() const { return moving_type() == pawn && on_end_rank(to); }
+    // Castling from the standard squares is the king's two-square step
+    // (e1g1); with the king or the rook elsewhere the king takes its own rook
+    // (b1a1), which no other move can be.
     constexpr bool is_castling() const {
         return moving_type() == king &&
-               ((from == sq_e1 && (to == sq_g1 || to == sq_c1)) || (from == sq_e8 && (to == sq_g8 || to == sq_c8)));
+               ((flags & flag_castling_rook) || (from == sq_e1 && (to == sq_g1 || to == sq_c1)) ||
+                (from == sq_e8 && (to == sq_g8 || to == sq_c8)));
     }
     constexpr u32 value() const { return std::bit_cast<u32>(*this); }
     // The word with further flags, as one 32-bit operation.
@@ -107,6 +113,21 @@ struct Move {
     }
 };
 static_assert(sizeof(Move) == 4);
+
+// Where a castling move puts the king and takes the rook from and to: the
+// king to the g or c file, the rook next to it on the inner side.
+struct s_castling_squares {
+    Square king_to, rook_from, rook_to;
+};
+constexpr int castling_king_file[2] = {2, 6}, castling_rook_file[2] = {3, 5};  // by side: 0 long, 1 short
+constexpr s_castling_squares castling_squares(const Move& m) {
+    const int side = m.to > m.from ? 1 : 0;
+    const int rank = rank_of(m.from);
+    if (!(m.flags & flag_castling_rook))
+        return {m.to, static_cast<Square>(side ? m.to + 1 : m.to - 2), static_cast<Square>(side ? m.to - 1 : m.to + 1)};
+    return {static_cast<Square>(make_square(castling_king_file[side], rank)), m.to,
+            static_cast<Square>(make_square(castling_rook_file[side], rank))};
+}
 
 // En-passant square after a move: the square jumped over by a double pawn step, else none.
 constexpr Square en_passant_after(const Move& m) {

@@ -13,16 +13,7 @@ bool resets_fifty_move_count(const Move& m) { return m.is_capture() || m.moving_
 
 bool is_dark_square(int sq) { return (file_of(sq) + rank_of(sq)) % 2 == 0; }
 
-// A king and a rook of one colour that have not moved yet, on their home squares.
-bool may_castle(const c_basis_stelling& state, Color c, Square king_home, Square rook_home) {
-    return state.board[king_home] == make_piece(c, king) && !state.moved.has(king_home) &&
-           state.board[rook_home] == make_piece(c, rook) && !state.moved.has(rook_home);
-}
-
-u8 castling_rights(const c_basis_stelling& state) {
-    return static_cast<u8>(may_castle(state, white, sq_e1, sq_h1) | may_castle(state, white, sq_e1, sq_a1) << 1 |
-                           may_castle(state, black, sq_e8, sq_h8) << 2 | may_castle(state, black, sq_e8, sq_a8) << 3);
-}
+u8 castling_rights(const c_basis_stelling& state) { return static_cast<u8>(castling_right_bits(state)); }
 
 // An en-passant square counts only when a legal capture onto it exists.
 bool en_passant_capture_possible(const c_stelling& position) {

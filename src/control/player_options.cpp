@@ -128,6 +128,13 @@ constexpr s_option_row option_rows[] = {
      {},
      [](const t_options& o) { return number(o.book.best_move); },
      [](t_options& o, const t_value& v) { o.book.best_move = v.number != 0; }},
+    {names("UCI_Chess960"),
+     e_option_kind::check,
+     number(0),
+     {},
+     {},
+     [](const t_options& o) { return number(o.chess960); },
+     [](t_options& o, const t_value& v) { o.chess960 = v.number != 0; }},
 };
 
 bool same_letters(std::string_view a, std::string_view b) {

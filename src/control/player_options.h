@@ -27,6 +27,8 @@ struct s_player_options {
     int move_overhead_ms = gui_delay_floor_ms;
     // The GUI may send "go ponder", which is answered the same whatever this says.
     bool ponder = false;
+    // Chess960: castling written as the king taking its own rook, from the next position on.
+    bool chess960 = false;
 
     bool operator==(const s_player_options&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "board/castling_field.h"
 #include "board/fen.h"
 
 namespace {
@@ -45,6 +46,7 @@ const char* result_word(int code) {
 }
 
 std::ostream& write_set_up_tags(std::ostream& os, const c_notatie& record) {
+    if (record.set_up() && has_chess960_castling(record)) os << "[Variant \"Chess960\"]\n";
     if (record.set_up()) os << "[SetUp \"1\"]\n[FEN \"" << fen_text(record) << "\"]\n";
     return os;
 }
@@ -77,8 +79,10 @@ std::ostream& write_tag_pairs(std::ostream& os, const s_pgn_tags& tags, const ch
     for (const s_game_tag& tag : tags.read->all()) {
         const bool written = std::any_of(std::begin(roster), std::end(roster),
                                          [&](const auto& roster_tag) { return tag.name == roster_tag.first; });
-        if (!written && tag.name != "SetUp" && tag.name != "FEN" && tag.name != "PlyCount")
-            write_tag(os, tag.name.c_str(), tag.value.c_str());
+        // The set-up tags are written with the position, a Chess960 one's Variant among them.
+        const bool set_up_tag =
+            tag.name == "SetUp" || tag.name == "FEN" || (tag.name == "Variant" && tag.value == "Chess960");
+        if (!written && !set_up_tag && tag.name != "PlyCount") write_tag(os, tag.name.c_str(), tag.value.c_str());
     }
     return os;
 }

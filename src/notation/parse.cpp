@@ -198,7 +198,9 @@ bool fits(const Move& m, const ParsedMove& p) {
         default:
             return false;
     }
-    if (m.to != p.destination) return false;
+    // Castling may also be written as the king taking its own rook, as Chess960 has it.
+    const bool onto_rook = m.is_castling() && castling_squares(m).rook_from == p.destination;
+    if (m.to != p.destination && !onto_rook) return false;
     bool origin = (m.moving_type() == p.piece && (m.from & p.origin_mask) == (p.origin_bits & p.origin_mask)) ||
                   (p.piece == any_piece && m.from == p.origin_bits);
     if (!origin) return false;

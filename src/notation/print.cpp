@@ -107,6 +107,18 @@ std::string coordinate_text(const Move& m) {
     return text.str();
 }
 
+Move castling_as_rook_capture(const Move& m) {
+    if (!m.is_castling() || (m.flags & flag_castling_rook)) return m;
+    Move taken = m;
+    taken.to = castling_squares(m).rook_from;
+    taken.flags |= flag_castling_rook;
+    return taken;
+}
+
+std::string coordinate_text(const Move& m, bool rook_capture_castling) {
+    return coordinate_text(rook_capture_castling ? castling_as_rook_capture(m) : m);
+}
+
 std::string square_text(int sq) {
     const auto square = static_cast<Square>(sq);
     return {file_letter(square), rank_digit(square)};
@@ -189,7 +201,8 @@ u8 mark_disambiguation(const Move* list, int count, Move& m) {
 bool find_coordinate_move(const Move* legal, int count, std::string_view text, Move& out) {
     if (text.size() != 4 && text.size() != 5) return false;
     for (int i = 0; i < count; ++i) {
-        if (coordinate_text(legal[i]) != text) continue;
+        const bool as_rook_capture = legal[i].is_castling() && coordinate_text(legal[i], true) == text;
+        if (coordinate_text(legal[i]) != text && !as_rook_capture) continue;
         out = legal[i];
         return true;
     }

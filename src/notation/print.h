@@ -22,6 +22,11 @@ enum class e_coordinate_form : u8 { protocol, plain };
 std::ostream& print_standard_line(std::ostream& os, const c_stelling& start, const Move* line, int count);
 std::ostream& print_coordinate(std::ostream& os, const Move& m, e_coordinate_form form = e_coordinate_form::protocol);
 std::string coordinate_text(const Move& m);
+// The same with castling written as the king taking its own rook (e1h1), as
+// Chess960 has it, when rook_capture_castling is set.
+std::string coordinate_text(const Move& m, bool rook_capture_castling);
+// Castling as the king taking its own rook; any other move as it is.
+Move castling_as_rook_capture(const Move& m);
 std::string square_text(int sq);
 std::ostream& print_clock(std::ostream& os, u32 tenths);
 // The board picture's frame between the ranks, and its file letters under it.
@@ -39,5 +44,6 @@ u8 mark_disambiguation(const Move* list, int count, Move& m);
 
 // The legal move that coordinate text names exactly: from and to square, and
 // for a promotion its lower-case letter (e7e8n); castling is the king's move
-// (e1g1). False when none does.
+// (e1g1) or the king taking its own rook (e1h1), as Chess960 writes it. False
+// when none does.
 bool find_coordinate_move(const Move* legal, int count, std::string_view text, Move& out);

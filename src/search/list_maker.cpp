@@ -79,7 +79,10 @@ void c_lijst_maker::add_moves(Square from, c_bitbord targets, c_bitbord discover
         (lowest_attacker_value(pos, opponent, from) < material_value[type] || !is_attacked(pos, mover, from));
     // What the piece's moves share: the start of the word, the squares that give check.
     const Move begun = move_word_from(pos, from);
-    const c_bitbord checking = checking_type == king ? discovery : discovery | check_squares[checking_type];
+    const c_bitbord onto_rook = type == king ? targets & pos.by_color[mover] : empty_bitbord;
+    const c_bitbord checking = checking_type == king
+                                   ? discovery.without(onto_rook) | castling_rook_checks(pos, from, onto_rook)
+                                   : discovery | check_squares[checking_type];
 
     u8 to;
     while (targets.pop_first(to)) {

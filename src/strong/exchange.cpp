@@ -19,6 +19,8 @@ c_bitbord all_attackers(const c_stelling& pos, int sq, c_bitbord occupied) {
 }  // namespace
 
 int static_exchange(const c_stelling& pos, const Move& m) {
+    // Castling onto the own rook's square exchanges nothing.
+    if (m.flags & flag_castling_rook) return 0;
     const int to = m.to;
     c_bitbord occupied = pos.occupied.without(square_set(m.from));
     int gain[40];

@@ -120,8 +120,11 @@ private:
         }
         if (m.is_castling()) {
             const Piece r = make_piece(me, rook);
-            const int rook_from = m.to > m.from ? m.to + 1 : m.to - 2, rook_to = m.to > m.from ? m.to - 1 : m.to + 1;
-            d ^= zobrist.piece_square[r][rook_from] ^ zobrist.piece_square[r][rook_to];
+            const s_castling_squares c = castling_squares(m);
+            // The king lands beside the rook's square, not on it.
+            if (m.flags & flag_castling_rook)
+                d ^= zobrist.piece_square[mover][m.to] ^ zobrist.piece_square[mover][c.king_to];
+            d ^= zobrist.piece_square[r][c.rook_from] ^ zobrist.piece_square[r][c.rook_to];
         }
         return d;
     }

@@ -3,7 +3,7 @@
 // shared position and updates it move by move.
 #pragma once
 
-#include "board/stelling.h"
+#include "board/castling.h"
 
 // A fixed, well-mixed table of keys (splitmix64 from a fixed seed).
 struct c_zobrist_keys {
@@ -35,20 +35,9 @@ struct c_zobrist_keys {
 inline constexpr c_zobrist_keys zobrist{};
 
 // Castling rights as four bits (white short, white long, black short, black
-// long), read from the unmoved king and rooks on their home squares.
-inline int castling_rights(const c_basis_stelling& pos) {
-    auto unmoved = [&pos](Square sq, Piece p) { return pos.board[sq] == p && !pos.moved.has(sq); };
-    int rights = 0;
-    if (unmoved(sq_e1, make_piece(white, king))) {
-        if (unmoved(sq_h1, make_piece(white, rook))) rights |= 1;
-        if (unmoved(sq_a1, make_piece(white, rook))) rights |= 2;
-    }
-    if (unmoved(sq_e8, make_piece(black, king))) {
-        if (unmoved(sq_h8, make_piece(black, rook))) rights |= 4;
-        if (unmoved(sq_a8, make_piece(black, rook))) rights |= 8;
-    }
-    return rights;
-}
+// long), read from the unmoved king and castling rooks.
+inline int castling_rights(const c_stelling& pos) { return castling_right_bits(pos); }
+inline int castling_rights(const c_basis_stelling& pos) { return castling_right_bits(pos); }
 
 // The key outside the pieces: rights, en-passant file and side.
 inline u64 state_key(const c_basis_stelling& pos) {

@@ -63,9 +63,9 @@ struct perft_case {
     std::vector<u64> counts;
 };
 
-inline std::vector<perft_case> read_perft_cases() {
+inline std::vector<perft_case> read_perft_cases(const std::string& file = "perft.epd") {
     std::vector<perft_case> cases;
-    std::ifstream in(TEST_DATA_DIR "/perft.epd");
+    std::ifstream in(std::string(TEST_DATA_DIR "/") + file);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;

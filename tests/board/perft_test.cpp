@@ -141,6 +141,28 @@ TEST(Perft, EveryMoveOfTheTreesIsPlayedAndTakenBackExactly) {
     }
 }
 
+// Chess960: both generators against the counts Debian's stockfish gives
+// (bench/speed/perft960.py compares many more), the colours mirrored too, and
+// every move of the trees played and taken back exactly.
+TEST(Perft, Chess960PositionsMatchTheReferenceCounts) {
+    const auto cases = read_perft_cases("perft960.epd");
+    ASSERT_GE(cases.size(), 12u);
+    for (const auto& c : cases) {
+        c_stelling pos = position_from_fen(c.fen);
+        for (size_t depth = 1; depth <= c.counts.size(); ++depth)
+            EXPECT_EQ(perft(pos, static_cast<int>(depth)), c.counts[depth - 1]) << c.fen << " depth " << depth;
+        const int depth = depth_within(c, 500000);
+        const u64 expected = c.counts[static_cast<std::size_t>(depth) - 1];
+        EXPECT_EQ(perft_by_list(pos, depth), expected) << c.fen << " by list, depth " << depth;
+        c_stelling mirrored(mirror_colours(state_from_fen(c.fen)));
+        EXPECT_EQ(perft(mirrored, depth), expected) << c.fen << " mirrored, depth " << depth;
+        c_speel_stelling mailbox(pos);
+        c_tree_checker checker;
+        checker.walk(pos, mailbox, depth_within(c, 50000));
+        EXPECT_EQ(checker.fault, "") << c.fen;
+    }
+}
+
 // The same promises in odd corners: scattered men, many queens, castling bits
 // on pieces that stand elsewhere.
 TEST(Perft, RandomPositionsKeepEveryPromise) {

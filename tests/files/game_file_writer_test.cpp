@@ -283,3 +283,33 @@ TEST_F(GameFileWriter, PgnNamesAndFailures) {
 }
 
 }  // namespace
+
+// A Chess960 game, castled on both sides, in both formats: each says its
+// variant before its position and reads back into the same moves.
+TEST_F(GameFileWriter, Chess960GamesCarryTheirVariantAndReadBack) {
+    c_random_moves random(960);
+    c_partij game(state_from_fen("rk4r1/pppppppp/8/8/8/8/PPPPPPPP/RK4R1 w AGag - 0 1"));
+    for (const char* squares : {"b1g1", "b8a8"}) {
+        Move m = legal_move(game.position, squares);
+        game.play_legal(m);
+    }
+    play_random_moves(game, random, 40);
+    for (const char* name : {"c.pgn", "c"}) {
+        SCOPED_TRACE(name);
+        c_captured_output capture;
+        ASSERT_EQ(name[1] ? write_pgn_file(game, result_none, s_pgn_tags{}, name, test_output.console_or_silent())
+                          : write_game_file(game, result_none, name, test_output.console_or_silent()),
+                  0);
+        const std::string text = read_file(name);
+        EXPECT_NE(
+            text.find("[Variant \"Chess960\"]\n[SetUp \"1\"]\n[FEN \"rk4r1/pppppppp/8/8/8/8/PPPPPPPP/RK4R1 w KQkq"),
+            std::string::npos)
+            << text;
+        EXPECT_NE(text.find("O-O-O"), std::string::npos) << text;
+        c_notatie back;
+        int result = -1;
+        load(name, back, result);
+        EXPECT_EQ(state_difference(back, game), "");
+        EXPECT_EQ(words_without_no_reply(back), words_without_no_reply(game));
+    }
+}

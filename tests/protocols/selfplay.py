@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Plays the chess program against itself over one of its protocols.
 
-    selfplay.py xboard|uci PROGRAM [MAX_PLIES [SEARCH SEARCH]]
+    selfplay.py xboard|uci PROGRAM [MAX_PLIES [SEARCH SEARCH [CHESS960_FEN]]]
 
 Two copies of the program play one game, each with the search player named
 (classic or strong; both classic by default), chosen through the protocol's
-own option: over xboard protocol 2 each copy
+own option, from the start position or from the Chess960 position given
+("variant fischerandom" and "setboard" over xboard, UCI_Chess960 and
+"position fen" over UCI): over xboard protocol 2 each copy
 is told the other's moves as "usermove", over UCI each copy gets the whole
 game in "position startpos moves ..." before its "go". Each copy checks the
 moves of the other, so an illegal move shows as "Illegal move", "Error" or
@@ -28,10 +30,14 @@ def result_in(lines):
     return found[0] if found else None
 
 
-def play_xboard(program, max_plies, searches):
-    engines = [start_xboard(program, "option Search=" + search, "new", "sd %d" % DEPTH) for search in searches]
-    # After "new" each copy plays black; "go" gives the first copy white.
+def play_xboard(program, max_plies, searches, fen):
+    start = ["variant fischerandom", "setboard " + fen] if fen else []
+    engines = [start_xboard(program, "option Search=" + search, "new", *start, "sd %d" % DEPTH) for search in searches]
+    # After "new" each copy plays black; "go" gives the first copy white. A
+    # set-up position leaves both copies in force mode: the second one is
+    # started, as xboard does, by a "go" after the first move it is told.
     engines[0].send("go")
+    started = [True, fen is None]
     mover, plies, results = 0, 0, []
     while True:
         lines = engines[mover].read_until(("move ",) + RESULTS)
@@ -43,6 +49,9 @@ def play_xboard(program, max_plies, searches):
             plies += 1
             other = engines[1 - mover]
             other.send("usermove " + moves[0])
+            if not started[1 - mover]:
+                other.send("go")
+                started[1 - mover] = True
             if result:
                 # The other copy sees the same end on its board.
                 results.append(result_in(other.settled()))
@@ -59,12 +68,16 @@ def play_xboard(program, max_plies, searches):
     return plies, results[0] if results else "no result within %d plies" % max_plies
 
 
-def play_uci(program, max_plies, searches):
-    engines = [start_uci(program, "setoption name Search value " + search, "ucinewgame")[0] for search in searches]
+def play_uci(program, max_plies, searches, fen):
+    options = ["setoption name UCI_Chess960 value true"] if fen else []
+    engines = [
+        start_uci(program, "setoption name Search value " + search, *options, "ucinewgame")[0] for search in searches
+    ]
+    start = "fen " + fen if fen else "startpos"
     moves, ending = [], "no legal move"
     while len(moves) < max_plies:
         engine = engines[len(moves) % 2]
-        engine.send("position startpos" + (" moves " + " ".join(moves) if moves else ""))
+        engine.send("position " + start + (" moves " + " ".join(moves) if moves else ""))
         engine.send("go depth %d" % DEPTH)
         best = engine.read_until("bestmove")[-1].split()[1]
         if best == "0000":
@@ -78,12 +91,13 @@ def play_uci(program, max_plies, searches):
 
 
 def main():
-    if len(sys.argv) not in (3, 4, 6) or sys.argv[1] not in ("xboard", "uci"):
-        fail("usage: selfplay.py xboard|uci PROGRAM [MAX_PLIES [SEARCH SEARCH]]")
+    if len(sys.argv) not in (3, 4, 6, 7) or sys.argv[1] not in ("xboard", "uci"):
+        fail("usage: selfplay.py xboard|uci PROGRAM [MAX_PLIES [SEARCH SEARCH [CHESS960_FEN]]]")
     max_plies = int(sys.argv[3]) if len(sys.argv) > 3 else 300
-    searches = sys.argv[4:6] if len(sys.argv) == 6 else ["classic", "classic"]
+    searches = sys.argv[4:6] if len(sys.argv) >= 6 else ["classic", "classic"]
+    fen = sys.argv[6] if len(sys.argv) == 7 else None
     play = play_xboard if sys.argv[1] == "xboard" else play_uci
-    plies, ending = play(sys.argv[2], max_plies, searches)
+    plies, ending = play(sys.argv[2], max_plies, searches, fen)
     print("%s, %s against %s: %d plies, %s" % (sys.argv[1], searches[0], searches[1], plies, ending))
 
 

@@ -7,7 +7,12 @@ foreach(protocol xboard uci)
   add_test(NAME protocols.selfplay_${protocol}_strong
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/selfplay.py ${protocol} $<TARGET_FILE:pawnstorm>
                    300 strong classic)
-  set_tests_properties(protocols.selfplay_${protocol} protocols.selfplay_${protocol}_strong PROPERTIES TIMEOUT 300)
+  # Chess960 from start position 746 (king on b1 beside its rook): each copy checks the other's castling.
+  add_test(NAME protocols.selfplay_${protocol}_chess960
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/selfplay.py ${protocol} $<TARGET_FILE:pawnstorm>
+                   200 strong classic "rknnbbqr/pppppppp/8/8/8/8/PPPPPPPP/RKNNBBQR w KQkq - 0 1")
+  set_tests_properties(protocols.selfplay_${protocol} protocols.selfplay_${protocol}_strong
+                       protocols.selfplay_${protocol}_chess960 PROPERTIES TIMEOUT 300)
 endforeach()
 # It keeps listening while it searches, and ends with its input or its output.
 add_test(NAME protocols.listening COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/listening.py

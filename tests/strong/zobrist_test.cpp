@@ -12,17 +12,10 @@ void play(c_strong_position& pos, std::initializer_list<const char*> moves) {
     for (const char* text : moves) pos.make(legal_move(pos.board, text));
 }
 
-// Random legal games from positions rich in castling, en passant and
-// promotions: after every move the incremental key equals a recount, and
-// taking every move back gives every earlier key again.
-TEST(StrongZobrist, IncrementalKeyEqualsRecountOverRandomGames) {
-    const char* starts[] = {
-        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
-    };
-    c_random_moves random(20261217);
+// Random legal games from each start: after every move the incremental key
+// equals a recount, and taking every move back gives every earlier key again.
+void check_keys_over_random_games(std::initializer_list<const char*> starts, unsigned seed) {
+    c_random_moves random(seed);
     for (const char* fen : starts) {
         for (int game = 0; game < 25; ++game) {
             c_strong_position pos;
@@ -45,6 +38,27 @@ TEST(StrongZobrist, IncrementalKeyEqualsRecountOverRandomGames) {
         }
     }
 }
+
+}  // namespace
+
+// Positions rich in castling, en passant and promotions.
+TEST(StrongZobrist, IncrementalKeyEqualsRecountOverRandomGames) {
+    check_keys_over_random_games({"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                                  "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                                  "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+                                  "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1"},
+                                 20261217);
+}
+
+// Chess960 castling: the king on b or g, a rook beside it, a king that stays.
+TEST(StrongZobrist, IncrementalKeyEqualsRecountInChess960) {
+    check_keys_over_random_games(
+        {"rkr5/pppppppp/8/8/8/8/PPPPPPPP/RKR5 w KQkq - 0 1", "r5kr/pppppppp/8/8/8/8/PPPPPPPP/R5KR w KQkq - 0 1",
+         "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9", "1r4kr/8/8/8/8/8/8/1R4KR w KQkq - 0 1"},
+        960);
+}
+
+namespace {
 
 TEST(StrongZobrist, KeysFollowThePositionNotThePath) {
     c_strong_position a, b;

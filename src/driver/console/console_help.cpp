@@ -23,6 +23,7 @@ constexpr const char* help_lines[] = {
     "replay     v or an empty line one move   e to the end",
     "files      :L :W game   :P PGN   :l :w position   (a file name may follow)",
     "           :n new game",
+    "chess960   chess960 N a Chess960 game from start N (0-959), alone a random one",
     "display    i the board again   r clear the screen   u Unicode board on/off",
     "strength   :s strong or :s classic search player   :e 1400 level, :e 0 full",
     "           :m 3 best lines in analysis   hint the strong player's move",
@@ -50,6 +51,9 @@ constexpr s_command_details command_details[] = {
     {{"b"}, "b   take back every move, back to the start"},
     {{"v", "e"}, "v   (or an empty line) replay one taken-back move; e replays them all"},
     {{":n"}, ":n  a new game"},
+    {{"chess960"},
+     "chess960 N  a new Chess960 game from start position N (0-959, 518 is the usual start); chess960 alone "
+     "draws the start at random. Castle with O-O and O-O-O, or as the king taking its own rook"},
     {{":L", ":W"}, ":L FILE [N] loads the file's last game (or its N-th); :W FILE writes the game (default par)"},
     {{":P"}, ":P FILE  exports the game as standard PGN (default par.pgn)"},
     {{":l", ":w"}, ":l FILE loads a position (piece lists, FEN or EPD); :w FILE writes one (default pos)"},
@@ -123,6 +127,7 @@ char console_word_command(char (&line)[command_line_size]) {
     if (is_word(line, "help")) return help_command;
     if (std::strcmp(line, "hint") == 0) return hint_command;
     if (is_word(line, "review")) return review_command;
+    if (is_word(line, "chess960")) return chess960_command;
     if (std::strcmp(line, "quit") == 0 || std::strcmp(line, "exit") == 0) {
         set_line(line, quit_command_text);
         return quit_command_text[0];

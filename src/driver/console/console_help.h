@@ -18,9 +18,11 @@ constexpr char first_prompt_hint[] = "help for commands, !p for an opponent, qui
 // The strong player's move for the side to move, and the review of the game.
 constexpr char hint_command = 'H';
 constexpr char review_command = 'R';
+// A new Chess960 game.
+constexpr char chess960_command = 'C';
 
 // The words typed in full at the console, for completion as for reading.
-constexpr const char* console_words[] = {"help", "quit", "exit", "hint", "review"};
+constexpr const char* console_words[] = {"help", "quit", "exit", "hint", "review", "chess960"};
 
 // "help" (and "help WORD") reads as "h"; "quit" and "exit" as ":x" (the
 // line then holds it); "hint" and "review" (with a file name after it) as

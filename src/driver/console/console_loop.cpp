@@ -144,6 +144,8 @@ bool c_console_loop::carry_out(char command) {
         case review_command:
             review_game_in_memory(text_after_word(line));
             return false;
+        case chess960_command:
+            return start_chess960(text_after_word(line));
         case 'z':
             return controller.play_move(typed_move);
         default:

@@ -101,6 +101,7 @@ private:
     s_pgn_tags game_pgn_tags(const std::string& date) const;
     void start_of_game();
     bool read_position(const char* name);
+    bool start_chess960(const char* typed);
     void write_position(const char* name) const;
     bool take_back_times(int times);
     bool take_back_all();

@@ -128,6 +128,8 @@ void c_uci_front_end::set_position(const t_words& words) {
         return;
     }
     const t_words moves(words.begin() + static_cast<std::ptrdiff_t>(at), words.end());
+    // UCI_Chess960 counts from the position that follows it, never in the middle of one.
+    info.chess960 = options.chess960;
     std::string error;
     switch (controller.set_position(fen, moves, error)) {
         case e_position_refusal::bad_fen:

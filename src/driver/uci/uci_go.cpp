@@ -118,8 +118,8 @@ void c_uci_front_end::go(const t_words& words) {
 }
 
 void c_uci_front_end::send_best_move(const s_search_answer& answer) {
-    out << "bestmove " << (answer.move_known ? coordinate_text(answer.move) : no_move);
-    if (answer.reply_known) out << " ponder " << coordinate_text(answer.reply);
+    out << "bestmove " << (answer.move_known ? coordinate_text(answer.move, info.chess960) : no_move);
+    if (answer.reply_known) out << " ponder " << coordinate_text(answer.reply, info.chess960);
     out << std::endl;
 }
 

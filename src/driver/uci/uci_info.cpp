@@ -32,6 +32,6 @@ void c_uci_info::iteration_done(const s_iteration_report& r) {
     if (ms > 0) os << " nps " << static_cast<u64>(r.nodes) * ms_per_second / ms;
     if (r.hashfull >= 0) os << " hashfull " << r.hashfull;
     os << " pv";
-    for (int i = 0; i < r.pv_length; ++i) os << ' ' << coordinate_text(r.pv[i]);
+    for (int i = 0; i < r.pv_length; ++i) os << ' ' << coordinate_text(r.pv[i], chess960);
     os << std::endl;
 }

@@ -13,7 +13,8 @@ public:
 
     void iteration_done(const s_iteration_report& r) override;
 
-    bool ranked = false;  // the GUI asked for several lines: each says its rank
+    bool ranked = false;    // the GUI asked for several lines: each says its rank
+    bool chess960 = false;  // castling written as the king taking its own rook
 
 private:
     std::ostream& os;

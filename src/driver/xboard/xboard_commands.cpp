@@ -45,6 +45,8 @@ bool c_xboard_front_end::carry_out_setting(const s_xboard_word& entry, const cha
             return start_second_protocol(argument);
         case e_xboard_action::option:
             return set_xboard_option(out, controller, argument);
+        case e_xboard_action::variant:
+            return set_variant(argument);
         case e_xboard_action::memory:
         case e_xboard_action::cores:
             return set_xboard_word_option(out, controller, entry.word, argument);
@@ -72,6 +74,7 @@ bool c_xboard_front_end::carry_out_setting(const s_xboard_word& entry, const cha
 c_xboard_front_end::e_next c_xboard_front_end::carry_out_game_word(const s_xboard_word& entry, const char* text) {
     switch (entry.action) {
         case e_xboard_action::new_game:
+            protocol.chess960 = false;
             // Nothing learnt in the last game carries over: a level's seed then
             // replays its game. The time control stays.
             controller.new_gui_game();
@@ -133,6 +136,8 @@ c_xboard_front_end::e_next c_xboard_front_end::analyse_again() {
 
 // The second protocol's "new": the engine plays black, or goes on analysing.
 c_xboard_front_end::e_next c_xboard_front_end::new_game_as_black() {
+    // A game is normal chess unless a "variant" follows.
+    protocol.chess960 = false;
     controller.new_gui_game();
     if (analysing) return analyse_again();
     // White is to move in the new game.
@@ -152,6 +157,14 @@ c_xboard_front_end::e_next c_xboard_front_end::set_board(const char* text, const
     }
     controller.load_position(state, half_moves);
     return analysing ? analyse_again() : e_next::read_on;
+}
+
+// "variant fischerandom" (Chess960) or "variant normal"; no other is played.
+bool c_xboard_front_end::set_variant(const char* name) {
+    const std::string variant = name;
+    if (variant != "fischerandom" && variant != "normal") return false;
+    protocol.chess960 = variant == "fischerandom";
+    return true;
 }
 
 // Analysis searches without end and without the book until "exit".
@@ -177,7 +190,7 @@ void c_xboard_front_end::answer_hint() {
     Move reply;
     if (!ponder.expected_now(controller, reply)) return;
     out << "Hint: ";
-    print_coordinate(out, reply, move_form()) << std::endl;
+    print_move(reply) << std::endl;
 }
 
 // During an analysis or on the opponent's time the settings are carried out

@@ -62,7 +62,13 @@ void c_xboard_front_end::resume_analysis() {
 void c_xboard_front_end::send_move(const Move& m, const Move* expected) {
     ponder.expect_reply(controller, m, expected);
     out << "move ";
-    print_coordinate(out, m, move_form()) << std::endl;
+    print_move(m) << std::endl;
+}
+
+// A move as the GUI reads it: castling in Chess960 as O-O or O-O-O.
+std::ostream& c_xboard_front_end::print_move(const Move& m) {
+    if (protocol.chess960 && m.is_castling()) return out << (m.to > m.from ? "O-O" : "O-O-O");
+    return print_coordinate(out, m, move_form());
 }
 
 // The second protocol gets the form GUIs expect: no blank after the move, a

@@ -84,6 +84,8 @@ private:
     void resume_analysis();
     void send_move(const Move& m, const Move* expected);
     e_coordinate_form move_form() const;
+    std::ostream& print_move(const Move& m);
+    bool set_variant(const char* name);
 
     // Lines and words (xboard_commands.cpp).
     e_next read_line();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char feature_lines[] =
     "feature setboard=1 ping=1 playother=1 usermove=1 time=1 draw=0 sigint=0 sigterm=0\n"
-    "feature reuse=1 analyze=1 colors=0 san=0 variants=\"normal\"\n"
+    "feature reuse=1 analyze=1 colors=0 san=0 variants=\"normal,fischerandom\"\n"
     "feature memory=1 smp=1\n";
 
 // "Elo -spin 2400 1000 2400": the present value stands as the default.

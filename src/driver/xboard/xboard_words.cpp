@@ -62,6 +62,7 @@ constexpr s_xboard_word second_protocol_words[] = {
     // These change the search player: never while it searches.
     {"memory", e_match::word, e_act::memory, bad_value, e_during::wait},
     {"cores", e_match::word, e_act::cores, bad_value, e_during::wait},
+    {"variant", e_match::word, e_act::variant, "unknown variant", e_during::abandon},
     {"egtpath", e_match::word, e_act::ignore, nullptr, e_during::wait},
     {"option", e_match::word, e_act::option, "bad option", e_during::wait},
     {"hint", e_match::exact, e_act::hint, nullptr, e_during::wait},

@@ -24,6 +24,7 @@ enum class e_xboard_action : u8 {
     option,
     memory,
     cores,
+    variant,
     // Words about the game and who plays it.
     new_game,
     new_game_as_black,

@@ -106,6 +106,8 @@ public:
     void set_driven_by_gui(bool gui) { driven_by_gui = gui; }
     // false: the search player alone answers.
     void set_use_book(bool use) { use_book = use; }
+    // A GUI's analysis mode: its searches want the search's own judgement, not the book's.
+    void set_analysis_mode(bool on) { analysis_mode = on; }
     // The computer's clock, which the controller credits after each of its
     // moves, and the limits of its searches (xboard's st, sd, analyze); the
     // front end sets both from its words.
@@ -130,6 +132,9 @@ public:
     // A GUI's new game: no depth limit, and the search player no longer
     // plays on what its earlier searches learned.
     void new_gui_game();
+    // The searches' tables emptied as a new game empties them ("Clear
+    // Hash"); the game, the sides and the limits stay.
+    void forget_searches();
     // The search player renew_search_player makes from now on; one that is
     // playing is made anew, and the strong player's table is made now. False
     // when the system cannot give a table of the size chosen: the choice then
@@ -192,6 +197,7 @@ private:
     // game anew before each move.
     int book_move_cursor = -1;
     bool use_book = true;
+    bool analysis_mode = false;
     bool driven_by_gui = false;
     std::unique_ptr<c_engine> search_player;
     // The search player while the computer plays no side: the next one is

@@ -65,6 +65,13 @@ constexpr s_option_row option_rows[] = {
      {},
      [](const t_options& o) { return number(o.choice.threads); },
      [](t_options& o, const t_value& v) { o.choice.threads = static_cast<int>(v.number); }},
+    {names("Clear Hash"),
+     e_option_kind::button,
+     {},
+     {},
+     {},
+     [](const t_options&) { return t_value{}; },
+     [](t_options& o, const t_value&) { o.clear_tables = true; }},
     {names("Ponder"),
      e_option_kind::check,
      number(0),
@@ -111,6 +118,13 @@ constexpr s_option_row option_rows[] = {
          o.choice.level.limited = v.number != 0;
          if (v.number != 0) o.choice.level.elo = static_cast<int>(v.number);
      }},
+    {names("UCI_AnalyseMode"),
+     e_option_kind::check,
+     number(0),
+     {},
+     {},
+     [](const t_options& o) { return number(o.analyse_mode); },
+     [](t_options& o, const t_value& v) { o.analyse_mode = v.number != 0; }},
 };
 
 bool same_letters(std::string_view a, std::string_view b) {

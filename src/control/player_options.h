@@ -23,6 +23,11 @@ struct s_player_options {
     int move_overhead_ms = gui_delay_floor_ms;
     // The GUI may send "go ponder", which is answered the same whatever this says.
     bool ponder = false;
+    // A GUI's analysis: the search's own judgement, without the book.
+    bool analyse_mode = false;
+    // Set by the "Clear Hash" button: the front end has the searches' tables
+    // emptied, as for a new game, and drops the request.
+    bool clear_tables = false;
 
     bool operator==(const s_player_options&) const = default;
 };

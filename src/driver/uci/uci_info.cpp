@@ -35,3 +35,8 @@ void c_uci_info::iteration_done(const s_iteration_report& r) {
     for (int i = 0; i < r.pv_length; ++i) os << ' ' << coordinate_text(r.pv[i]);
     os << std::endl;
 }
+
+void c_uci_info::current_move(const s_current_move_report& r) {
+    os << "info depth " << static_cast<int>(r.depth) << " currmove " << coordinate_text(r.move) << " currmovenumber "
+       << r.number << std::endl;
+}

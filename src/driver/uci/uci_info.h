@@ -1,6 +1,7 @@
 // UCI's "info" lines: one for each completed iteration, with the score from
 // the side to move (centipawns, or mate in moves), the moves generated as
-// nodes, the time, the speed and the principal line in coordinates.
+// nodes, the time, the speed and the principal line in coordinates. Now and
+// then during a long iteration a line names the root move being searched.
 #pragma once
 
 #include <ostream>
@@ -12,6 +13,7 @@ public:
     explicit c_uci_info(std::ostream& stream) : os(stream) {}
 
     void iteration_done(const s_iteration_report& r) override;
+    void current_move(const s_current_move_report& r) override;
 
     bool ranked = false;  // the GUI asked for several lines: each says its rank
 

@@ -118,6 +118,8 @@ void c_uci_front_end::take_options(const s_player_options& next) {
         report_error(table_refused_note(hash_option_name, next.choice.hash_mib, controller.player_choice().hash_mib));
     info.ranked = controller.player_choice().multipv > 1;
     if (next.own_book != options.own_book) controller.set_use_book(next.own_book);
+    if (next.analyse_mode != options.analyse_mode) controller.set_analysis_mode(next.analyse_mode);
+    if (next.clear_tables) controller.forget_searches();
     if (next.endgame_tables != options.endgame_tables) {
         if (next.endgame_tables)
             load_endgame_table_files(data, s_output::silent_stream());
@@ -129,4 +131,5 @@ void c_uci_front_end::take_options(const s_player_options& next) {
         controller.computer_clock().delay.set_floor(next.move_overhead_ms);
     options = next;
     options.choice = controller.player_choice();
+    options.clear_tables = false;
 }

@@ -125,6 +125,13 @@ constexpr s_option_row option_rows[] = {
      {},
      [](const t_options& o) { return number(o.analyse_mode); },
      [](t_options& o, const t_value& v) { o.analyse_mode = v.number != 0; }},
+    {names("UCI_ShowWDL"),
+     e_option_kind::check,
+     number(0),
+     {},
+     {},
+     [](const t_options& o) { return number(o.show_wdl); },
+     [](t_options& o, const t_value& v) { o.show_wdl = v.number != 0; }},
 };
 
 bool same_letters(std::string_view a, std::string_view b) {

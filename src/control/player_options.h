@@ -25,6 +25,8 @@ struct s_player_options {
     bool ponder = false;
     // A GUI's analysis: the search's own judgement, without the book.
     bool analyse_mode = false;
+    // The chances of a win, a draw and a loss beside each score.
+    bool show_wdl = false;
     // Set by the "Clear Hash" button: the front end has the searches' tables
     // emptied, as for a new game, and drops the request.
     bool clear_tables = false;

@@ -119,6 +119,7 @@ void c_uci_front_end::take_options(const s_player_options& next) {
     info.ranked = controller.player_choice().multipv > 1;
     if (next.own_book != options.own_book) controller.set_use_book(next.own_book);
     if (next.analyse_mode != options.analyse_mode) controller.set_analysis_mode(next.analyse_mode);
+    info.show_wdl = next.show_wdl;
     if (next.clear_tables) controller.forget_searches();
     if (next.endgame_tables != options.endgame_tables) {
         if (next.endgame_tables)

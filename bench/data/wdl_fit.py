@@ -13,7 +13,8 @@ The data are the program's own games, the same as the review's curve
 (bench/data/review_fit.py): `strong_match --record` writes each game's quiet
 positions as "FEN;RESULT" lines, the result from White's side. A sample is
 searched by the strong player over UCI to a fixed depth; mate scores are left
-out. a0, a1, b0 and b1 are chosen by maximum likelihood of the three results
+out. The endgame tables must be built beside the program (the target
+endgame_tables): without them its won endings score as centipawns, not mates. a0, a1, b0 and b1 are chosen by maximum likelihood of the three results
 (Nelder-Mead on the mean negative log-likelihood), and a table compares the
 predicted and the real results by evaluation and by material.
 
@@ -115,12 +116,15 @@ def main():
     scores = evaluations(program, [fen for fen, _ in lines], args.depth)
     rows = [(cp, material(fen), float(result)) for (fen, result), cp in zip(lines, scores) if cp is not None]
     params, loss = nelder_mead(lambda p: mean_loss(p, rows), [100.0, 0.0, 100.0, 0.0], [50.0, 50.0, 50.0, 50.0])
+    # The same without the material (a1 = b1 = 0), to tell what it adds.
+    flat, flat_loss = nelder_mead(lambda p: mean_loss([p[0], 0.0, p[1], 0.0], rows), [100.0, 100.0], [50.0, 50.0])
     frequencies = [sum(1 for r in rows if r[2] == v) / len(rows) for v in (1.0, 0.5, 0.0)]
     constant = -sum(f * math.log(f) for f in frequencies if f > 0)
     print(f"{len(rows)} positions of {len(lines)} sampled (mates left out), depth {args.depth}")
     print("results W/D/L: " + " ".join(f"{f:.3f}" for f in frequencies))
     print(f"a0 = {params[0]:.1f}, a1 = {params[1]:.1f}, b0 = {params[2]:.1f}, b1 = {params[3]:.1f}")
     print(f"mean negative log-likelihood {loss:.4f} (the constant frequencies: {constant:.4f})")
+    print(f"without the material: a = {flat[0]:.1f}, b = {flat[1]:.1f}, mean negative log-likelihood {flat_loss:.4f}")
     table("evaluation", rows, params, lambda r: r[0], [-10000, -600, -300, -150, -75, -25, 25, 75, 150, 300, 600, 10000])
     table("material", rows, params, lambda r: r[1], [0, 20, 35, 50, 65, 79])
 

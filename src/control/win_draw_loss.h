@@ -23,10 +23,10 @@ int wdl_material(const c_basis_stelling& position);
 
 // The model's a and b at this material: a = a0 + a1 * t, b = b0 + b1 * t,
 // t = material / wdl_material_scale, the material held within its range.
-constexpr double wdl_a0 = 235.6;
-constexpr double wdl_a1 = -193.7;
-constexpr double wdl_b0 = 135.9;
-constexpr double wdl_b1 = 38.7;
+constexpr double wdl_a0 = 188.1;
+constexpr double wdl_a1 = -138.7;
+constexpr double wdl_b0 = 74.0;
+constexpr double wdl_b1 = 122.1;
 constexpr int wdl_material_scale = 78;
 constexpr int wdl_least_material = 10;
 constexpr int wdl_greatest_material = 78;

@@ -104,6 +104,13 @@ void c_interactie::new_gui_game() {
     update();
 }
 
+void c_interactie::forget_searches() {
+    const bool playing = search_player != nullptr;
+    put_search_player_aside();
+    if (idle_search_player && !idle_search_player->forget_searches()) idle_search_player.reset();
+    if (playing) renew_search_player();
+}
+
 // A GUI repeats its settings before every game: the same choice keeps the player and its tables.
 bool c_interactie::choose_player(const s_player_choice& choice) {
     if (choice == chosen_player) return true;

@@ -115,6 +115,8 @@ public:
     // (our own book answers) and its fault is the answer.
     e_book_fault choose_book(const s_book_choice& choice);
     const s_book_choice& book_choice() const { return chosen_book; }
+    // A GUI's analysis mode: its searches want the search's own judgement, not the book's.
+    void set_analysis_mode(bool on) { analysis_mode = on; }
     // The computer's clock, which the controller credits after each of its
     // moves, and the limits of its searches (xboard's st, sd, analyze); the
     // front end sets both from its words.
@@ -139,6 +141,9 @@ public:
     // A GUI's new game: no depth limit, and the search player no longer
     // plays on what its earlier searches learned.
     void new_gui_game();
+    // The searches' tables emptied as a new game empties them ("Clear
+    // Hash"); the game, the sides and the limits stay.
+    void forget_searches();
     // The search player renew_search_player makes from now on; one that is
     // playing is made anew, and the strong player's table is made now. False
     // when the system cannot give a table of the size chosen: the choice then
@@ -201,6 +206,7 @@ private:
     // game anew before each move.
     int book_move_cursor = -1;
     bool use_book = true;
+    bool analysis_mode = false;
     bool driven_by_gui = false;
     std::unique_ptr<c_engine> search_player;
     // The search player while the computer plays no side: the next one is

@@ -132,10 +132,11 @@ void c_interactie::set_search_clock(const s_search_limits& wanted, const s_clock
 s_search_answer c_interactie::search(const s_search_limits& wanted, const s_clock_report& time, c_search_stop& stop,
                                      c_search_report* report) {
     set_search_clock(wanted, time);
-    // Analysis and searches to a limit want the search's own judgement, not the book's.
+    // Analysis (or the GUI's analysis mode) and searches to a limit want the
+    // search's own judgement, not the book's.
     const bool book_wanted = use_book;
-    use_book = use_book && !wanted.infinite && !unclocked_ponder(wanted, time) && wanted.depth_for_mate() <= 0 &&
-               wanted.nodes <= 0;
+    use_book = use_book && !analysis_mode && !wanted.infinite && !unclocked_ponder(wanted, time) &&
+               wanted.depth_for_mate() <= 0 && wanted.nodes <= 0;
     c_search_stop* const front_end_stop = search_stop;
     c_search_report* const front_end_report = search_report;
     search_stop = &stop;

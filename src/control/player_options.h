@@ -29,6 +29,13 @@ struct s_player_options {
     bool ponder = false;
     // Chess960: castling written as the king taking its own rook, from the next position on.
     bool chess960 = false;
+    // A GUI's analysis: the search's own judgement, without the book.
+    bool analyse_mode = false;
+    // The chances of a win, a draw and a loss beside each score.
+    bool show_wdl = false;
+    // Set by the "Clear Hash" button: the front end has the searches' tables
+    // emptied, as for a new game, and drops the request.
+    bool clear_tables = false;
 
     bool operator==(const s_player_options&) const = default;
 };

@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <string>
 
+#include "control/bench_run.h"
+#include "driver/shared/bench_text.h"
 #include "driver/shared/version.h"
 
 namespace {
@@ -29,6 +31,12 @@ constexpr char search_option[] = "--search";
 constexpr char search_placeholder[] = "--search NAME";
 constexpr char search_description[] = "the search player: classic (the default) or strong";
 
+// "bench [DEPTH]": a word, not an option, as OpenBench runs it; a game file
+// of that name is read as "./bench".
+constexpr char bench_word[] = "bench";
+constexpr char bench_placeholder[] = "bench [DEPTH]";
+constexpr char bench_description[] = "search the bench positions on one thread, print N nodes M nps";
+
 constexpr char review_placeholder[] = "--review PGN";
 constexpr char review_description[] = "review every game of the PGN file with the strong player";
 constexpr char game_file_placeholder[] = "GAMEFILE";
@@ -52,8 +60,9 @@ void print_row(std::ostream& out, const std::string& name, const char* descripti
 
 namespace {
 
-s_start read_mode(const char* argument) {
+s_start read_mode(const char* argument, const char* next) {
     if (!argument) return {};
+    if (std::strcmp(argument, bench_word) == 0) return {e_start_mode::bench, next};
     for (const s_option& option : options)
         if (names(option, argument)) return {option.mode, nullptr};
     if (argument[0] == '-') return {e_start_mode::unknown_option, argument};
@@ -64,7 +73,9 @@ s_start read_mode(const char* argument) {
 
 s_start read_command_line(int argc, const char* const* argv) {
     const char* first = nullptr;
+    const char* second = nullptr;
     e_search_kind search = e_search_kind::classic;
+    bool search_named = false;
     const std::size_t option_length = std::strlen(search_option);
     for (int i = 1; i < argc; ++i) {
         const char* name = nullptr;
@@ -73,14 +84,28 @@ s_start read_command_line(int argc, const char* const* argv) {
         else if (std::strncmp(argv[i], search_option, option_length) == 0 && argv[i][option_length] == '=')
             name = argv[i] + option_length + 1;
         if (!name) {
-            if (!first) first = argv[i];
+            if (!first)
+                first = argv[i];
+            else if (!second)
+                second = argv[i];
         } else if (!read_search_kind(name, search)) {
             return {e_start_mode::bad_search, name};
+        } else {
+            search_named = true;
         }
     }
-    s_start start = read_mode(first);
+    s_start start = read_mode(first, second);
     start.search = search;
+    start.search_named = search_named;
+    int depth = 0;
+    if (start.mode == e_start_mode::bench &&
+        !read_bench_depth(start.argument ? start.argument : "", bench_search_kind(start), depth))
+        start.mode = e_start_mode::bad_bench_depth;
     return start;
+}
+
+e_search_kind bench_search_kind(const s_start& start) {
+    return start.search_named ? start.search : e_search_kind::strong;
 }
 
 void print_usage(std::ostream& out) {
@@ -88,6 +113,7 @@ void print_usage(std::ostream& out) {
         << "Without an argument, play chess at the console.\n";
     for (const s_option& option : options) print_row(out, option_names(option), option.description);
     print_row(out, search_placeholder, search_description);
+    print_row(out, bench_placeholder, bench_description);
     print_row(out, review_placeholder, review_description);
     print_row(out, game_file_placeholder, game_file_description);
     out << std::flush;
@@ -113,6 +139,12 @@ bool answer_without_running(const s_start& start, std::ostream& out, std::ostrea
         case e_start_mode::bad_search:
             errors << program_name << ": " << search_option << " takes classic or strong, not \"" << start.argument
                    << "\"\n";
+            print_usage(errors);
+            status = 2;
+            return true;
+        case e_start_mode::bad_bench_depth:
+            errors << program_name << ": bench takes a depth from 1 to "
+                   << greatest_bench_depth(bench_search_kind(start)) << ", not \"" << start.argument << "\"\n";
             print_usage(errors);
             status = 2;
             return true;

@@ -90,6 +90,13 @@ struct s_search_summary {
     u32 table[table_figure_kinds] = {};
 };
 
+// The root move the search turns to, told now and then for a GUI's display.
+struct s_current_move_report {
+    u8 depth = 0;
+    Move move;
+    int number = 0;  // its place in the root's search order, from 1
+};
+
 // One of the moves the choice answers, best first.
 struct s_reply_report {
     int number = 0;  // 0 for the move to play
@@ -112,6 +119,8 @@ public:
     // Every legal root move has a known result: the iteration ends early.
     virtual void all_exact(u8 /*depth*/) {}
     virtual void iteration_done(const s_iteration_report&) {}
+    // Now and then during an iteration: the root move being searched.
+    virtual void current_move(const s_current_move_report&) {}
     virtual void iteration_cut(const s_cut_iteration_report&) {}
     virtual void summary(const s_search_summary&) {}
     virtual void reply(const s_reply_report&) {}

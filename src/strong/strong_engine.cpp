@@ -10,6 +10,9 @@
 namespace {
 
 constexpr auto idle_poll = std::chrono::milliseconds(2);
+// A GUI shows the root move being searched; once a second is enough, and a
+// search shorter than a second tells none.
+constexpr i32 current_move_interval_ms = 1000;
 
 }  // namespace
 
@@ -145,6 +148,7 @@ void c_strong_engine::start_limits() {
     // The side to move has played half the moves since the start, rounded down.
     limiter.start(limits, clock_limited, record.count / 2u, false);
     shared.depth_limit = limiter.last_depth(shared.depth_limit);
+    current_move_shown_ms = limiter.start_ms();
     if (clock_limited) pace.start(limiter.plan(), move_context());
 }
 
@@ -236,4 +240,12 @@ void c_strong_engine::report_line(const c_strong_worker& worker, int depth, int 
     r.counted = false;
     r.root = &position.board;
     report->iteration_done(r);
+}
+
+void c_strong_engine::root_move_started(const Move& move, int number, int depth) {
+    if (!report) return;
+    const i32 now = process_clock_ms();
+    if (now - current_move_shown_ms < current_move_interval_ms) return;
+    current_move_shown_ms = now;
+    report->current_move(s_current_move_report{static_cast<u8>(std::min(depth, 255)), move, number});
 }

@@ -104,12 +104,14 @@ private:
     int last_search_ply = -1;
     c_expected_reply expected;  // the reply expected to the last choice's move
     e_stop stopped = e_stop::none;
+    i32 current_move_shown_ms = 0;  // when the root move searched was last told, or the search began
     u64 nodes_searched = 0;
     int depth_reached = 0;
     s_search_result last_choice;
 
     bool must_stop(const c_strong_worker& worker) override;
     bool iteration_done(const c_strong_worker& worker, int depth, int lines) override;
+    void root_move_started(const Move& move, int number, int depth) override;
 
     void start_limits();
     s_move_context move_context() const;

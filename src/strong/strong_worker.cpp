@@ -102,6 +102,7 @@ int c_strong_worker::root_search(int depth, int alpha, int beta) {
         s_root_move& r = root_moves[i];
         const int extension = shared.features.check_extension && r.move.gives_check() ? 1 : 0;
         const int new_depth = depth - 1 + extension;
+        if (sink) sink->root_move_started(r.move, i + 1, depth);
         pos.make(r.move);
         count_node();
         int score;

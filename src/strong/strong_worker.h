@@ -46,6 +46,8 @@ public:
     // After each completed iteration, with the number of lines searched
     // (the root moves ranked first); false: start no further one.
     virtual bool iteration_done(const c_strong_worker& worker, int depth, int lines) = 0;
+    // Before each root move is searched: its place from 1 and the iteration's depth.
+    virtual void root_move_started(const Move& move, int number, int depth) = 0;
 };
 
 class c_strong_worker {

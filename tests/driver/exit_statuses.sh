@@ -31,6 +31,11 @@ cases="
 1|folder                        |
 1|fifo                          |
 1|illegal.txt                   |
+0|bench 3                       |
+0|--search classic bench 2      |
+2|bench 61                      |
+2|--search classic bench 16     |
+2|bench -1                      |
 "
 failures=0
 while IFS='|' read -r expected arguments input; do

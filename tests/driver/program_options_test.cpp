@@ -41,6 +41,14 @@ const s_command_line_case command_line_cases[] = {
     // Only the first argument counts.
     {"GameFileThenHelp", {"games.txt", "--help"}, e_start_mode::benchmark, "games.txt"},
     {"XboardThenGameFile", {"-x", "games.txt"}, e_start_mode::xboard, nullptr},
+    // "bench" is a word, with its depth after it; a file of that name is "./bench".
+    {"Bench", {"bench"}, e_start_mode::bench, nullptr},
+    {"BenchDepth", {"bench", "9"}, e_start_mode::bench, "9"},
+    {"BenchAfterSearch", {"--search", "classic", "bench", "15"}, e_start_mode::bench, "15"},
+    {"BenchDepthTooDeepForClassic", {"bench", "16", "--search=classic"}, e_start_mode::bad_bench_depth, "16"},
+    {"BenchDepthZero", {"bench", "0"}, e_start_mode::bad_bench_depth, "0"},
+    {"BenchDepthNotANumber", {"bench", "deep"}, e_start_mode::bad_bench_depth, "deep"},
+    {"GameFileCalledBench", {"./bench"}, e_start_mode::benchmark, "./bench"},
     // Anything else with a leading dash is an option we do not know.
     {"DashHelp", {"-help"}, e_start_mode::unknown_option, "-help"},
     {"SingleDashXboard", {"-xboard"}, e_start_mode::unknown_option, "-xboard"},
@@ -106,6 +114,7 @@ const std::string usage_text =
     "  -h, --help      show this help and exit\n"
     "  --version       show the name and version and exit\n"
     "  --search NAME   the search player: classic (the default) or strong\n"
+    "  bench [DEPTH]   search the bench positions on one thread, print N nodes M nps\n"
     "  --review PGN    review every game of the PGN file with the strong player\n"
     "  GAMEFILE        replay every game of the file as a benchmark and exit\n";
 
@@ -153,6 +162,21 @@ TEST(ProgramOptions, UnknownSearchPlayerGoesToStandardErrorWithStatus2) {
     EXPECT_EQ(a.out, "");
     EXPECT_EQ(a.errors, "pawnstorm: --search takes classic or strong, not \"weak\"\n" + usage_text);
     EXPECT_EQ(a.status, 2);
+}
+
+TEST(ProgramOptions, BenchDepthOutOfRangeGoesToStandardErrorWithStatus2) {
+    const s_answer a = answer(e_start_mode::bad_bench_depth, "61");
+    EXPECT_TRUE(a.answered);
+    EXPECT_EQ(a.errors, "pawnstorm: bench takes a depth from 1 to 60, not \"61\"\n" + usage_text);
+    EXPECT_EQ(a.status, 2);
+}
+
+// The strong player's bench unless "--search" names a player.
+TEST(ProgramOptions, BenchIsTheStrongPlayersUnlessOneIsNamed) {
+    const char* plain[] = {"pawnstorm", "bench"};
+    EXPECT_EQ(bench_search_kind(read_command_line(2, plain)), e_search_kind::strong);
+    const char* classic[] = {"pawnstorm", "--search", "classic", "bench"};
+    EXPECT_EQ(bench_search_kind(read_command_line(4, classic)), e_search_kind::classic);
 }
 
 TEST(ProgramOptions, ModesThatRunTheProgramAreLeftToIt) {

@@ -18,3 +18,9 @@ add_test(NAME driver.review_mode
 set_tests_properties(driver.review_mode PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 # The same search after "ucinewgame" gives the same info lines, for each search player.
 add_test(NAME driver.repro_search COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/repro_search.sh $<TARGET_FILE:pawnstorm>)
+# UCI_AnalyseMode keeps the book out; the strong player names its root move once a second.
+add_test(NAME driver.uci_analysis_options
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/uci/uci_analysis_options.sh $<TARGET_FILE:pawnstorm>)
+# The root Makefile as OpenBench runs it, on the build folder under test.
+add_test(NAME driver.makefile
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/makefile.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})

@@ -2,12 +2,14 @@
 
 #include <iostream>
 
+#include "control/bench_run.h"
+#include "driver/shared/bench_text.h"
 #include "driver/uci/uci_words.h"
 #include "endgame/endgame.h"
 
 namespace {
 
-enum class e_uci_action { uci, isready, ucinewgame, position, go, setoption, quit, ignore };
+enum class e_uci_action { uci, isready, ucinewgame, position, go, setoption, bench, quit, ignore };
 
 struct s_uci_word {
     const char* word;
@@ -22,6 +24,8 @@ constexpr s_uci_word uci_words[] = {
     {"position", e_uci_action::position},
     {"go", e_uci_action::go},
     {"setoption", e_uci_action::setoption},
+    // Not the protocol's: the bench, as on the command line.
+    {"bench", e_uci_action::bench},
     {"quit", e_uci_action::quit},
     // A "stop" with no search running comes too late to matter.
     {"stop", e_uci_action::ignore},
@@ -97,12 +101,26 @@ bool c_uci_front_end::carry_out(const std::string& line) {
         case e_uci_action::setoption:
             set_option(words);
             break;
+        case e_uci_action::bench:
+            run_bench(words);
+            break;
         case e_uci_action::quit:
             return false;
         case e_uci_action::ignore:
             break;
     }
     return true;
+}
+
+// "bench [DEPTH]": the strong player's, as "pawnstorm bench" runs it; the game stays as it is.
+void c_uci_front_end::run_bench(const t_words& words) {
+    constexpr e_search_kind kind = e_search_kind::strong;
+    int depth = 0;
+    if (words.size() > 2 || !read_bench_depth(words.size() == 2 ? words[1] : "", kind, depth)) {
+        report_error("bench takes a depth from 1 to " + std::to_string(greatest_bench_depth(kind)));
+        return;
+    }
+    write_bench(out, kind, depth);
 }
 
 void c_uci_front_end::report_error(const std::string& text) { out << "info string " << text << std::endl; }

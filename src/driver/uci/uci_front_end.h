@@ -117,6 +117,7 @@ private:
     // reported and left out.
     void read_go_words(const t_words& words, s_search_limits& limits, s_clock_report& time);
     void send_best_move(const s_search_answer& answer);
+    void run_bench(const t_words& words);
     void report_error(const std::string& text);
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iostream>
 
+#include "control/win_draw_loss.h"
 #include "driver/uci/uci_front_end.h"
 #include "driver/uci/uci_words.h"
 #include "game/units.h"
@@ -111,6 +112,7 @@ void c_uci_front_end::go(const t_words& words) {
     const bool unclocked = unclocked_ponder(limits, time);
     // A new watch for each search: a line judged during one search is judged again in the next.
     c_interrupt interrupt(input, out, controller.search_limits(), limits.infinite || unclocked, unclocked, pending);
+    info.root_material = wdl_material(controller.game().position);
     const s_search_answer answer = controller.search(limits, time, interrupt, &info);
     // The end of the input ends the search as "quit" does.
     quit_seen = interrupt.quit_seen || (answer.status == status_no_answer && input.ended()) || !out;

@@ -1,5 +1,6 @@
 #include "driver/uci/uci_info.h"
 
+#include "control/win_draw_loss.h"
 #include "game/units.h"
 #include "notation/print.h"
 
@@ -16,6 +17,15 @@ void print_uci_score(std::ostream& os, s_score score) {
     }
 }
 
+void print_uci_wdl(std::ostream& os, s_score score, int material) {
+    s_win_draw_loss chances;
+    if (score.major >= mate_major || score.major <= -mate_major)
+        chances = win_draw_loss_of_mate(score.major > 0);
+    else
+        chances = win_draw_loss(centipawns_from_units(score_key(score)), material);
+    os << " wdl " << chances.win << ' ' << chances.draw << ' ' << chances.loss;
+}
+
 }  // namespace
 
 // An iteration that knew every root move before it began has no line to show.
@@ -27,6 +37,7 @@ void c_uci_info::iteration_done(const s_iteration_report& r) {
     if (ranked) os << " multipv " << static_cast<int>(r.multipv);
     os << " score ";
     print_uci_score(os, r.score);
+    if (show_wdl) print_uci_wdl(os, r.score, root_material);
     os << " nodes " << r.nodes << " time " << ms;
     // No rate can be told from no time.
     if (ms > 0) os << " nps " << static_cast<u64>(r.nodes) * ms_per_second / ms;
@@ -34,4 +45,9 @@ void c_uci_info::iteration_done(const s_iteration_report& r) {
     os << " pv";
     for (int i = 0; i < r.pv_length; ++i) os << ' ' << coordinate_text(r.pv[i], chess960);
     os << std::endl;
+}
+
+void c_uci_info::current_move(const s_current_move_report& r) {
+    os << "info depth " << static_cast<int>(r.depth) << " currmove " << coordinate_text(r.move) << " currmovenumber "
+       << r.number << std::endl;
 }

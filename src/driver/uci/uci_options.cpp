@@ -126,6 +126,9 @@ void c_uci_front_end::take_options(const s_player_options& next) {
         const e_book_fault fault = controller.choose_book(next.book);
         if (fault != e_book_fault::none) report_error(book_fault_note(next.book.file, fault));
     }
+    if (next.analyse_mode != options.analyse_mode) controller.set_analysis_mode(next.analyse_mode);
+    info.show_wdl = next.show_wdl;
+    if (next.clear_tables) controller.forget_searches();
     if (next.endgame_tables != options.endgame_tables) {
         if (next.endgame_tables)
             load_endgame_table_files(data, s_output::silent_stream());
@@ -137,4 +140,5 @@ void c_uci_front_end::take_options(const s_player_options& next) {
         controller.computer_clock().delay.set_floor(next.move_overhead_ms);
     options = next;
     options.choice = controller.player_choice();
+    options.clear_tables = false;
 }

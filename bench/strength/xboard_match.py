@@ -116,8 +116,39 @@ def opponent_command(name):
     return engine_command(name)
 
 
-def write_openings(path, first):
+def chess960_fen(number):
+    """Start position NUMBER (0-959) of Chess960 by the standard numbering, as a FEN."""
+    rank = [None] * 8
+    number, light = divmod(number, 4)
+    rank[2 * light + 1] = "B"
+    number, dark = divmod(number, 4)
+    rank[2 * dark] = "B"
+    number, queen = divmod(number, 6)
+    free = [i for i in range(8) if rank[i] is None]
+    rank[free[queen]] = "Q"
+    knights = [(0, 1), (0, 2), (0, 3), (0, 4), (1, 2), (1, 3), (1, 4), (2, 3), (2, 4), (3, 4)][number]
+    free = [i for i in range(8) if rank[i] is None]
+    for k in knights:
+        rank[free[k]] = "N"
+    for piece, i in zip("RKR", [i for i in range(8) if rank[i] is None]):
+        rank[i] = piece
+    white = "".join(rank)
+    return "%s/pppppppp/8/8/8/8/PPPPPPPP/%s w KQkq - 0 1" % (white.lower(), white)
+
+
+def chess960_openings(count):
+    """COUNT start positions spread over the 960 (each game pair starts from one)."""
+    return ['[Variant "fischerandom"]\n[SetUp "1"]\n[FEN "%s"]' % chess960_fen(n * 389 % 960) for n in range(count)]
+
+
+def write_openings(path, first, chess960=False):
     """The list from opening FIRST (1-based) on, wrapping round, so a long match can be played in pieces."""
+    if chess960:
+        with open(path, "w") as f:
+            for n, tags in enumerate(chess960_openings(first - 1 + 100)[first - 1 :], 1):
+                f.write('[Event "chess960 %d"]\n[Site "?"]\n[Date "????.??.??"]\n[Round "%d"]\n' % (n, n))
+                f.write('[White "?"]\n[Black "?"]\n[Result "*"]\n%s\n\n*\n\n' % tags)
+        return
     start = (first - 1) % len(OPENINGS)
     with open(path, "w") as f:
         for n, moves in enumerate(OPENINGS[start:] + OPENINGS[:start], 1):
@@ -152,6 +183,9 @@ def xboard_arguments(args, first, second, out):
         at = a.index("-lgf")
         a[at : at + 6] = []
         a += ["-firstOptions", "BookFile=" + args.book]
+    if args.chess960:
+        a[a.index("-rewindIndex") : a.index("-rewindIndex") + 2] = []
+        a += ["-variant", "fischerandom"]
     a += args.xboard_extra
     for flag, command in (("-fUCI", first_cmd), ("-sUCI", second_cmd)):
         if uses_uci(command):
@@ -257,6 +291,8 @@ def dry_run_text(args, xboard_args):
     lines = ["%s  vs  %s, %d games at %s" % (args.engine_name, args.opponent_name, args.games, args.control_text)]
     if args.book:
         lines.append("every game from the start position, pawnstorm's openings from " + args.book)
+    elif args.chess960:
+        lines += ["chess960: " + fen for fen in chess960_openings(args.first_opening - 1 + pairs)[args.first_opening - 1 :]]
     else:
         lines += ["opening %2d: %s" % (OPENINGS.index(m) + 1, m) for m in (order * pairs)[:pairs]]
     lines.append("xboard " + " ".join(shlex.quote(a) for a in xboard_args))
@@ -340,6 +376,8 @@ def main():
     parser.add_argument("--book", default=None,
                         help="a Polyglot book (.bin) for pawnstorm's BookFile option; the games then start from the "
                              "start position, not from the list of openings")
+    parser.add_argument("--chess960", action="store_true",
+                        help="Chess960 (xboard's fischerandom): each pair of games from one of the 960 start positions")
     parser.add_argument("--xboard-extra", action="append", default=[], help="one more word for xboard's command line")
     parser.add_argument("--dry-run", action="store_true",
                         help="play nothing: print the openings and xboard's command line the match would have")
@@ -376,7 +414,7 @@ def main():
     for name in ("games.pgn", "xboard.debug"):
         if os.path.exists(os.path.join(out, name)):
             os.remove(os.path.join(out, name))
-    write_openings(os.path.join(out, "openings.pgn"), args.first_opening)
+    write_openings(os.path.join(out, "openings.pgn"), args.first_opening, args.chess960)
 
     xboard_args = xboard_arguments(args, first, second, out)
     command_line = " ".join(shlex.quote(a) for a in xboard_args)
